@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs the Debian packages the game builds and tests with. Quiet and quick
+# when everything is already present.
+set -eu
+
+PACKAGES="cmake ninja-build g++ pkg-config \
+libgtest-dev libgmock-dev libbenchmark-dev \
+nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev \
+libbullet-dev libsdl2-dev libglew-dev libgl-dev libstb-dev fonts-dejavu-core \
+xvfb libgl1-mesa-dri"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null

@@ -1,0 +1,219 @@
+#pragma once
+// The engine object: owns every game object, runs the frame in its fixed
+// order, and holds the per-run modules (time, routines, scenes, log, trace,
+// resources, settings, systems). The only global is the current engine.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+
+namespace engine {
+
+class Behaviour;
+
+struct EngineOptions {
+    std::unique_ptr<Clock> clock;    // default: a simulated clock
+    std::filesystem::path dataDir;   // saved preferences, analytics logs
+    std::uint64_t seed = 1;
+    bool headless = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    // Runs one frame. With the simulated clock, real time advances by `realDelta`;
+    // with a real clock the delta is read from it and the argument is ignored.
+    void Frame(double realDelta = 1.0 / 60.0);
+    void AdvanceFrames(int frames, double realDelta = 1.0 / 60.0);
+    // Runs frames of `realDelta` until `seconds` of real time have passed.
+    void AdvanceSeconds(double seconds, double realDelta = 1.0 / 60.0);
+
+    TimeState& time() { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneSystem& scenes() { return scenes_; }
+    Log& log() { return log_; }
+    Trace& trace() { return trace_; }
+    RandomSource& random() { return random_; }
+    Settings& settings() { return settings_; }
+    ResourceRegistry& resources() { return resources_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    bool headless() const { return headless_; }
+    Clock& clock() { return *clock_; }
+
+    // A module of this engine, created on first use (constructed with the engine
+    // when it takes one). Modules are called in creation order.
+    template <class T>
+    T& GetSystem()
+    {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        std::unique_ptr<T> s;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            s = std::make_unique<T>(*this);
+        else
+            s = std::make_unique<T>();
+        T& ref = *s;
+        systemIndex_[std::type_index(typeid(T))] = systems_.size();
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem()
+    {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    }
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    void Destroy(Object* obj, float delay = 0.0f);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a scene or prefab is built, Awake/OnEnable wait until the whole
+    // hierarchy exists; they then run in tree order.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    int buildingSceneHandle() const { return buildingScene_; }
+
+    // The window gained or lost focus (headless: a script says so).
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+    void SetPaused(bool paused);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (const auto& go : objects_) {
+            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->components_) {
+                if (c->destroying_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    if (!includeInactive && !IsEffectivelyEnabled(c.get())) continue;
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->components_) {
+                if (c->destroying_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    if (!includeInactive && !IsEffectivelyEnabled(c.get())) continue;
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+
+    // Hooks the object model calls.
+    void OnComponentAdded(GameObject* go, Component* c);
+    void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
+    void OnReparented(GameObject* go, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Behaviour* b);
+    void UnloadSceneObjects();
+    void NotifySceneUnloading();
+    void SetBuildingScene(int handle) { buildingScene_ = handle; }
+
+private:
+    friend class Behaviour;
+    static bool IsEffectivelyEnabled(const Component* c);
+    void Adopt(std::unique_ptr<GameObject> go);
+    void Activate(GameObject* go);    // Awake/OnEnable walk over a subtree
+    void Deactivate(GameObject* go);  // OnDisable walk over a subtree
+    void RunStarts();
+    void RunFixedStep();
+    template <class Fn>
+    void ForEachLiveBehaviour(Fn&& fn);
+    void DestroyNow(Object* obj);
+    void DestroyObjectTree(GameObject* go);
+    void DestroyComponent(Component* c);
+    void FlushDestroys();
+    void CompactLists();
+
+    std::unique_ptr<Clock> clock_;
+    std::filesystem::path dataDir_;
+    bool headless_;
+    TimeState time_;
+    RoutineScheduler routines_;
+    SceneSystem scenes_;
+    Log log_;
+    Trace trace_;
+    RandomSource random_;
+    Settings settings_;
+    ResourceRegistry resources_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // in creation order; null once destroyed
+    std::vector<std::unique_ptr<Object>> graveyard_;  // freed at the end of the frame
+    struct PendingDestroy {
+        std::shared_ptr<LifeToken> life;
+        Object* obj;
+        double at;  // game time
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<GameObject*> pendingActivation_;
+    int buildDepth_ = 0;
+    int buildingScene_ = 0;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    double lastClock_ = 0.0;
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, size_t> systemIndex_;
+
+    static Engine* current_;
+};
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false)
+{
+    return Engine::current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    return Engine::current().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class T>
+T* Instantiate(const Prefab& prefab, Transform* parent)
+{
+    GameObject* go = Instantiate(prefab, parent);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(Key, std::string n) : name(std::move(n)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent)
+{
+    return Engine::current().CreateGameObject(std::move(name), parent);
+}
+
+bool GameObject::activeInHierarchy() const
+{
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value)
+{
+    if (activeSelf_ == value) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = value;
+    Engine::current().OnActiveChanged(this, was);
+}
+
+int GameObject::sceneHandle() const
+{
+    const Transform* t = transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject()->sceneHandle_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) {
+        transform_ = t;
+        return;
+    }
+    Engine::current().OnComponentAdded(this, raw);
+}
+
+GameObject* GameObject::Find(const std::string& name)
+{
+    for (const auto& go : Engine::current().objects())
+        if (go && !go->destroying_ && go->name == name && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag)
+{
+    for (const auto& go : Engine::current().objects())
+        if (go && !go->destroying_ && go->tag == tag && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag)
+{
+    std::vector<GameObject*> out;
+    for (const auto& go : Engine::current().objects())
+        if (go && !go->destroying_ && go->tag == tag && go->activeInHierarchy()) out.push_back(go.get());
+    return out;
+}
+
+}  // namespace engine

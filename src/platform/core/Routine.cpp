@@ -1,0 +1,98 @@
+#include "platform/core/Routine.h"
+
+#include <exception>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+RoutineState::~RoutineState()
+{
+    if (handle) handle.destroy();
+}
+
+void Routine::promise_type::unhandled_exception()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("routine failed: ") + e.what());
+    } catch (...) {
+        Debug::LogError("routine failed with an unknown exception");
+    }
+    state->done = true;
+}
+
+void Routine::Reset()
+{
+    // An owning Routine that was never started still owns its frame.
+    if (handle_) handle_.destroy();
+    handle_ = {};
+}
+
+bool Routine::await_suspend(std::coroutine_handle<promise_type> parent)
+{
+    auto& parentState = parent.promise().state;
+    return !Engine::current().routines().StartChild(parentState, *this);
+}
+
+void Coroutine::await_suspend(std::coroutine_handle<Routine::promise_type> parent)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Child;
+    w.child = state_.lock();
+    w.notBeforeFrame = Engine::current().time().frameCount + 1;
+    parent.promise().state->wait = std::move(w);
+}
+
+void RoutineAwaiter::Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait)
+{
+    wait.notBeforeFrame = Engine::current().time().frameCount + 1;
+    h.promise().state->wait = std::move(wait);
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, {}); }
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::ScaledTime;
+    w.until = Engine::current().time().time + seconds;
+    Suspend(h, std::move(w));
+}
+
+void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::RealTime;
+    w.until = Engine::current().time().realtimeSinceStartup + seconds;
+    Suspend(h, std::move(w));
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Until;
+    w.ready = std::move(pred);
+    Suspend(h, std::move(w));
+}
+
+void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Until;
+    w.ready = [p = std::move(pred)] { return !p(); };
+    Suspend(h, std::move(w));
+}
+
+void AwaitLoad::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Until;
+    w.ready = [o = op] { return o->isDone(); };
+    Suspend(h, std::move(w));
+}
+
+}  // namespace engine

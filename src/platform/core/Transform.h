@@ -1,0 +1,75 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent, and
+// the ordered list of its children.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(Vector3 v) { localPosition_ = v; }
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(Vector3 v) { localScale_ = v; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void set_position(Vector3 world);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(Vector3 e) { set_rotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void set_forward(Vector3 f) { set_rotation(Quaternion::LookRotation(f)); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+    Vector3 TransformVector(Vector3 local) const;
+
+    void Translate(Vector3 delta, bool relativeToSelf = true);
+    void Rotate(Vector3 eulerDegrees, bool relativeToSelf = true);
+    void Rotate(Vector3 axis, float degrees, bool relativeToSelf = true);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target) { LookAt(target.position()); }
+
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Finds a descendant by name; "a/b" walks a path of child names.
+    Transform* Find(const std::string& name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform* ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void Detach();
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
