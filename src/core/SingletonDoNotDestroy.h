@@ -1,0 +1,22 @@
+#pragma once
+// The same contract as GenericSingletonClass, with the object marked to
+// survive scene loads only once it is known to be the instance.
+#include "core/SingletonStorage.h"
+#include "platform/core/Behaviour.h"
+
+template <class T>
+class SingletonDoNotDestroy : public engine::Behaviour {
+public:
+    static T* Instance() { return SingletonStorage<T>::FindOrCreate(); }
+
+    void Awake() override
+    {
+        auto& inst = SingletonStorage<T>::slot();
+        if (inst && inst.get() != this) {
+            engine::Object::Destroy(gameObject());
+            return;
+        }
+        inst = static_cast<T*>(this);
+        engine::Object::DontDestroyOnLoad(gameObject());
+    }
+};
