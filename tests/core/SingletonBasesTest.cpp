@@ -48,8 +48,8 @@ void ExpectFirstStaysAndDuplicateIsRemoved(const std::function<void(std::functio
         second = GameObject::Create("Second");
         second->AddComponent<T>();
     });
-    Engine::current().Frame();
     Ref<GameObject> firstRef = first, secondRef = second;
+    Engine::current().Frame();
     EXPECT_TRUE(firstRef);
     EXPECT_FALSE(secondRef) << "a duplicate's object is destroyed at creation";
     EXPECT_EQ(T::Instance()->gameObject(), first);
