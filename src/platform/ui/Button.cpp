@@ -1,0 +1,11 @@
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&)
+{
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace engine

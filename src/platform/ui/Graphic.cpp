@@ -1,0 +1,23 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UILayout.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform()
+{
+    if (auto* rt = GetComponent<RectTransform>()) return rt;
+    return gameObject()->AddComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+bool Graphic::Raycast(Vector2 screenPoint) const
+{
+    return UILayout::Place(transform()).screenRect().Contains(screenPoint);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Clips everything below its object to the object's rectangle, for drawing
+// and for the pointer (a scroll view's viewport).
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+
+class Mask final : public Behaviour {
+public:
+    // Whether the masking object's own graphic is drawn.
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void set_showMaskGraphic(bool v) { showMaskGraphic_ = v; }
+
+private:
+    bool showMaskGraphic_ = true;
+};
+
+}  // namespace engine

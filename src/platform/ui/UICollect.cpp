@@ -1,0 +1,94 @@
+#include "platform/ui/UICollect.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+
+namespace engine {
+
+namespace {
+
+struct Clip {
+    bool on = false;
+    Rect rect;
+};
+
+Clip Narrow(Clip clip, Rect r)
+{
+    if (!clip.on) return {true, r};
+    float x0 = std::max(clip.rect.xMin(), r.xMin()), y0 = std::max(clip.rect.yMin(), r.yMin());
+    float x1 = std::min(clip.rect.xMax(), r.xMax()), y1 = std::min(clip.rect.yMax(), r.yMax());
+    return {true, Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0))};
+}
+
+Mask* ActiveMask(const GameObject* go)
+{
+    Mask* m = go->GetComponent<Mask>();
+    return m && m->enabled() ? m : nullptr;
+}
+
+// Masks above a canvas that is nested in another one still clip it.
+Clip ClipAbove(const Transform* t)
+{
+    Clip clip;
+    std::vector<const Transform*> chain;
+    for (const Transform* p = t->parent(); p; p = p->parent()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (ActiveMask((*it)->gameObject())) clip = Narrow(clip, UILayout::Place(*it).screenRect());
+    return clip;
+}
+
+void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placement& placement,
+           CanvasGroupState group, Clip clip, bool isRoot)
+{
+    GameObject* go = node->gameObject();
+    if (!go->activeSelf()) return;
+    if (!isRoot) {
+        if (Canvas* nested = go->GetComponent<Canvas>()) {
+            if (!nested->enabled() || nested->overrideSorting()) return;
+        }
+    }
+    group = CanvasGroup::Combine(group, go);
+    Mask* mask = ActiveMask(go);
+    Rect rect = placement.screenRect();
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+        if (!g->enabled()) continue;
+        UIGraphicEntry e;
+        e.graphic = g;
+        e.placement = placement;
+        e.screenRect = rect;
+        e.clipped = clip.on;
+        e.clipRect = clip.rect;
+        e.group = group;
+        e.drawn = !mask || mask->showMaskGraphic();
+        entry.graphics.push_back(e);
+    }
+    if (mask) clip = Narrow(clip, rect);
+    for (const Transform* child : node->children())
+        Visit(entry, child, UILayout::PlaceChild(placement, child), group, clip, false);
+}
+
+}  // namespace
+
+std::vector<UICanvasEntry> CollectUI()
+{
+    std::vector<UICanvasEntry> out;
+    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+        if (!canvas->isSortingRoot()) continue;
+        const Transform* t = canvas->transform();
+        UICanvasEntry entry;
+        entry.canvas = canvas;
+        CanvasGroupState above = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
+        Visit(entry, t, UILayout::Place(t), above, ClipAbove(t), true);
+        out.push_back(std::move(entry));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const UICanvasEntry& a, const UICanvasEntry& b) {
+        return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    });
+    return out;
+}
+
+}  // namespace engine
