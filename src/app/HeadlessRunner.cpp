@@ -1,0 +1,16 @@
+#include "app/HeadlessRunner.h"
+
+namespace app {
+
+std::unique_ptr<engine::Clock> HeadlessRunner::CreateClock() const { return std::make_unique<engine::SimulatedClock>(); }
+
+int HeadlessRunner::Run(engine::Engine& engine, const StopCondition& stop)
+{
+    do {
+        engine.Frame(frameStep_);
+    } while (!stop.Reached(engine.time()) && !engine.quitRequested());
+    engine.log().Write(engine::LogType::Log, engine.quitRequested() ? "Run ended: the game quit" : stop.Describe());
+    return 0;
+}
+
+}  // namespace app

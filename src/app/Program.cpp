@@ -1,0 +1,133 @@
+#include "app/Program.h"
+
+#include <system_error>
+
+#include "app/HeadlessRunner.h"
+#include "app/LogFile.h"
+#include "app/SettingsLoader.h"
+#include "app/StopCondition.h"
+#include "content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace app {
+
+namespace {
+
+const char* const kNoDataDir = "no data directory: give --data-dir, or set XDG_DATA_HOME or HOME";
+
+std::string SceneList(const engine::SceneSystem& scenes)
+{
+    std::string list;
+    for (int i = 0; i < scenes.sceneCountInBuildSettings(); ++i) list += (i ? ", " : "") + scenes.NameOf(i);
+    return list;
+}
+
+}  // namespace
+
+Program::Program(std::ostream& out, std::ostream& err, DataDirectory::Environment environment)
+    : out_(out), err_(err), environment_(std::move(environment))
+{
+}
+
+int Program::Run(const std::vector<std::string>& args)
+{
+    ParseResult parsed = CommandLine::Parse(args);
+    if (!parsed.ok()) return Fail(parsed.error);
+    const Options& options = parsed.options;
+    switch (options.command) {
+    case Command::Help: out_ << CommandLine::Usage(); return kExitOk;
+    case Command::Version: out_ << "checkpoint " << CHECKPOINT_VERSION << "\n"; return kExitOk;
+    case Command::Prefs: return PrintPrefs(options);
+    case Command::Run: break;
+    }
+    return RunGame(options);
+}
+
+int Program::RunGame(const Options& options)
+{
+    std::string error;
+    auto settings = SettingsLoader::Load(options.configFile, &error);
+    if (!settings) return Fail(error);
+    auto dataDir = ResolveDataDir(options);
+    if (!dataDir) return Fail(kNoDataDir);
+    std::unique_ptr<Runner> runner = MakeRunner(options);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.clock = runner->CreateClock();
+    engineOptions.dataDir = *dataDir;
+    engineOptions.seed = static_cast<std::uint64_t>(settings->Get("seed").AsInt());
+    engineOptions.headless = runner->headless();
+    // Declared before the engine: objects destroyed with the engine may still
+    // log and write trace records.
+    std::unique_ptr<LogFile> logFile;
+    StopCondition stop(options.seconds, options.until, 1.0 / options.fps);
+    engine::Engine engine(std::move(engineOptions));
+    engine.settings() = std::move(*settings);
+
+    content::RegisterScenes(engine.scenes());
+    const engine::SceneSystem& scenes = engine.scenes();
+    if (scenes.sceneCountInBuildSettings() == 0) return Fail("the game has no scenes");
+    const std::string firstScene = options.scene.empty() ? scenes.NameOf(0) : options.scene;
+    if (scenes.IndexOf(firstScene) < 0)
+        return Fail("unknown scene '" + firstScene + "' (scenes: " + SceneList(scenes) + ")");
+
+    if (!DataDirectory::Prepare(*dataDir, &error)) return Fail(error);
+    logFile = LogFile::Open(*dataDir, &error);
+    if (!logFile) return Fail(error);
+    engine.log().AddListener([&logFile, &engine](const std::string& text, engine::LogType type) {
+        logFile->Write(type, text, engine.time().time);
+    });
+    if (options.tracePath && !engine.trace().Open(*options.tracePath, &error)) return Fail(error);
+    engine.log().AddListener([&engine](const std::string& text, engine::LogType type) {
+        engine.trace().Record("log", engine::JsonValue(engine::JsonValue::Object{
+                                         {"level", engine::LogTypeName(type)}, {"text", text}}));
+    });
+
+    engine::PrefsStore& prefs = engine.GetSystem<engine::PrefsStore>();
+    if (!prefs.ok()) return Fail(prefs.error());
+
+    if (stop.watchesTrace())
+        engine.trace().SetObserver(
+            [&stop](const std::string& type, const engine::JsonValue& line) { stop.Observe(type, line); });
+
+    engine.scenes().LoadScene(firstScene);
+    return runner->Run(engine, stop);
+}
+
+int Program::PrintPrefs(const Options& options)
+{
+    auto dataDir = ResolveDataDir(options);
+    if (!dataDir) return Fail(kNoDataDir);
+    // A directory that does not exist yet simply holds no saves.
+    std::error_code ec;
+    if (std::filesystem::exists(*dataDir, ec) && !std::filesystem::is_directory(*dataDir, ec))
+        return Fail("data directory '" + dataDir->string() + "' is not a directory");
+    std::string error;
+    auto all = engine::PrefsStore::ReadAll(*dataDir, &error);
+    if (!all) return Fail(error);
+    out_ << all->Dump() << "\n";
+    return kExitOk;
+}
+
+std::optional<std::filesystem::path> Program::ResolveDataDir(const Options& options) const
+{
+    if (!options.dataDir.empty()) return options.dataDir;
+    return DataDirectory::Default(environment_);
+}
+
+std::unique_ptr<Runner> Program::MakeRunner(const Options& options) const
+{
+    // The window runner is chosen here once it exists: without --headless and
+    // with a display. Until then every run is headless.
+    return std::make_unique<HeadlessRunner>(options.fps);
+}
+
+int Program::Fail(const std::string& message)
+{
+    err_ << "checkpoint: " << message << "\n";
+    err_.flush();
+    return kExitBadInput;
+}
+
+}  // namespace app
