@@ -1,0 +1,436 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+const char* TypeName(AnimatorControllerParameterType t)
+{
+    switch (t) {
+    case AnimatorControllerParameterType::Float: return "float";
+    case AnimatorControllerParameterType::Int: return "int";
+    case AnimatorControllerParameterType::Bool: return "bool";
+    case AnimatorControllerParameterType::Trigger: return "trigger";
+    }
+    return "?";
+}
+
+int Group(ClipProperty p) { return static_cast<int>(p) / 3; }  // 0 position, 1 euler, 2 scale
+int Axis(ClipProperty p) { return static_cast<int>(p) % 3; }
+
+float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+}  // namespace
+
+Animator::Animator() { Engine::current().GetSystem<AnimationSystem>().Register(this); }
+
+int Animator::StringToHash(const std::string& name)
+{
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+void Animator::set_runtimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller)
+{
+    controller_ = std::move(controller);
+    bindings_.clear();
+    Rebind();
+}
+
+void Animator::set_speed(float s) { speed_ = std::max(0.0f, s); }
+
+void Animator::Rebind()
+{
+    values_.clear();
+    current_ = {};
+    next_ = {};
+    inTransition_ = false;
+    if (!controller_) return;
+    for (const auto& p : controller_->parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    current_.state = controller_->StateIndex(controller_->defaultState());
+}
+
+void Animator::OnEnable()
+{
+    if (everEnabled_ && !keepStateOnDisable_) {
+        current_ = {controller_ ? controller_->StateIndex(controller_->defaultState()) : -1, 0.0};
+        inTransition_ = false;
+    }
+    everEnabled_ = true;
+}
+
+// ---- parameters ------------------------------------------------------------
+
+int Animator::ParameterIndex(const std::string& name, AnimatorControllerParameterType type, const char* op) const
+{
+    if (controller_) {
+        const auto& params = controller_->parameters();
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (params[i].name != name) continue;
+            if (params[i].type == type) return static_cast<int>(i);
+            Debug::LogWarning(std::string("Animator.") + op + ": parameter '" + name + "' is a " +
+                              TypeName(params[i].type) + ", not a " + TypeName(type));
+            return -1;
+        }
+    }
+    Debug::LogWarning(std::string("Animator.") + op + ": parameter '" + name + "' does not exist");
+    return -1;
+}
+
+void Animator::SetBool(const std::string& name, bool value)
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Bool, "SetBool");
+    if (i >= 0) values_[static_cast<size_t>(i)].b = value;
+}
+
+bool Animator::GetBool(const std::string& name) const
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Bool, "GetBool");
+    return i >= 0 && values_[static_cast<size_t>(i)].b;
+}
+
+void Animator::SetInteger(const std::string& name, int value)
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Int, "SetInteger");
+    if (i >= 0) values_[static_cast<size_t>(i)].i = value;
+}
+
+int Animator::GetInteger(const std::string& name) const
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Int, "GetInteger");
+    return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
+}
+
+void Animator::SetFloat(const std::string& name, float value)
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Float, "SetFloat");
+    if (i >= 0) values_[static_cast<size_t>(i)].f = value;
+}
+
+float Animator::GetFloat(const std::string& name) const
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Float, "GetFloat");
+    return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
+}
+
+void Animator::SetTrigger(const std::string& name)
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Trigger, "SetTrigger");
+    if (i >= 0) values_[static_cast<size_t>(i)].b = true;
+}
+
+void Animator::ResetTrigger(const std::string& name)
+{
+    int i = ParameterIndex(name, AnimatorControllerParameterType::Trigger, "ResetTrigger");
+    if (i >= 0) values_[static_cast<size_t>(i)].b = false;
+}
+
+bool Animator::HasParameter(const std::string& name) const
+{
+    return controller_ && controller_->FindParameter(name) != nullptr;
+}
+
+// ---- states ----------------------------------------------------------------
+
+const AnimatorState* Animator::State(int index) const
+{
+    if (!controller_ || index < 0 || index >= static_cast<int>(controller_->states().size())) return nullptr;
+    return &controller_->states()[static_cast<size_t>(index)];
+}
+
+float Animator::Normalized(const Playback& p) const
+{
+    const AnimatorState* s = State(p.state);
+    if (!s) return 0.0f;
+    float len = s->length();
+    if (len <= 0.0f) return p.time > 0.0 ? 1.0f : 0.0f;
+    return static_cast<float>(p.time / len);
+}
+
+AnimatorStateInfo Animator::Info(const Playback& p) const
+{
+    AnimatorStateInfo info;
+    const AnimatorState* s = State(p.state);
+    if (!s) return info;
+    info.name = s->name;
+    info.shortNameHash = StringToHash(s->name);
+    info.normalizedTime = Normalized(p);
+    info.length = s->length();
+    info.speed = s->speed;
+    info.loop = s->loop();
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
+{
+    (void)layer;
+    return Info(current_);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const
+{
+    (void)layer;
+    return inTransition_ ? Info(next_) : AnimatorStateInfo{};
+}
+
+bool Animator::LayerOk(int layer, const char* op) const
+{
+    if (layer == -1 || layer == 0) return true;
+    Debug::LogWarning(std::string("Animator.") + op + ": layer " + std::to_string(layer) + " does not exist");
+    return false;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime)
+{
+    if (!LayerOk(layer, "Play")) return;
+    int target = controller_ ? controller_->StateIndex(stateName) : -1;
+    if (target < 0) {
+        Debug::LogWarning("Animator.Play: state '" + stateName + "' could not be found");
+        return;
+    }
+    inTransition_ = false;
+    current_ = {target, static_cast<double>(normalizedTime) * State(target)->length()};
+}
+
+void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset)
+{
+    if (!LayerOk(layer, "CrossFade")) return;
+    int target = controller_ ? controller_->StateIndex(stateName) : -1;
+    if (target < 0) {
+        Debug::LogWarning("Animator.CrossFade: state '" + stateName + "' could not be found");
+        return;
+    }
+    float len = State(target)->length();
+    StartTransition(target, normalizedTransitionDuration * len, static_cast<double>(normalizedTimeOffset) * len);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float transitionSeconds, int layer,
+                                    float fixedTimeOffset)
+{
+    if (!LayerOk(layer, "CrossFadeInFixedTime")) return;
+    int target = controller_ ? controller_->StateIndex(stateName) : -1;
+    if (target < 0) {
+        Debug::LogWarning("Animator.CrossFadeInFixedTime: state '" + stateName + "' could not be found");
+        return;
+    }
+    StartTransition(target, transitionSeconds, fixedTimeOffset);
+}
+
+void Animator::StartTransition(int target, float seconds, double offsetSeconds)
+{
+    if (inTransition_) current_ = next_;  // a new blend starts from where the old one was heading
+    if (seconds <= 0.0f || current_.state < 0) {
+        inTransition_ = false;
+        current_ = {target, offsetSeconds};
+        return;
+    }
+    next_ = {target, offsetSeconds};
+    inTransition_ = true;
+    transitionDuration_ = seconds;
+    transitionElapsed_ = 0.0f;
+}
+
+// ---- transitions -----------------------------------------------------------
+
+bool Animator::ConditionsHold(const std::vector<AnimatorCondition>& conditions) const
+{
+    for (const AnimatorCondition& c : conditions) {
+        const auto& params = controller_->parameters();
+        auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.name == c.parameter; });
+        if (it == params.end()) return false;
+        const ParameterValue& v = values_[static_cast<size_t>(it - params.begin())];
+        bool isFloat = it->type == AnimatorControllerParameterType::Float;
+        float number = isFloat ? v.f : static_cast<float>(v.i);
+        bool ok = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If: ok = v.b; break;
+        case AnimatorConditionMode::IfNot: ok = !v.b; break;
+        case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+        case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+        case AnimatorConditionMode::Equals: ok = number == c.threshold; break;
+        case AnimatorConditionMode::NotEqual: ok = number != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const std::vector<AnimatorCondition>& conditions)
+{
+    const auto& params = controller_->parameters();
+    for (const AnimatorCondition& c : conditions) {
+        for (size_t i = 0; i < params.size(); ++i)
+            if (params[i].name == c.parameter && params[i].type == AnimatorControllerParameterType::Trigger)
+                values_[i].b = false;
+    }
+}
+
+bool Animator::TryTransitions(double previousNormalized)
+{
+    const AnimatorState* cur = State(current_.state);
+    if (!cur) return false;
+    double now = Normalized(current_);
+    auto exitReached = [&](const AnimatorStateTransition& t) {
+        if (!t.hasExitTime) return true;
+        if (cur->loop()) return std::floor(now - t.exitTime) > std::floor(previousNormalized - t.exitTime);
+        return now >= t.exitTime;
+    };
+    // Transitions from any state are tried first, then the current state's own, in the order added.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const AnimatorStateTransition& t : controller_->transitions()) {
+            bool anyState = t.from.empty();
+            if (anyState != (pass == 0)) continue;
+            if (!anyState && t.from != cur->name) continue;
+            int target = controller_->StateIndex(t.to);
+            if (target < 0) continue;
+            if (anyState && target == current_.state && !t.canTransitionToSelf) continue;
+            if (!ConditionsHold(t.conditions) || !exitReached(t)) continue;
+            ConsumeTriggers(t.conditions);
+            const AnimatorState* to = State(target);
+            StartTransition(target, t.duration, static_cast<double>(t.offset) * to->length());
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- advancing -------------------------------------------------------------
+
+void Animator::CollectEvents(const Playback& p, double from, double to, std::vector<PendingEvent>& out) const
+{
+    const AnimatorState* s = State(p.state);
+    if (!s || !s->motion || to <= from) return;
+    const auto& events = s->motion->events();
+    double len = s->motion->length();
+    if (s->motion->isLooping() && len > 0.0) {
+        for (double k = std::floor(from / len); k <= std::floor(to / len); k += 1.0)
+            for (size_t i = 0; i < events.size(); ++i) {
+                double at = k * len + events[i].time;
+                if (from <= at && at < to) out.push_back({s->motion, i});
+            }
+    } else {
+        for (size_t i = 0; i < events.size(); ++i)
+            if (from <= events[i].time && events[i].time < to) out.push_back({s->motion, i});
+    }
+}
+
+void Animator::Advance(float deltaTime)
+{
+    if (!controller_ || current_.state < 0) return;
+    std::vector<PendingEvent> events;
+    double dt = std::max(0.0f, deltaTime);
+
+    double currentStep = dt * State(current_.state)->speed;
+    double previousNormalized = Normalized(current_);
+    CollectEvents(current_, current_.time, current_.time + currentStep, events);
+    current_.time += currentStep;
+    float blend = inTransition_ ? transitionElapsed_ / transitionDuration_ : 0.0f;
+    if (applyRootMotion_) ApplyRootMotion(current_, currentStep, 1.0f - blend);
+
+    if (inTransition_) {
+        double nextStep = dt * State(next_.state)->speed;
+        if (applyRootMotion_) ApplyRootMotion(next_, nextStep, blend);
+        CollectEvents(next_, next_.time, next_.time + nextStep, events);
+        next_.time += nextStep;
+        transitionElapsed_ += static_cast<float>(dt);
+        if (transitionElapsed_ >= transitionDuration_) {
+            current_ = next_;
+            inTransition_ = false;
+        }
+    } else {
+        TryTransitions(previousNormalized);
+    }
+
+    ApplyPose();
+
+    for (const PendingEvent& e : events) {
+        const AnimationEvent& ev = e.clip->events()[e.index];
+        if (ev.function) ev.function(*this);
+    }
+}
+
+void Animator::ApplyRootMotion(const Playback& p, double stateDelta, float weight)
+{
+    const AnimatorState* s = State(p.state);
+    if (!s || weight <= 0.0f) return;
+    Vector3 step = s->rootVelocity * static_cast<float>(stateDelta * weight);
+    if (step.sqrMagnitude() > 0.0f) transform()->Translate(step, true);
+}
+
+Animator::Binding* Animator::Bind(const std::string& path)
+{
+    for (Binding& b : bindings_)
+        if (b.path == path) return b.transform ? &b : nullptr;
+    Transform* t = path.empty() ? transform() : transform()->Find(path);
+    Binding b;
+    b.path = path;
+    b.transform = t;
+    if (t) {
+        b.restPosition = t->localPosition();
+        b.restEuler = t->localEulerAngles();
+        b.restScale = t->localScale();
+    }
+    bindings_.push_back(std::move(b));
+    return t ? &bindings_.back() : nullptr;
+}
+
+void Animator::ApplyPose()
+{
+    struct Sum {
+        std::string path;
+        ClipProperty property;
+        float value = 0.0f;
+        float weight = 0.0f;
+    };
+    std::vector<Sum> sums;
+    auto sample = [&](const Playback& p, float weight) {
+        const AnimatorState* s = State(p.state);
+        if (!s || !s->motion || weight <= 0.0f) return;
+        float t = s->motion->ClipTime(p.time);
+        for (const ClipCurve& c : s->motion->curves()) {
+            auto it = std::find_if(sums.begin(), sums.end(),
+                                   [&](const Sum& x) { return x.path == c.path && x.property == c.property; });
+            if (it == sums.end()) it = sums.insert(sums.end(), Sum{c.path, c.property});
+            it->value += c.curve.Evaluate(t) * weight;
+            it->weight += weight;
+        }
+    };
+    float blend = inTransition_ ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
+    sample(current_, 1.0f - blend);
+    if (inTransition_) sample(next_, blend);
+    if (sums.empty()) return;
+
+    std::vector<std::string> paths;
+    for (const Sum& s : sums)
+        if (std::find(paths.begin(), paths.end(), s.path) == paths.end()) paths.push_back(s.path);
+    for (const std::string& path : paths) {
+        Binding* b = Bind(path);
+        if (!b) continue;
+        Vector3 values[3] = {b->restPosition, b->restEuler, b->restScale};
+        bool keyed[3] = {false, false, false};
+        for (const Sum& s : sums) {
+            if (s.path != path || s.weight <= 0.0f) continue;
+            AxisOf(values[Group(s.property)], Axis(s.property)) = s.value / s.weight;
+            keyed[Group(s.property)] = true;
+        }
+        Transform* t = b->transform.get();
+        if (keyed[0]) t->set_localPosition(values[0]);
+        if (keyed[1]) t->set_localEulerAngles(values[1]);
+        if (keyed[2]) t->set_localScale(values[2]);
+    }
+}
+
+}  // namespace engine

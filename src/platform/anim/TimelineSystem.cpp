@@ -1,0 +1,21 @@
+#include "platform/anim/TimelineSystem.h"
+
+#include "platform/anim/PlayableDirector.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+void TimelineSystem::AfterLateUpdate()
+{
+    for (const Ref<PlayableDirector>& ref : directors_.Snapshot()) {
+        PlayableDirector* d = ref.get();
+        if (!d || !d->isActiveAndEnabled()) continue;
+        switch (d->timeUpdateMode()) {
+        case DirectorUpdateMode::GameTime: d->Tick(Time::deltaTime()); break;
+        case DirectorUpdateMode::UnscaledGameTime: d->Tick(Time::unscaledDeltaTime()); break;
+        case DirectorUpdateMode::Manual: break;
+        }
+    }
+}
+
+}  // namespace engine
