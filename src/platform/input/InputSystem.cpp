@@ -59,9 +59,9 @@ void InputSystem::Apply(const InputEvent& event)
             if constexpr (std::is_same_v<E, KeyEvent>) {
                 ApplyKey(e.key, e.down);
             } else if constexpr (std::is_same_v<E, PointerMoveEvent>) {
-                pointer_ = e.position;
+                MovePointer(e.position);
             } else if constexpr (std::is_same_v<E, PointerButtonEvent>) {
-                if (e.position) pointer_ = *e.position;
+                if (e.position) MovePointer(*e.position);
                 ApplyKey(MouseButtonKey(e.button), e.down);
             } else if constexpr (std::is_same_v<E, ScrollEvent>) {
                 scroll_ += e.delta;
@@ -72,6 +72,16 @@ void InputSystem::Apply(const InputEvent& event)
             }
         },
         event);
+}
+
+void InputSystem::MovePointer(Vector2 position)
+{
+    // Before the first report the pointer has no place to move from: no motion, or the view would jump.
+    if (!pointerKnown_) {
+        pointerKnown_ = true;
+        pointerFrameStart_ = position;
+    }
+    pointer_ = position;
 }
 
 void InputSystem::ApplyKey(KeyCode key, bool down)

@@ -80,6 +80,7 @@ private:
     void EnsureSampled();
     void Sample();
     void Apply(const InputEvent& event);
+    void MovePointer(Vector2 position);
     void ApplyKey(KeyCode key, bool down);
     void ApplyTouch(const TouchEvent& event);
     void BeginTouchFrame();
@@ -92,6 +93,7 @@ private:
 
     std::bitset<kKeyCodeCount> held_, down_, up_;
     Vector2 pointer_, pointerFrameStart_, scroll_;
+    bool pointerKnown_ = false;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;

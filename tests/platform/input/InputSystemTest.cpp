@@ -373,6 +373,17 @@ TEST_F(InputTest, MouseAxesArePointerMotionInTheFrameTimesATenth)
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
 
+TEST_F(InputTest, TheFirstPointerReportIsNoMotion)
+{
+    script().At(0).PointerMove({600, 400});
+    script().At(1).PointerDown(0, Vector2{610, 400});
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
+}
+
 TEST_F(InputTest, FedAxisHoldsForTheFrameItWasFedIn)
 {
     float feed = 0.75f;
