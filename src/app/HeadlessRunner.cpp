@@ -9,7 +9,6 @@ int HeadlessRunner::Run(engine::Engine& engine, const StopCondition& stop)
     do {
         engine.Frame(frameStep_);
     } while (!stop.Reached(engine.time()) && !engine.quitRequested());
-    engine.log().Write(engine::LogType::Log, engine.quitRequested() ? "Run ended: the game quit" : stop.Describe());
     return 0;
 }
 

@@ -64,6 +64,9 @@ int Program::RunGame(const Options& options)
     StopCondition stop(options.seconds, options.until, 1.0 / options.fps);
     engine::Engine engine(std::move(engineOptions));
     engine.settings() = std::move(*settings);
+    if (stop.watchesTrace())
+        engine.trace().SetObserver(
+            [&stop](const std::string& type, const engine::JsonValue& line) { stop.Observe(type, line); });
 
     content::RegisterScenes(engine.scenes());
     const engine::SceneSystem& scenes = engine.scenes();
@@ -86,10 +89,6 @@ int Program::RunGame(const Options& options)
 
     engine::PrefsStore& prefs = engine.GetSystem<engine::PrefsStore>();
     if (!prefs.ok()) return Fail(prefs.error());
-
-    if (stop.watchesTrace())
-        engine.trace().SetObserver(
-            [&stop](const std::string& type, const engine::JsonValue& line) { stop.Observe(type, line); });
 
     engine.scenes().LoadScene(firstScene);
     return runner->Run(engine, stop);

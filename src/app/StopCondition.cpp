@@ -1,7 +1,5 @@
 #include "app/StopCondition.h"
 
-#include <cstdio>
-
 namespace app {
 
 StopCondition::StopCondition(std::optional<double> seconds, std::optional<UntilMatch> until, double frameStep)
@@ -21,15 +19,6 @@ void StopCondition::Observe(const std::string& type, const engine::JsonValue& li
 bool StopCondition::Reached(const engine::TimeState& time) const
 {
     return matched_ || (seconds_ && time.time >= *seconds_ - tolerance_);
-}
-
-std::string StopCondition::Describe() const
-{
-    if (matched_) return "Run ended at the first " + until_->kind + " record named '" + until_->name + "'";
-    if (!seconds_) return "Run ended";
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%g", *seconds_);
-    return std::string("Run ended after ") + seconds + " s of game time";
 }
 
 }  // namespace app

@@ -19,8 +19,6 @@ public:
     // Asked after each frame.
     bool Reached(const engine::TimeState& time) const;
     bool watchesTrace() const { return until_.has_value(); }
-    // Why a reached condition ended the run, for the run's last log line.
-    std::string Describe() const;
 
 private:
     std::optional<double> seconds_;

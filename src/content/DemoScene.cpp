@@ -62,11 +62,10 @@ void DemoScene::Update()
 
 engine::Routine DemoScene::CountSeconds()
 {
-    // Each wait aims at a whole second since the start, so frame rounding
-    // does not pile up over the run.
-    const double start = engine::Time::timeAsDouble();
+    // Each wait aims at a whole second of game time, so the lines keep to the
+    // clock whatever the frame rate and frame rounding does not pile up.
     for (int second = 1; second <= kQuitAfterSeconds; ++second) {
-        co_await engine::WaitForSeconds(static_cast<float>(start + second - engine::Time::timeAsDouble()));
+        co_await engine::WaitForSeconds(static_cast<float>(second - engine::Time::timeAsDouble()));
         engine::Debug::Log("Demo running: " + std::to_string(second) + " s");
     }
     engine::Debug::Log("Demo done, quitting");

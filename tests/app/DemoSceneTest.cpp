@@ -87,7 +87,7 @@ TEST_F(DemoSceneTest, ShapesCircleEvenlySpaced)
 TEST_F(DemoSceneTest, LogsEverySecondThenQuitsAfterTen)
 {
     LoadDemo();
-    Seconds(DemoScene::kQuitAfterSeconds - 0.1);
+    Seconds(DemoScene::kQuitAfterSeconds - 0.1 - startTime);
     EXPECT_FALSE(engine().quitRequested());
     Seconds(0.2);
     EXPECT_TRUE(engine().quitRequested());
@@ -97,9 +97,9 @@ TEST_F(DemoSceneTest, LogsEverySecondThenQuitsAfterTen)
     for (int second = 1; second <= DemoScene::kQuitAfterSeconds; ++second) {
         const Logged& line = logged[static_cast<size_t>(second)];
         EXPECT_EQ(line.text, "Demo running: " + std::to_string(second) + " s");
-        // On time to the frame, with no drift building up over the seconds.
-        EXPECT_GE(line.time, startTime + second - 1e-4) << line.text;
-        EXPECT_LT(line.time, startTime + second + 2.0 / 60) << line.text;
+        // In the first frame at or after each whole second of game time.
+        EXPECT_GE(line.time, second - 1e-4) << line.text;
+        EXPECT_LT(line.time, second + 1.0 / 60 - 1e-4) << line.text;
     }
     EXPECT_EQ(logged.back().text, "Demo done, quitting");
 }

@@ -163,28 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
         ObserveCase{"colonInName", {"ad", "a:b"}, "ad", Line({{"name", "a:b"}}), true}),
     [](const ::testing::TestParamInfo<ObserveCase>& info) { return std::string(info.param.label); });
 
-struct DescribeCase {
-    std::optional<double> seconds;
-    std::optional<UntilMatch> until;
-    bool matched;
-    std::string text;
-};
-
-TEST(StopCondition, DescribesWhatEndedTheRun)
-{
-    const std::vector<DescribeCase> cases = {
-        {5.0, std::nullopt, false, "Run ended after 5 s of game time"},
-        {0.25, UntilMatch{"scene", "Gameplay"}, false, "Run ended after 0.25 s of game time"},
-        {0.25, UntilMatch{"scene", "Gameplay"}, true, "Run ended at the first scene record named 'Gameplay'"},
-        {std::nullopt, UntilMatch{"analytics", "a:b"}, true, "Run ended at the first analytics record named 'a:b'"},
-    };
-    for (const DescribeCase& c : cases) {
-        StopCondition stop(c.seconds, c.until, 1.0 / 60);
-        if (c.matched) stop.Observe(c.until->kind, Line({{"name", c.until->name}}));
-        EXPECT_EQ(stop.Describe(), c.text);
-    }
-}
-
 TEST(StopCondition, WithoutRulesNeverStops)
 {
     StopCondition stop(std::nullopt, std::nullopt, 1.0 / 60);

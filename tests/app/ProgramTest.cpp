@@ -121,7 +121,6 @@ TEST_F(ProgramTest, HeadlessSecondsPrintTheTrace)
         lastFrame = frame;
     }
     EXPECT_NEAR(lastT, 5.0, 1e-4);
-    EXPECT_EQ(records.back().Get("text").AsString(), "Run ended after 5 s of game time");
 
     auto logs = OfType(records, "log");
     ASSERT_FALSE(logs.empty());
@@ -130,7 +129,7 @@ TEST_F(ProgramTest, HeadlessSecondsPrintTheTrace)
         EXPECT_TRUE(log.Get("text").isString());
     }
     EXPECT_TRUE(HasLog(records, "Demo run 1"));
-    EXPECT_TRUE(HasLog(records, "Demo running: 4 s"));
+    EXPECT_TRUE(HasLog(records, "Demo running: 5 s"));
     EXPECT_FALSE(HasLog(records, "Demo running: 6 s"));
 
     auto prefs = OfType(records, "prefs");
@@ -145,12 +144,8 @@ TEST_F(ProgramTest, WithoutStopOptionsTheRunEndsWhenTheDemoQuits)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto records = ParseTrace(r.out);
     ASSERT_FALSE(records.empty());
-    ASSERT_GE(records.size(), 2u);
-    EXPECT_EQ(records[records.size() - 2].Get("text").AsString(), "Demo done, quitting");
-    EXPECT_EQ(records.back().Get("text").AsString(), "Run ended: the game quit");
-    const double end = records.back().Get("t").AsDouble();
-    EXPECT_GE(end, 10.0);
-    EXPECT_LT(end, 10.1);
+    EXPECT_EQ(records.back().Get("text").AsString(), "Demo done, quitting");
+    EXPECT_NEAR(records.back().Get("t").AsDouble(), 10.0, 1e-4);
 }
 
 TEST_F(ProgramTest, UntilStopsAfterTheMatchingRecord)
@@ -158,11 +153,9 @@ TEST_F(ProgramTest, UntilStopsAfterTheMatchingRecord)
     ProcessResult r = DemoRun({"--until", "scene:Demo", "--seconds", "60"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto records = ParseTrace(r.out);
-    ASSERT_EQ(records.size(), 2u) << r.out;
+    ASSERT_EQ(records.size(), 1u) << r.out;
     EXPECT_EQ(records[0].Get("type").AsString(), "scene");
     EXPECT_EQ(records[0].Get("frame").AsInt(), 1);
-    EXPECT_EQ(records[1].Get("text").AsString(), "Run ended at the first scene record named 'Demo'");
-    EXPECT_EQ(records[1].Get("frame").AsInt(), 1);
 }
 
 TEST_F(ProgramTest, FpsSetsTheFrameStep)
