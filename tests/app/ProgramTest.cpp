@@ -261,6 +261,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "home/.local/share/checkpoint"}),
     [](const ::testing::TestParamInfo<DefaultDirCase>& info) { return std::string(info.param.label); });
 
+TEST_F(ProgramTest, WithoutAnyDataDirectoryTheRunIsRefused)
+{
+    const std::map<std::string, std::string> env{{"XDG_DATA_HOME", ""}, {"HOME", ""}};
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--seconds", "1"},
+                                                 std::vector<std::string>{"prefs"}}) {
+        ProcessResult r = Checkpoint(args, env);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "checkpoint: no data directory: give --data-dir, or set XDG_DATA_HOME or HOME\n");
+    }
+}
+
 TEST_F(ProgramTest, StartsInTheFirstSceneOfTheBuild)
 {
     engine::SceneSystem scenes;
