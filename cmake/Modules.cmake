@@ -28,6 +28,6 @@ function(checkpoint_tests name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "CHECKPOINT_SOURCE_DIR=${CMAKE_SOURCE_DIR};CHECKPOINT_BINARY=$<TARGET_FILE_DIR:checkpoint>/checkpoint")
+    target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

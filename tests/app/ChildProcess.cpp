@@ -61,11 +61,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
 std::vector<std::string> ProcessResult::outLines() const { return SplitLines(out); }
 std::vector<std::string> ProcessResult::errLines() const { return SplitLines(err); }
 
-std::string ChildProcess::BinaryPath()
-{
-    const char* path = std::getenv("CHECKPOINT_BINARY");
-    return path && *path ? path : CHECKPOINT_BUILT_BINARY;
-}
+std::string ChildProcess::BinaryPath() { return CHECKPOINT_BUILT_BINARY; }
 
 ProcessResult ChildProcess::Run(const std::vector<std::string>& args,
                                 const std::map<std::string, std::string>& environment, std::chrono::seconds timeout)

@@ -19,7 +19,7 @@ struct ProcessResult {
 
 class ChildProcess {
 public:
-    // The program under test: CHECKPOINT_BINARY when set, else the one this build made.
+    // The program under test: the one this build made.
     static std::string BinaryPath();
 
     // Runs the binary with `args`. `environment` entries replace or add
