@@ -124,16 +124,18 @@ bool PrefsStore::OpenFile(const std::string& file, std::string* why)
 {
     db_ = SqliteDatabase::Open(file, SqliteDatabase::Access::ReadWriteCreate, why);
     if (!db_) return false;
+    auto failed = [&] {
+        *why = db_->lastError();
+        return false;
+    };
+    if (!db_->Exec("PRAGMA synchronous=NORMAL")) return failed();
     // Nothing is changed in a file before it proved to be a store of ours.
     std::string check = db_->QueryText("PRAGMA quick_check");
     if (check != "ok") {
         *why = check.empty() ? db_->lastError() : "integrity check failed: " + check;
         return false;
     }
-    if (!db_->Exec(kSchema)) {
-        *why = db_->lastError();
-        return false;
-    }
+    if (!db_->Exec(kSchema)) return failed();
     auto s = std::make_unique<Statements>();
     s->get = db_->Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
     s->set = db_->Prepare(
@@ -144,17 +146,11 @@ bool PrefsStore::OpenFile(const std::string& file, std::string* why)
     s->removeAll = db_->Prepare("DELETE FROM prefs");
     s->all = db_->Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
     s->keys = db_->Prepare("SELECT key FROM prefs ORDER BY key");
-    if (!s->get || !s->set || !s->has || !s->remove || !s->removeAll || !s->all || !s->keys) {
-        *why = db_->lastError();
-        return false;
-    }
+    if (!s->get || !s->set || !s->has || !s->remove || !s->removeAll || !s->all || !s->keys) return failed();
     // WAL with synchronous=NORMAL commits each write into the log with one
     // write() and no fsync: it survives the process being killed, and Save()
     // syncs it for the case of the machine going down.
-    if (!db_->Exec("PRAGMA journal_mode=WAL") || !db_->Exec("PRAGMA synchronous=NORMAL")) {
-        *why = db_->lastError();
-        return false;
-    }
+    if (!db_->Exec("PRAGMA journal_mode=WAL")) return failed();
     stmts_ = std::move(s);
     return true;
 }

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathTestSupport.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using core_test::Near;
+using core_test::SameRotation;
+
+namespace {
+
+struct Pose {
+    Vector3 position;
+    Vector3 euler;
+    Vector3 scale{1, 1, 1};
+};
+
+struct ChainCase {
+    const char* name;
+    std::vector<Pose> chain;  // local poses from the root down
+    Vector3 worldPosition;    // of the last link
+    Vector3 worldForward;
+    Vector3 lossyScale;
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformChain : public testing_support::EngineTest, public ::testing::WithParamInterface<ChainCase> {
+protected:
+    Transform* Build()
+    {
+        Transform* parent = nullptr;
+        for (const Pose& p : GetParam().chain) {
+            Transform* t = GameObject::Create("Link", parent)->transform();
+            t->set_localPosition(p.position);
+            t->set_localEulerAngles(p.euler);
+            t->set_localScale(p.scale);
+            parent = t;
+        }
+        return parent;
+    }
+};
+
+TEST_P(TransformChain, WorldValuesComposeTheChain)
+{
+    Transform* leaf = Build();
+    EXPECT_TRUE(Near(leaf->position(), GetParam().worldPosition));
+    EXPECT_TRUE(Near(leaf->forward(), GetParam().worldForward));
+    EXPECT_TRUE(Near(leaf->lossyScale(), GetParam().lossyScale));
+    EXPECT_TRUE(Near(leaf->parent() ? leaf->parent()->InverseTransformPoint(leaf->position()) : leaf->position(),
+                     leaf->localPosition()));
+}
+
+TEST_P(TransformChain, SettingWorldValuesOnTheLeafKeepsThemExactly)
+{
+    Transform* leaf = Build();
+    const Vector3 target{3, -2, 7};
+    const Quaternion rotation = Quaternion::Euler(10, 250, 5);
+    leaf->set_position(target);
+    leaf->set_rotation(rotation);
+    EXPECT_TRUE(Near(leaf->position(), target, 1e-3f));
+    EXPECT_TRUE(SameRotation(leaf->rotation(), rotation));
+}
+
+TEST_P(TransformChain, ReparentingToTheRootKeepsTheWorldPose)
+{
+    Transform* leaf = Build();
+    Vector3 position = leaf->position();
+    Quaternion rotation = leaf->rotation();
+    leaf->SetParent(nullptr, true);
+    EXPECT_TRUE(Near(leaf->position(), position, 1e-3f));
+    EXPECT_TRUE(SameRotation(leaf->rotation(), rotation));
+    EXPECT_TRUE(Near(leaf->localPosition(), position, 1e-3f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformChain,
+    ::testing::Values(
+        ChainCase{"root_only", {{{1, 2, 3}, {0, 0, 0}}}, {1, 2, 3}, {0, 0, 1}, {1, 1, 1}},
+        ChainCase{"offset_parent", {{{1, 2, 3}, {0, 0, 0}}, {{1, 0, 0}, {0, 0, 0}}}, {2, 2, 3}, {0, 0, 1}, {1, 1, 1}},
+        ChainCase{"turned_parent", {{{1, 0, 0}, {0, 90, 0}}, {{0, 0, 1}, {0, 0, 0}}}, {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+        ChainCase{"scaled_parent",
+                  {{{0, 1, 0}, {0, 0, 0}, {2, 2, 2}}, {{1, 1, 1}, {0, 0, 0}, {0.5f, 1, 3}}},
+                  {2, 3, 2},
+                  {0, 0, 1},
+                  {1, 2, 6}},
+        ChainCase{"three_turns",
+                  {{{0, 0, 0}, {0, 90, 0}}, {{0, 0, 1}, {0, 90, 0}}, {{0, 0, 1}, {0, 0, 0}}},
+                  {1, 0, -1},
+                  {0, 0, -1},
+                  {1, 1, 1}},
+        ChainCase{"pitched_parent", {{{0, 5, 0}, {90, 0, 0}}, {{0, 0, 2}, {0, 0, 0}}}, {0, 3, 0}, {0, -1, 0}, {1, 1, 1}},
+        ChainCase{"turned_and_scaled",
+                  {{{0, 0, 0}, {0, 90, 0}, {2, 1, 1}}, {{0, 0, 1}, {0, 0, 0}}},
+                  {1, 0, 0},
+                  {1, 0, 0},
+                  {2, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TransformTest : public testing_support::EngineTest {};
+
+TEST_F(TransformTest, ReparentingWithoutKeepingTheWorldPoseKeepsTheLocalOne)
+{
+    Transform* parent = GameObject::Create("Parent")->transform();
+    parent->set_position({10, 0, 0});
+    parent->set_eulerAngles({0, 90, 0});
+    Transform* child = GameObject::Create("Child")->transform();
+    child->set_localPosition({0, 0, 1});
+    child->SetParent(parent, false);
+    EXPECT_TRUE(Near(child->localPosition(), {0, 0, 1}));
+    EXPECT_TRUE(Near(child->position(), {11, 0, 0}));
+    child->SetParent(nullptr, true);
+    child->SetParent(parent, true);
+    EXPECT_TRUE(Near(child->localPosition(), {0, 0, 1}, 1e-4f));
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCyclesAreRefused)
+{
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* a = GameObject::Create("A", root)->transform();
+    Transform* b = GameObject::Create("B", root)->transform();
+    Transform* c = GameObject::Create("C", a)->transform();
+    EXPECT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->GetChild(1), b);
+    EXPECT_EQ(root->GetChild(2), nullptr);
+    EXPECT_EQ(root->Find("A/C"), c);
+    EXPECT_EQ(root->Find("C"), nullptr);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), b);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    root->SetParent(c);  // would make a cycle
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_TRUE(c->IsChildOf(root));
+    EXPECT_EQ(c->root(), root);
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace)
+{
+    Transform* t = GameObject::Create("T")->transform();
+    t->set_eulerAngles({0, 90, 0});
+    t->Translate({0, 0, 2});
+    EXPECT_TRUE(Near(t->position(), {2, 0, 0}));
+    t->Translate({0, 0, 2}, false);
+    EXPECT_TRUE(Near(t->position(), {2, 0, 2}));
+    t->Rotate({0, 90, 0});
+    EXPECT_TRUE(Near(t->forward(), {0, 0, -1}));
+    t->Rotate(Vector3::right(), 90.0f, false);
+    EXPECT_TRUE(Near(t->forward(), {0, 1, 0}));
+    t->LookAt({2, 0, 10});
+    EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
+}
+
+}  // namespace
