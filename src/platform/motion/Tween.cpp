@@ -140,7 +140,10 @@ void Tween::ReachStart()
 
 void Tween::Play()
 {
-    if (!killed_) playing_ = true;
+    if (killed_) return;
+    // Nothing left to play in the current direction.
+    if (backwards_ ? position_ <= 0.0 && !complete_ : complete_) return;
+    playing_ = true;
 }
 
 void Tween::Pause() { playing_ = false; }

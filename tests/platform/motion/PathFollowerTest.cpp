@@ -391,6 +391,30 @@ TEST_F(PathFollowerTest, MoveOnStartBeginsOnTheFirstFrame)
     ExpectNear(PositionOf(f), {6, 0, 0});
 }
 
+TEST_F(PathFollowerTest, SceneBuiltFollowerWithWaypointChildrenSetsOffByItself)
+{
+    PathFollower* f = nullptr;
+    LoadScene("Road", [&] {
+        auto* route = GameObject::Create("Route");
+        auto* path = route->AddComponent<WaypointPath>();
+        std::vector<Transform*> marks;
+        for (Vector3 p : kCorner) {
+            auto* mark = GameObject::Create("Mark", route->transform());
+            mark->transform()->set_position(p);
+            marks.push_back(mark->transform());
+        }
+        path->SetWaypoints(marks);
+        f = MakeFollower(path, 10.0f);
+        f->set_moveOnStart(true);
+    });
+    EXPECT_FALSE(f->isMoving());
+    Frames(1);
+    EXPECT_TRUE(f->isMoving());
+    Seconds(3.0);
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(PathFollowerTest, WaypointTransformsAreFollowedAndDestroyedOnesDropOut)
 {
     std::vector<Transform*> marks;

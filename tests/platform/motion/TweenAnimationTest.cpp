@@ -262,4 +262,18 @@ TEST_F(TweenAnimationTest, UnscaledTimeRunsWhileTheGameIsStopped)
     EXPECT_FLOAT_EQ(height(), 2.0f);
 }
 
+TEST_F(TweenAnimationTest, AuthoredInASceneItPlaysOnceTheSceneRuns)
+{
+    LoadScene("Yard", [this] {
+        TweenAnimationSettings s = Slide();
+        s.autoPlay = true;
+        MakeBar(s);
+    });
+    EXPECT_EQ(height(), 0.0f);
+    Seconds(0.25);  // the scene's first frame starts the tween and advances it
+    EXPECT_NEAR(height(), 0.5f, 0.02f);
+    Seconds(0.85);
+    EXPECT_EQ(completes, 1);
+}
+
 }  // namespace

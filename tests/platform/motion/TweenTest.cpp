@@ -307,6 +307,25 @@ TEST_F(TweenTest, KillLeavesTheValueAndKillCompleteFinishesIt)
     EXPECT_NEAR(a->localPosition().x, 5.0f, 0.01f) << "a killed tween ignores its operations";
 }
 
+TEST_F(TweenTest, PlayOnlyRunsWhenThereIsSomethingLeftToPlay)
+{
+    auto* t = MakeObject();
+    auto tween = Tweens::LocalMove(t, {1, 0, 0}, 0.5f);
+    tween->SetAutoKill(false);
+    Seconds(0.6);
+    ASSERT_TRUE(tween->isComplete());
+    tween->Play();
+    EXPECT_FALSE(tween->isPlaying());
+    tween->PlayBackwards();
+    EXPECT_TRUE(tween->isPlaying());
+    Seconds(0.6);
+    EXPECT_FALSE(tween->isPlaying());
+    tween->Play();
+    EXPECT_FALSE(tween->isPlaying()) << "already back at the start";
+    tween->PlayForward();
+    EXPECT_TRUE(tween->isPlaying());
+}
+
 TEST_F(TweenTest, KillByTargetTakesOnlyThatTargetsTweens)
 {
     auto* a = MakeObject("A");
