@@ -320,10 +320,11 @@ TEST_F(TweenTest, PlayOnlyRunsWhenThereIsSomethingLeftToPlay)
     EXPECT_TRUE(tween->isPlaying());
     Seconds(0.6);
     EXPECT_FALSE(tween->isPlaying());
+    EXPECT_FALSE(tween->isBackwards()) << "back at the start, like a rewind, it faces forward again";
     tween->Play();
-    EXPECT_FALSE(tween->isPlaying()) << "already back at the start";
-    tween->PlayForward();
     EXPECT_TRUE(tween->isPlaying());
+    Seconds(0.6);
+    EXPECT_TRUE(tween->isComplete());
 }
 
 TEST_F(TweenTest, KillByTargetTakesOnlyThatTargetsTweens)
