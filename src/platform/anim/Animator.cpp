@@ -97,7 +97,11 @@ void Animator::SetBool(const std::string& name, bool value)
 
 bool Animator::GetBool(const std::string& name) const
 {
-    int i = ParameterIndex(name, AnimatorControllerParameterType::Bool, "GetBool");
+    // A trigger reads as a bool: set until a transition consumes it.
+    const auto* p = controller_ ? controller_->FindParameter(name) : nullptr;
+    auto type = p && p->type == AnimatorControllerParameterType::Trigger ? AnimatorControllerParameterType::Trigger
+                                                                          : AnimatorControllerParameterType::Bool;
+    int i = ParameterIndex(name, type, "GetBool");
     return i >= 0 && values_[static_cast<size_t>(i)].b;
 }
 
