@@ -74,9 +74,11 @@ std::shared_ptr<AudioClip> AudioClip::Melody(std::string name, const std::vector
 {
     if (frequency <= 0) frequency = kDefaultFrequency;
     std::vector<float> s;
+    float elapsed = 0.0f;  // note boundaries come from the running time, so rounding does not add up
     for (const Note& note : notes) {
         size_t begin = s.size();
-        size_t n = SampleCount(note.seconds, frequency);
+        elapsed += std::max(0.0f, note.seconds);
+        size_t n = SampleCount(elapsed, frequency) - begin;
         s.resize(begin + n, 0.0f);
         if (note.frequency <= 0.0f) continue;
         for (size_t i = 0; i < n; ++i)
