@@ -79,7 +79,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const
             if (!g->graphic->raycastTarget() || !g->group.blocksRaycasts) continue;
             if (!g->screenRect.Contains(point)) continue;
             if (g->clipped && !g->clipRect.Contains(point)) continue;
-            if (!g->graphic->Raycast(point)) continue;
             out.push_back({g->graphic->gameObject(), g->graphic, c->canvas});
         }
     }
@@ -130,12 +129,6 @@ void EventSystem::FrameBegin()
         ProcessTouches();
     else
         ProcessMouse();
-}
-
-void EventSystem::SceneUnloading()
-{
-    pointers_.clear();
-    selected_ = nullptr;
 }
 
 void EventSystem::ProcessMouse()

@@ -55,7 +55,6 @@ public:
     void set_pixelDragThreshold(float v) { pixelDragThreshold_ = v; }
 
     void FrameBegin() override;
-    void SceneUnloading() override;
 
 private:
     struct PointerState {

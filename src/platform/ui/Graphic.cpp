@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UILayout.h"
 
 namespace engine {
 
@@ -14,10 +13,5 @@ RectTransform* Graphic::rectTransform()
 }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
-
-bool Graphic::Raycast(Vector2 screenPoint) const
-{
-    return UILayout::Place(transform()).screenRect().Contains(screenPoint);
-}
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 // graphic on top of it (`CrossFadeColor`, `CrossFadeAlpha`) without touching it.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
-#include "platform/core/Vector2.h"
 
 namespace engine {
 
@@ -28,9 +27,6 @@ public:
     void CrossFadeColor(Color tint) { tint_ = {tint.r, tint.g, tint.b, tint_.a}; }
     void CrossFadeAlpha(float alpha) { tint_.a = alpha; }
     Color tint() const { return tint_; }
-
-    // Whether a screen point (pixels, origin bottom-left) lies on this graphic.
-    virtual bool Raycast(Vector2 screenPoint) const;
 
 private:
     Color color_ = Color::white();

@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UITest.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kSpot{100, 100, 200, 50};
+constexpr Vector2 kInside{150, 120};
+constexpr Vector2 kOutside{500, 400};
+
+class EventSystemTest : public ui_test::UITest {};
+
+TEST_F(EventSystemTest, ClickInsideRaisesOnClickOutsideDoesNot)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+
+    Click(kOutside);
+    EXPECT_EQ(0, clicks);
+    Click(kInside);
+    EXPECT_EQ(1, clicks);
+    // The edges: the left and bottom edges belong to the button, the right and top do not.
+    Click({100, 100});
+    Click({300, 120});
+    Click({150, 150});
+    EXPECT_EQ(2, clicks);
+}
+
+TEST_F(EventSystemTest, NonInteractableButtonBlocksTheOneBeneathWithoutActing)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int under = 0, over = 0;
+    MakeButton("Under", canvas->transform(), kSpot, &under);
+    Button* top = MakeButton("Over", canvas->transform(), kSpot, &over);
+    top->set_interactable(false);
+
+    Click(kInside);
+    EXPECT_EQ(0, under);
+    EXPECT_EQ(0, over);
+
+    top->set_interactable(true);
+    Click(kInside);
+    EXPECT_EQ(0, under);
+    EXPECT_EQ(1, over);
+}
+
+TEST_F(EventSystemTest, InactiveOrDisabledButtonsLetThePointerDecide)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int under = 0, over = 0;
+    MakeButton("Under", canvas->transform(), kSpot, &under);
+    Button* top = MakeButton("Over", canvas->transform(), kSpot, &over);
+
+    // A disabled button component takes no click; its image still covers the one beneath.
+    top->set_enabled(false);
+    Click(kInside);
+    EXPECT_EQ(0, under);
+    EXPECT_EQ(0, over);
+
+    // An inactive object is not there at all.
+    top->set_enabled(true);
+    top->gameObject()->SetActive(false);
+    Click(kInside);
+    EXPECT_EQ(1, under);
+    EXPECT_EQ(0, over);
+}
+
+struct GroupCase {
+    const char* name;
+    bool outerInteractable, outerBlocks, innerInteractable, innerBlocks, innerIgnoresParents;
+    int expectedOver, expectedUnder;
+};
+
+class CanvasGroupRoutingTest : public ui_test::UITest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(CanvasGroupRoutingTest, GroupsDecideWhoGetsTheClick)
+{
+    const GroupCase& c = GetParam();
+    int under = 0, over = 0;
+    Canvas* low = MakeCanvas("Low", 0);
+    MakeButton("Under", low->transform(), kSpot, &under);
+
+    Canvas* high = MakeCanvas("High", 1);
+    GameObject* outer = GameObject::Create("Outer", high->transform());
+    auto* outerGroup = outer->AddComponent<CanvasGroup>();
+    GameObject* inner = GameObject::Create("Inner", outer->transform());
+    auto* innerGroup = inner->AddComponent<CanvasGroup>();
+    MakeButton("Over", inner->transform(), kSpot, &over);
+
+    outerGroup->set_interactable(c.outerInteractable);
+    outerGroup->set_blocksRaycasts(c.outerBlocks);
+    innerGroup->set_interactable(c.innerInteractable);
+    innerGroup->set_blocksRaycasts(c.innerBlocks);
+    innerGroup->set_ignoreParentGroups(c.innerIgnoresParents);
+
+    Click(kInside);
+    EXPECT_EQ(c.expectedOver, over);
+    EXPECT_EQ(c.expectedUnder, under);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nesting, CanvasGroupRoutingTest,
+    ::testing::Values(GroupCase{"allOpen", true, true, true, true, false, 1, 0},
+                      GroupCase{"outerNotInteractable", false, true, true, true, false, 0, 0},
+                      GroupCase{"innerNotInteractable", true, true, false, true, false, 0, 0},
+                      GroupCase{"outerTransparent", true, false, true, true, false, 0, 1},
+                      GroupCase{"innerTransparent", true, true, true, false, false, 0, 1},
+                      GroupCase{"transparentAndLocked", true, false, false, true, false, 0, 1},
+                      GroupCase{"innerIgnoresLockedOuter", false, true, true, true, true, 1, 0},
+                      GroupCase{"innerIgnoresTransparentOuter", true, false, true, true, true, 1, 0},
+                      GroupCase{"ignoringStillHonoursItself", true, true, false, true, true, 0, 0}),
+    [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventSystemTest, HigherCanvasSortingOrderIsOnTop)
+{
+    int first = 0, second = 0;
+    Canvas* a = MakeCanvas("A", 5);
+    MakeButton("First", a->transform(), kSpot, &first);
+    Canvas* b = MakeCanvas("B", 1);
+    MakeButton("Second", b->transform(), kSpot, &second);
+
+    Click(kInside);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(0, second);
+
+    a->set_sortingOrder(0);
+    Click(kInside);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(1, second);
+
+    // Equal orders: the canvas made later draws last and is on top.
+    a->set_sortingOrder(1);
+    Click(kInside);
+    EXPECT_EQ(2, second);
+}
+
+TEST_F(EventSystemTest, LaterSiblingIsOnTopWithinACanvas)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int first = 0, second = 0;
+    Button* firstButton = MakeButton("First", canvas->transform(), kSpot, &first);
+    MakeButton("Second", canvas->transform(), kSpot, &second);
+    Click(kInside);
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(1, second);
+
+    firstButton->transform()->SetAsLastSibling();
+    Click(kInside);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(1, second);
+}
+
+TEST_F(EventSystemTest, DisabledCanvasTakesNoClicks)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    canvas->set_enabled(false);
+    Click(kInside);
+    EXPECT_EQ(0, clicks);
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, PressOnOneReleaseOnAnotherClicksNeither)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int a = 0, b = 0;
+    MakeButton("A", canvas->transform(), {100, 100, 100, 50}, &a);
+    MakeButton("B", canvas->transform(), {300, 100, 100, 50}, &b);
+
+    input().Next().PointerDown(0, Vector2{150, 120});
+    input().At(1).PointerUp(0, Vector2{350, 120});
+    Frames(2);
+    EXPECT_EQ(0, a);
+    EXPECT_EQ(0, b);
+
+    // Leaving the button and coming back before the release still clicks it.
+    input().Next().PointerDown(0, Vector2{150, 120});
+    input().At(1).PointerMove({350, 120});
+    input().At(2).PointerUp(0, Vector2{160, 125});
+    Frames(3);
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(0, b);
+}
+
+TEST_F(EventSystemTest, PressAndReleaseInOneFrameIsAClick)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    input().Next().PointerDown(0, kInside).PointerUp(0, kInside);
+    Frames(1);
+    EXPECT_EQ(1, clicks);
+}
+
+TEST_F(EventSystemTest, OnlyTheFirstMouseButtonClicks)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    input().Click(kInside, 0, 1);
+    Frames(2);
+    EXPECT_EQ(0, clicks);
+}
+
+TEST_F(EventSystemTest, ALabelOnAButtonPassesTheClickUp)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    Button* button = MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    RectTransform* label = RectTransform::Create("Label", button->transform());
+    label->set_anchorMin({0, 0});
+    label->set_anchorMax({1, 1});
+    label->set_sizeDelta({0, 0});
+    label->gameObject()->AddComponent<Text>()->set_text("Play");
+
+    Click(kInside);
+    EXPECT_EQ(1, clicks);
+}
+
+TEST_F(EventSystemTest, ClicksWorkWhileGameTimeIsStopped)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    Time::set_timeScale(0.0f);
+    Click(kInside);
+    EXPECT_EQ(1, clicks);
+}
+
+TEST_F(EventSystemTest, TouchesClickAndEachFingerIsItsOwnPointer)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int a = 0, b = 0;
+    MakeButton("A", canvas->transform(), {100, 100, 100, 50}, &a);
+    MakeButton("B", canvas->transform(), {300, 100, 100, 50}, &b);
+
+    input().Next().Touch(1, TouchPhase::Began, Vector2{150, 120}).Touch(2, TouchPhase::Began, Vector2{350, 120});
+    input().At(1).Touch(2, TouchPhase::Ended);
+    input().At(2).Touch(1, TouchPhase::Ended);
+    Frames(4);
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(1, b);
+
+    // A cancelled touch is no click.
+    input().Next().Touch(3, TouchPhase::Began, Vector2{150, 120});
+    input().At(1).Touch(3, TouchPhase::Canceled);
+    Frames(3);
+    EXPECT_EQ(1, a);
+}
+
+class HoldControlTest : public ui_test::UITest {
+protected:
+    HoldControlTest()
+    {
+        Canvas* canvas = MakeCanvas("Canvas");
+        groupObject = GameObject::Create("Hud", canvas->transform());
+        group = groupObject->AddComponent<CanvasGroup>();
+        Image* pad = MakeImage("Pad", groupObject->transform(), kSpot);
+        trigger = pad->gameObject()->AddComponent<EventTrigger>();
+        trigger->pointerDown.AddListener([this](const PointerEventData&) { log.push_back("down"); });
+        trigger->pointerUp.AddListener([this](const PointerEventData&) { log.push_back("up"); });
+        trigger->pointerClick.AddListener([this](const PointerEventData&) { log.push_back("click"); });
+        trigger->pointerEnter.AddListener([this](const PointerEventData&) { log.push_back("enter"); });
+        trigger->pointerExit.AddListener([this](const PointerEventData&) { log.push_back("exit"); });
+    }
+    GameObject* groupObject = nullptr;
+    CanvasGroup* group = nullptr;
+    EventTrigger* trigger = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(HoldControlTest, DownAndUpFrameAHold)
+{
+    input().Next().PointerDown(0, kInside);
+    Frames(1);
+    EXPECT_EQ((std::vector<std::string>{"enter", "down"}), log);
+    Frames(5);
+    EXPECT_EQ(2u, log.size());
+    input().Next().PointerUp(0, kInside);
+    Frames(1);
+    EXPECT_EQ((std::vector<std::string>{"enter", "down", "up", "click"}), log);
+}
+
+TEST_F(HoldControlTest, ReleaseElsewhereStillEndsTheHold)
+{
+    input().Next().PointerDown(0, kInside);
+    input().At(1).PointerUp(0, kOutside);
+    Frames(2);
+    EXPECT_EQ((std::vector<std::string>{"enter", "down", "exit", "up"}), log);
+}
+
+TEST_F(HoldControlTest, ReleaseAfterTheHudLockedStillEndsTheHold)
+{
+    input().Next().PointerDown(0, kInside);
+    Frames(1);
+    group->set_interactable(false);
+    group->set_blocksRaycasts(false);
+    input().Next().PointerUp(0, kInside);
+    Frames(1);
+    EXPECT_EQ((std::vector<std::string>{"enter", "down", "exit", "up"}), log);
+
+    // Locked: a new press neither reaches the pad nor counts as over the UI.
+    log.clear();
+    input().Next().PointerDown(0, kInside);
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+}
+
+TEST_F(HoldControlTest, NonInteractableGroupSwallowsThePress)
+{
+    group->set_interactable(false);
+    input().Click(kInside);
+    Frames(2);
+    EXPECT_EQ((std::vector<std::string>{"enter", "up"}), log);
+}
+
+TEST_F(HoldControlTest, EnterAndExitFollowTheMouseAcrossChildren)
+{
+    Image* knob = MakeImage("Knob", trigger->transform(), {10, 10, 20, 20});
+    auto* knobTrigger = knob->gameObject()->AddComponent<EventTrigger>();
+    knobTrigger->pointerEnter.AddListener([this](const PointerEventData&) { log.push_back("knob enter"); });
+    knobTrigger->pointerExit.AddListener([this](const PointerEventData&) { log.push_back("knob exit"); });
+
+    input().Next().PointerMove({120, 120});
+    input().At(1).PointerMove({150, 140});
+    input().At(2).PointerMove(kOutside);
+    Frames(3);
+    // Moving from the knob to its parent leaves the knob only; the parent was entered once.
+    EXPECT_EQ((std::vector<std::string>{"enter", "knob enter", "knob exit", "exit"}), log);
+}
+
+TEST_F(EventSystemTest, PointerOverUiIsReportedForGameplay)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("Button", canvas->transform(), kSpot, nullptr);
+    Image* glass = MakeImage("Glass", canvas->transform(), {400, 100, 100, 100});
+    glass->gameObject()->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+    Image* label = MakeImage("Decoration", canvas->transform(), {600, 100, 100, 100});
+    label->set_raycastTarget(false);
+
+    struct Probe {
+        Vector2 at;
+        bool over;
+    };
+    for (const Probe& p : {Probe{kInside, true}, Probe{kOutside, false}, Probe{{450, 150}, false}, Probe{{650, 150}, false}}) {
+        input().Next().PointerMove(p.at);
+        Frames(1);
+        EXPECT_EQ(p.over, EventSystem::current().IsPointerOverGameObject()) << p.at.x << "," << p.at.y;
+        EXPECT_EQ(p.over, EventSystem::current().IsPointerOverGameObject(PointerEventData::kMousePointer));
+    }
+
+    // A locked control still covers the game.
+    button->set_interactable(false);
+    input().Next().PointerMove(kInside);
+    Frames(1);
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
+
+    // Touches count by finger.
+    input().Next().PointerMove(kOutside).Touch(4, TouchPhase::Began, kInside);
+    Frames(1);
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject(4));
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject(5));
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTest, RaycastListsEverythingUnderThePointTopmostFirst)
+{
+    Canvas* low = MakeCanvas("Low", 0);
+    Image* back = MakeImage("Back", low->transform(), {0, 0, 800, 600});
+    Canvas* high = MakeCanvas("High", 2);
+    Image* front = MakeImage("Front", high->transform(), kSpot);
+    auto hits = EventSystem::current().RaycastAll(kInside);
+    ASSERT_EQ(2u, hits.size());
+    EXPECT_EQ(front->gameObject(), hits[0].gameObject);
+    EXPECT_EQ(high, hits[0].canvas);
+    EXPECT_EQ(back, hits[1].graphic);
+}
+
+TEST_F(EventSystemTest, ButtonDestroyedWhileHeldIsNotClicked)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    Button* button = MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    input().Next().PointerDown(0, kInside);
+    Frames(1);
+    Object::Destroy(button->gameObject());
+    Frames(1);
+    input().Next().PointerUp(0, kInside);
+    Frames(1);
+    EXPECT_EQ(0, clicks);
+}
+
+TEST_F(EventSystemTest, ButtonTintsItsGraphicWithoutChangingItsColour)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("Button", canvas->transform(), kSpot, nullptr);
+    Graphic* image = button->targetGraphic();
+    ASSERT_NE(nullptr, image);
+    image->set_color({0.2f, 0.4f, 0.6f, 1.0f});
+    ColorBlock colors = button->colors();
+
+    input().Next().PointerDown(0, kInside);
+    Frames(1);
+    EXPECT_EQ(Selectable::SelectionState::Pressed, button->currentSelectionState());
+    EXPECT_EQ(colors.pressedColor, image->tint());
+
+    input().Next().PointerUp(0, kInside);
+    input().At(1).PointerMove(kOutside);
+    Frames(2);
+    EXPECT_EQ(colors.selectedColor, image->tint());
+
+    button->set_interactable(false);
+    EXPECT_EQ(Selectable::SelectionState::Disabled, button->currentSelectionState());
+    EXPECT_EQ(colors.disabledColor, image->tint());
+    EXPECT_EQ(Color(0.2f, 0.4f, 0.6f, 1.0f), image->color());
+
+    // A canvas group that locks the button shows it disabled too.
+    button->set_interactable(true);
+    canvas->gameObject()->AddComponent<CanvasGroup>()->set_interactable(false);
+    Frames(1);
+    EXPECT_EQ(colors.disabledColor, image->tint());
+}
+
+}  // namespace
