@@ -6,6 +6,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -42,6 +43,17 @@ void FirstPersonController::Update()
     Vector3 right = Vector3::ProjectOnPlane(body->right(), Vector3::up()).normalized();
     Vector3 move = Vector3::ClampMagnitude(right * Input::GetAxis(moveXAxis) + forward * Input::GetAxis(moveYAxis), 1.0f);
     body->set_position(body->position() + move * (walkSpeed * Time::deltaTime()));
+    if (followGround) FollowGround();
+}
+
+void FirstPersonController::FollowGround()
+{
+    Transform* body = transform();
+    Vector3 feet = body->position() - Vector3::up() * heightAboveGround;
+    RaycastHit hit;
+    grounded_ = Physics::Raycast(feet + Vector3::up() * stepHeight, Vector3::down(), hit, stepHeight + snapDistance,
+                                 groundLayers, false);
+    if (grounded_) body->set_position({feet.x, hit.point.y + heightAboveGround, feet.z});
 }
 
 }  // namespace engine

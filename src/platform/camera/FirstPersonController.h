@@ -1,15 +1,21 @@
 #pragma once
 // The player's body on foot. Each frame it turns about the world's up axis
 // with the horizontal look axis, pitches its camera pivot (a child) with the
-// vertical look axis within [minPitch, maxPitch], then walks along the ground
-// with the move axes: full deflection walks at walkSpeed. It walks in the
-// horizontal plane of its current height, so whatever else moves it (a
-// scene's start point, a cut-scene) decides the ground it stands on.
+// vertical look axis within [minPitch, maxPitch], then walks with the move
+// axes: full deflection walks at walkSpeed in the horizontal plane.
+//
+// Ground: a ray cast straight down from stepHeight above its feet, up to
+// stepHeight + snapDistance, against groundLayers (triggers ignored); when it
+// hits, the feet go to the hit point, so it climbs steps up to stepHeight and
+// follows slopes and drops up to snapDistance. With no ground in reach it
+// keeps its height. Its origin stands heightAboveGround over its feet.
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 
@@ -26,11 +32,25 @@ public:
     // Pitched by the look; unset: the first camera among the children when Awake runs.
     Ref<Transform> cameraPivot;
 
+    bool followGround = true;
+    float heightAboveGround = 0.0f;
+    float stepHeight = 0.4f;
+    float snapDistance = 1.0f;
+    LayerMask groundLayers = Physics::DefaultRaycastLayers;
+
+    // Whether the last frame found ground under the feet.
+    bool isGrounded() const { return grounded_; }
+
     // The pivot's pitch in degrees, -180..180 (positive looks down).
     float pitch() const;
 
     void Awake() override;
     void Update() override;
+
+private:
+    void FollowGround();
+
+    bool grounded_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/input/InputSystem.h"
 
-#include <algorithm>
 #include <type_traits>
 
 #include "platform/core/Engine.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -125,6 +126,92 @@ TEST_F(FirstPersonTest, PitchStaysWithinItsLimits)
     script().Next().PointerMove({0, -5000});
     Frames(1);
     EXPECT_NEAR(player->pitch(), 45.0f, 1e-3f);
+}
+
+// A floor whose top is at y = 0 and a low step on it (top 0.3, z 3..7).
+class GroundTest : public FirstPersonTest {
+protected:
+    GroundTest()
+    {
+        Box("Floor", {0, -0.5f, 0}, {20, 1, 40});
+        Box("Step", {0, 0.15f, 5}, {20, 0.3f, 4});
+        player->transform()->set_position({0, 0, 0});
+    }
+    BoxCollider* Box(const std::string& name, Vector3 centre, Vector3 size)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->set_position(centre);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->set_size(size);
+        return box;
+    }
+};
+
+TEST_F(GroundTest, FeetFollowTheGroundUpAndDownASmallStep)
+{
+    HoldMove(0, 1);  // 4 units per second
+    Seconds(0.5);
+    EXPECT_TRUE(player->isGrounded());
+    EXPECT_NEAR(position().y, 0.0f, 1e-4f);
+    Seconds(0.5);  // z = 4: on the step
+    EXPECT_NEAR(position().z, 4.0f, 1e-3f);
+    EXPECT_NEAR(position().y, 0.3f, 1e-4f);
+    Seconds(1.0);  // z = 8: down again
+    EXPECT_NEAR(position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(GroundTest, TheOriginStandsItsHeightAboveTheFeet)
+{
+    player->heightAboveGround = 1.0f;
+    player->transform()->set_position({0, 1.2f, 4});
+    Frames(1);
+    EXPECT_NEAR(position().y, 1.3f, 1e-4f);
+}
+
+struct ReachCase {
+    const char* name;
+    float startHeight;
+    bool grounded;
+    float endHeight;
+};
+
+class GroundReach : public GroundTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(GroundReach, GroundOutOfReachLeavesTheHeight)
+{
+    const auto& c = GetParam();
+    player->transform()->set_position({0, c.startHeight, 0});
+    Frames(1);
+    EXPECT_EQ(player->isGrounded(), c.grounded);
+    EXPECT_NEAR(position().y, c.endHeight, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, GroundReach,
+    ::testing::Values(ReachCase{"SnapsDownWithinReach", 0.9f, true, 0.0f},
+                      ReachCase{"TooHighAboveTheFloor", 1.5f, false, 1.5f},
+                      ReachCase{"SunkInBelowTheStepHeight", -0.35f, true, 0.0f},
+                      ReachCase{"BelowTheFloorEntirely", -3.0f, false, -3.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GroundTest, TriggersAndIgnoredLayersAreNoGround)
+{
+    BoxCollider* zone = Box("Zone", {0, 0.4f, 0}, {4, 0.1f, 4});
+    zone->set_isTrigger(true);
+    BoxCollider* ghost = Box("Ghost", {0, 0.25f, 0}, {4, 0.1f, 4});
+    ghost->gameObject()->layer = GameObject::IgnoreRaycastLayer;
+    player->transform()->set_position({0, 0.1f, 0});
+    Frames(1);
+    EXPECT_NEAR(position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(GroundTest, WithoutGroundFollowingItWalksOnItsPlane)
+{
+    player->followGround = false;
+    HoldMove(0, 1);
+    Seconds(1.0);
+    EXPECT_NEAR(position().y, 0.0f, 1e-4f);
+    EXPECT_FALSE(player->isGrounded());
 }
 
 TEST_F(FirstPersonTest, ADisabledControllerNeitherWalksNorTurns)
