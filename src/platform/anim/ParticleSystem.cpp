@@ -72,6 +72,7 @@ void ParticleSystem::set_randomSeed(std::uint32_t seed)
 void ParticleSystem::Emit(int count)
 {
     for (int i = 0; i < count; ++i) EmitOne();
+    if (!particles_.empty()) playing_ = true;  // the particles live out their lifetime
 }
 
 void ParticleSystem::EmitOne()
@@ -118,7 +119,7 @@ void ParticleSystem::Simulate(float deltaTime)
         emitCarry_ += std::max(0.0, emitTime) * emissionRate_;
         int count = static_cast<int>(std::floor(emitCarry_));
         emitCarry_ -= count;
-        Emit(count);
+        for (int i = 0; i < count; ++i) EmitOne();
     }
     if (!emitting_ && particles_.empty()) playing_ = false;
 }

@@ -36,7 +36,7 @@ public:
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
-    // Emits `count` particles now, playing or not.
+    // Emits `count` particles now, playing or not; they then live out their lifetime.
     void Emit(int count);
 
     bool isPlaying() const { return playing_ && !paused_; }
