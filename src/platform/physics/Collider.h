@@ -8,7 +8,8 @@
 //
 // Switching a collider off, deactivating its object or destroying it ends its
 // contacts: the other side hears the exit in the next physics step, or at once
-// when the collider is destroyed (it does not outlive its destruction).
+// when the collider is destroyed (it does not outlive its destruction). A
+// scene being replaced ends its colliders' contacts without callbacks.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ray.h"
 #include "platform/physics/Bounds.h"

@@ -99,7 +99,7 @@ void ContactTracker::Update(std::vector<Touch>& touching)
     }
 }
 
-void ContactTracker::ColliderDestroyed(const Collider& collider)
+void ContactTracker::ColliderDestroyed(const Collider& collider, bool quietly)
 {
     std::vector<Pair> ended;
     auto involved = [&collider](const Pair& p) { return p.a.get() == &collider || p.b.get() == &collider; };
@@ -107,6 +107,7 @@ void ContactTracker::ColliderDestroyed(const Collider& collider)
         if (involved(p)) ended.push_back(p);
     if (ended.empty()) return;
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), involved), pairs_.end());
+    if (quietly) return;
     for (const Pair& p : ended)
         if (p.announced) Deliver(Moment::Exit, p, nullptr);
 }

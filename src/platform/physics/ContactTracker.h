@@ -27,8 +27,9 @@ public:
     // This step's touching pairs, in any order and with repeats; raises exits
     // first, then enters, then stays, each in a stable pair order.
     void Update(std::vector<Touch>& touching);
-    // A collider about to be destroyed: the other sides of its pairs hear the exit now.
-    void ColliderDestroyed(const Collider& collider);
+    // A collider about to be destroyed: the other sides of its pairs hear the
+    // exit now, unless `quietly` (its scene is going away: nobody hears).
+    void ColliderDestroyed(const Collider& collider, bool quietly);
 
 private:
     struct Pair {

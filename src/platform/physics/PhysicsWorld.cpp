@@ -120,6 +120,7 @@ struct BodyProxy {
     Vector3 com;
     Vector3 poseP;         // the transform pose the simulation last took or wrote
     Quaternion poseQ;
+    Vector3 approach;      // velocity going into the last step, as contacts report it
     std::vector<WheelCollider*> wheels;  // gathered each step
     ObjectTag tag;
 
@@ -163,6 +164,7 @@ struct PhysicsWorld::Impl {
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may sit in a compound until it is rebuilt
     ContactTracker contacts;
+    bool unloading = false;  // the loaded scenes are being replaced
 
     Impl()
     {
@@ -526,9 +528,7 @@ void PhysicsWorld::Impl::ReportContacts()
         if (index >= 0 && static_cast<size_t>(index) < solids.size()) return solids[static_cast<size_t>(index)];
         return solids.size() == 1 ? solids.front() : nullptr;
     };
-    auto velocityOf = [](const ColliderProxy& c) {
-        return c.owner && c.owner->added ? FromBt(c.owner->rb->getLinearVelocity()) : Vector3::zero();
-    };
+    auto velocityOf = [](const ColliderProxy& c) { return c.owner && c.owner->added ? c.owner->approach : Vector3::zero(); };
     std::vector<ContactTracker::Touch> touching;
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -619,12 +619,18 @@ void PhysicsWorld::set_gravity(Vector3 value)
     impl_->world.setGravity(Bt(value));
 }
 
+void PhysicsWorld::FrameBegin() { impl_->unloading = false; }
+
+void PhysicsWorld::SceneUnloading() { impl_->unloading = true; }
+
 void PhysicsWorld::FixedStep(float dt)
 {
     Impl& w = *impl_;
     w.Sync();
     w.ApplyInputs(dt);
     w.RunWheels(dt);
+    for (auto& b : w.bodies)
+        if (b->added) b->approach = FromBt(b->rb->getLinearVelocity());
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
     w.ReportContacts();
@@ -680,7 +686,7 @@ void PhysicsWorld::SetColliderActive(Collider& collider, bool active)
 
 void PhysicsWorld::RemoveCollider(Collider& collider)
 {
-    impl_->contacts.ColliderDestroyed(collider);
+    impl_->contacts.ColliderDestroyed(collider, impl_->unloading);
     ColliderProxy* proxy = collider.proxy_;
     if (!proxy) return;
     impl_->Detach(*proxy);

@@ -28,7 +28,10 @@ public:
     Vector3 gravity() const;
     void set_gravity(Vector3 value);
 
+    void FrameBegin() override;
     void FixedStep(float dt) override;
+    // Colliders destroyed with their scene end their contacts without telling anyone.
+    void SceneUnloading() override;
 
     // Queries see the scene as its transforms stand at the call.
     bool Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers, RaycastHit* hit);

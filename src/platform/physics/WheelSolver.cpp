@@ -92,7 +92,8 @@ void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, fl
         w->suspensionLength_ = std::clamp(hit.distance - w->radius_, 0.0f, w->suspensionDistance_);
         float closing = -Vector3::Dot(body.VelocityAt(hit.point), up);
         float load = std::max(0.0f, w->suspensionSpring_.spring * compression + w->suspensionSpring_.damper * closing);
-        if (body.dynamic) body.ApplyImpulse(up * (load * dt), hit.point);
+        // The ground pushes along its normal; the strut only passes the load on.
+        if (body.dynamic) body.ApplyImpulse(hit.normal * (load * dt), hit.point);
 
         Quaternion steer = t->rotation() * Quaternion::AngleAxis(w->steerAngle_, Vector3::up());
         Vector3 heading = steer * Vector3::forward();

@@ -268,4 +268,25 @@ TEST_F(TriggerTest, ASphereSensorSeesWhatOverlapsItOnly)
     EXPECT_EQ(log->events, (Strings{"enter:Car"}));
 }
 
+TEST_F(TriggerTest, AReplacedSceneEndsItsContactsWithoutCallbacks)
+{
+    // A persistent sensor sits in a zone of the first scene, then of the second.
+    GameObject* sensor = nullptr;
+    ContactLog* sensorLog = nullptr;
+    LoadScene("First", [&] {
+        Box("OldZone", {0, 0, 0}, {4, 4, 4}, true)->AddComponent<ContactLog>();
+        sensor = Box("Sensor", {0, 0, 0});
+        sensor->AddComponent<Rigidbody>()->set_isKinematic(true);
+        sensorLog = sensor->AddComponent<ContactLog>();
+        Object::DontDestroyOnLoad(sensor);
+    });
+    Steps(2);
+    ASSERT_EQ(sensorLog->Count("enter:OldZone"), 1);
+    LoadScene("Second", [] { Box("NewZone", {0, 0, 0}, {4, 4, 4}, true); });
+    Steps(2);
+    EXPECT_EQ(sensorLog->Count("exit:OldZone"), 0);
+    EXPECT_EQ(sensorLog->Count("enter:NewZone"), 1);
+    EXPECT_EQ(GameObject::Find("OldZone"), nullptr);
+}
+
 }  // namespace
