@@ -1,0 +1,72 @@
+#include "platform/render/Renderer.h"
+
+#include <GL/glew.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/EffectGeometry.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/ShapeCollector.h"
+#include "platform/render/VideoPass.h"
+
+namespace engine {
+
+namespace {
+// Textures nobody holds any more are freed this often.
+constexpr long long kCollectEveryFrames = 120;
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error)
+{
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!(r->sky_ = SkyPass::Create(error))) return nullptr;
+    if (!(r->shapes_ = ShapePass::Create(r->meshes_, error))) return nullptr;
+    if (!(r->effects_ = EffectPass::Create(error))) return nullptr;
+    if (!(r->outlines_ = OutlinePass::Create(r->meshes_, error))) return nullptr;
+    if (!(r->batch_ = Batch2D::Create(error))) return nullptr;
+    if (!r->fonts_.available()) Debug::LogWarning("no UI font, texts are not drawn: " + r->fonts_.error());
+    r->text_ = std::make_unique<TextRenderer>(r->fonts_, r->textures_);
+    r->ui_ = std::make_unique<UiPass>(r->textures_, *r->text_);
+    r->gui_ = std::make_unique<GuiPass>(r->textures_, *r->text_);
+    r->overlay_ = std::make_unique<ServiceOverlay>(r->textures_, *r->text_);
+    // The unit meshes wind clockwise seen from outside: the view keeps the world's left-handedness.
+    glFrontFace(GL_CW);
+    return r;
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int width, int height)
+{
+    if (width <= 0 || height <= 0) return;
+    Engine& engine = Engine::current();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const CameraView view = CameraView::Current(width, height);
+    const SceneLighting lighting = SceneLighting::Current();
+    sky_->Draw(view, lighting);
+    const CollectedShapes shapes = ShapeCollector::Collect(view.position);
+    shapes_->Draw(shapes, view, lighting);
+    const std::vector<ColorVertex> effects = EffectGeometry::Collect(view);
+    effects_->Draw(effects, view, lighting);
+    outlines_->Draw(view, width, height);
+    stats_.shapeRenderers = shapes.renderers;
+    stats_.effectTriangles = static_cast<int>(effects.size() / 3);
+
+    batch_->Begin(width, height);
+    VideoPass::Draw(*batch_, textures_.white());
+    ui_->Draw(*batch_, engine.time().realtimeSinceStartup);
+    gui_->Draw(*batch_);
+    overlay_->Draw(*batch_, engine);
+    batch_->Flush();
+
+    if (++frames_ % kCollectEveryFrames == 0) textures_.Collect();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Draws one frame of the running engine into the current OpenGL context: the
+// sky, the shapes, ground marks and particles, outlines, from the current
+// camera view; then the video over the view, the UI canvases, the
+// immediate-mode pass and the services' overlay. Read after the engine's
+// frame has run, when the immediate-mode pass is complete.
+#include <memory>
+#include <string>
+
+#include "platform/render/Batch2D.h"
+#include "platform/render/EffectPass.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/GuiPass.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/OutlinePass.h"
+#include "platform/render/ServiceOverlay.h"
+#include "platform/render/ShapePass.h"
+#include "platform/render/SkyPass.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiPass.h"
+
+namespace engine {
+
+struct RenderStats {
+    int shapeRenderers = 0;
+    int effectTriangles = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current context; null with the reason when a shader does not build.
+    static std::unique_ptr<Renderer> Create(std::string* error);
+    ~Renderer();
+
+    void Draw(int width, int height);
+    const RenderStats& stats() const { return stats_; }
+    FontLibrary& fonts() { return fonts_; }
+
+private:
+    Renderer() = default;
+
+    TextureCache textures_;
+    FontLibrary fonts_;
+    MeshLibrary meshes_;
+    std::unique_ptr<SkyPass> sky_;
+    std::unique_ptr<ShapePass> shapes_;
+    std::unique_ptr<EffectPass> effects_;
+    std::unique_ptr<OutlinePass> outlines_;
+    std::unique_ptr<Batch2D> batch_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<UiPass> ui_;
+    std::unique_ptr<GuiPass> gui_;
+    std::unique_ptr<ServiceOverlay> overlay_;
+    RenderStats stats_;
+    long long frames_ = 0;
+};
+
+}  // namespace engine

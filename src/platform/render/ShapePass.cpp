@@ -1,0 +1,135 @@
+#include "platform/render/ShapePass.h"
+
+#include <GL/glew.h>
+
+namespace engine {
+
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iEmission;
+layout(location = 12) in vec4 iChecker;
+uniform mat4 uViewProjection;
+uniform vec2 uClipOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vEmission;
+flat out vec4 vChecker;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vUv = aUv;
+    vColor = iColor;
+    vEmission = iEmission;
+    vChecker = iChecker;
+    gl_Position = uViewProjection * world;
+    gl_Position.xy += uClipOffset * gl_Position.w;
+}
+)";
+
+const char* const kFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vEmission;
+flat in vec4 vChecker;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 outColor;
+void main() {
+    vec4 base = vColor;
+    if (vEmission.w > 0.5) {
+        vec2 cell = floor(vUv * vEmission.w);
+        if (mod(cell.x + cell.y, 2.0) > 0.5) base = vec4(vChecker.rgb, base.a * vChecker.a);
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // Ambient a little brighter from above, so faces the light misses keep their shape.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + vEmission.rgb;
+    if (uFog != 0) {
+        float d = distance(vWorld, uCamera) * uFogDensity;
+        rgb = mix(uFogColor, rgb, exp(-d * d));
+    }
+    outColor = vec4(rgb, base.a);
+}
+)";
+
+}  // namespace
+
+const char* ShapePass::VertexSource() { return kVertex; }
+
+std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
+{
+    auto shader = Shader::Build("shape", kVertex, kFragment, error);
+    if (!shader) return nullptr;
+    return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader)));
+}
+
+void ShapePass::Draw(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+{
+    Shader& s = *shader_;
+    s.Use();
+    s.SetMatrix("uViewProjection", view.viewProjection.data());
+    s.Set("uClipOffset", 0.0f, 0.0f);
+    s.Set("uLightDirection", lighting.lightDirection.x, lighting.lightDirection.y, lighting.lightDirection.z);
+    s.Set("uLightColor", lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
+    s.Set("uAmbient", lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+    s.Set("uCamera", view.position.x, view.position.y, view.position.z);
+    s.Set("uFog", lighting.fog ? 1 : 0);
+    s.Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+    s.Set("uFogDensity", lighting.fogDensity);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Planes are one-sided like the rest, so a ground seen from below hides nothing.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (int m = 0; m < kUnitMeshCount; ++m) {
+        const auto& list = shapes.opaque[m];
+        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(list.data(), static_cast<int>(list.size()));
+    }
+
+    if (!shapes.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        // Consecutive instances of one mesh go in one draw; the order between meshes is kept.
+        std::vector<ShapeInstance> run;
+        for (size_t i = 0; i < shapes.transparent.size();) {
+            UnitMesh mesh = shapes.transparent[i].mesh;
+            run.clear();
+            for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh; ++i)
+                run.push_back(shapes.transparent[i].instance);
+            meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+}  // namespace engine
