@@ -3,6 +3,7 @@
 // Game components derive from it and override the moments they need.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -14,6 +15,16 @@ struct Collision;
 
 class Behaviour : public Component {
 public:
+    // The per-frame moments a class defines. The frame calls only those, so
+    // the many behaviours without Update or OnGUI cost nothing there.
+    enum Moment : unsigned {
+        FixedUpdateMoment = 1u,
+        UpdateMoment = 2u,
+        LateUpdateMoment = 4u,
+        OnGUIMoment = 8u,
+        AllMoments = 15u,
+    };
+
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
     bool isActiveAndEnabled() const;
@@ -58,9 +69,35 @@ protected:
 
 private:
     friend class Engine;
+    template <class T>
+    friend void NoteDefinedMoments(Behaviour& b);
+    unsigned moments_ = AllMoments;
     bool enabled_ = true;
     bool started_ = false;
     size_t index_ = 0;  // position in the engine's behaviour list
 };
+
+// A class defines a moment unless `&T::Moment` still names Behaviour's own
+// empty one; when that cannot be told (an overload, a private override) it counts as defined.
+template <class T>
+constexpr unsigned DefinedMoments()
+{
+    unsigned m = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
+        m |= Behaviour::FixedUpdateMoment;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; })
+        m |= Behaviour::UpdateMoment;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+        m |= Behaviour::LateUpdateMoment;
+    if (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>; })
+        m |= Behaviour::OnGUIMoment;
+    return m;
+}
+
+template <class T>
+void NoteDefinedMoments(Behaviour& b)
+{
+    b.moments_ = DefinedMoments<T>();
+}
 
 }  // namespace engine

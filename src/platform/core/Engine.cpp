@@ -15,12 +15,6 @@ constexpr int kDontDestroyOnLoadScene = -1;
 
 Engine* Engine::current_ = nullptr;
 
-Engine& Engine::current()
-{
-    assert(current_ && "no engine is running");
-    return *current_;
-}
-
 bool Engine::exists() { return current_ != nullptr; }
 
 Engine::Engine(EngineOptions options)
@@ -83,7 +77,9 @@ void Engine::OnComponentAdded(GameObject* go, Component* c)
 {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         b->index_ = behaviours_.size();
-        behaviours_.push_back(b);
+        behaviours_.push_back({b, b->moments_});
+        CountMoments(b->moments_, +1);
+        startQueue_.push_back({b, b->lifeToken()});
     }
     if (go->pending_ || !go->activeInHierarchy()) return;
     c->awoken_ = true;
@@ -244,7 +240,7 @@ void Engine::DestroyObjectTree(GameObject* root)
     for (GameObject* go : nodes) {
         for (auto& c : go->components_) {
             c->MarkDead();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_[b->index_] = nullptr;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(b);
         }
         go->MarkDead();
         graveyard_.push_back(std::move(objects_[go->index_]));
@@ -267,7 +263,7 @@ void Engine::DestroyComponent(Component* c)
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         routines_.StopAll(b);
         if (b->awoken_) b->OnDestroy();
-        behaviours_[b->index_] = nullptr;
+        ForgetBehaviour(b);
     }
     c->MarkDead();
     auto& comps = go->components_;
@@ -322,8 +318,8 @@ void Engine::CompactLists()
     objects_.resize(n);
     n = 0;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i]) continue;
-        behaviours_[i]->index_ = n;
+        if (!behaviours_[i].behaviour) continue;
+        behaviours_[i].behaviour->index_ = n;
         behaviours_[n++] = behaviours_[i];
     }
     behaviours_.resize(n);
@@ -331,11 +327,34 @@ void Engine::CompactLists()
 
 // ---- the frame -------------------------------------------------------------
 
-template <class Fn>
-void Engine::ForEachLiveBehaviour(Fn&& fn)
+void Engine::CountMoments(unsigned moments, int delta)
 {
+    for (size_t bit = 0; bit < momentUsers_.size(); ++bit)
+        if (moments & (1u << bit)) momentUsers_[bit] += delta;
+}
+
+void Engine::ForgetBehaviour(Behaviour* b)
+{
+    CountMoments(behaviours_[b->index_].moments, -1);
+    behaviours_[b->index_] = {};
+}
+
+bool Engine::AnyDefines(unsigned moment) const
+{
+    for (size_t bit = 0; bit < momentUsers_.size(); ++bit)
+        if ((moment & (1u << bit)) && momentUsers_[bit] > 0) return true;
+    return false;
+}
+
+template <class Fn>
+void Engine::ForEachLiveBehaviour(Fn&& fn, unsigned moment)
+{
+    if (moment && !AnyDefines(moment)) return;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+        // The moment is checked on the list entry first, so a pass that few
+        // classes define does not touch every behaviour.
+        if (moment && !(behaviours_[i].moments & moment)) continue;
+        Behaviour* b = behaviours_[i].behaviour;
         if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
         fn(*b);
     }
@@ -343,19 +362,23 @@ void Engine::ForEachLiveBehaviour(Fn&& fn)
 
 void Engine::RunStarts()
 {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->enabledNotified_ || b->destroying_) continue;
+    // Only behaviours that have not started yet are looked at, in creation
+    // order; a Start may add more, which start in the same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        if (!startQueue_[i].life->alive) continue;
+        Behaviour* b = startQueue_[i].behaviour;
+        if (b->started_ || !b->enabledNotified_ || b->destroying_) continue;
         b->started_ = true;
         b->Start();
     }
+    std::erase_if(startQueue_, [](const PendingStart& p) { return !p.life->alive || p.behaviour->started_; });
 }
 
 void Engine::RunFixedStep()
 {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
-    ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+    ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); }, Behaviour::FixedUpdateMoment);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
@@ -379,20 +402,21 @@ void Engine::Frame(double realDelta)
     RunStarts();
     while (time_.time - time_.fixedTime >= time_.fixedDeltaTime - 1e-9) RunFixedStep();
     RunStarts();
-    ForEachLiveBehaviour([](Behaviour& b) { b.Update(); });
+    ForEachLiveBehaviour([](Behaviour& b) { b.Update(); }, Behaviour::UpdateMoment);
     routines_.RunInvokes(time_);
     routines_.ResumeReady(time_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
-    ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); }, Behaviour::LateUpdateMoment);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
-    ForEachLiveBehaviour([](Behaviour& b) { b.OnGUI(); });
+    ForEachLiveBehaviour([](Behaviour& b) { b.OnGUI(); }, Behaviour::OnGUIMoment);
 
     FlushDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
+    bool destroyedAny = !graveyard_.empty();
     graveyard_.clear();
-    CompactLists();
+    if (destroyedAny) CompactLists();
     inFrame_ = false;
 }
 

@@ -2,6 +2,8 @@
 // The engine object: owns every game object, runs the frame in its fixed
 // order, and holds the per-run modules (time, routines, scenes, log, trace,
 // resources, settings, systems). The only global is the current engine.
+#include <array>
+#include <cassert>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,7 +41,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
+    static Engine& current()
+    {
+        assert(current_ && "no engine is running");
+        return *current_;
+    }
     static bool exists();
 
     // Runs one frame. With the simulated clock, real time advances by `realDelta`;
@@ -155,8 +161,9 @@ private:
     void Deactivate(GameObject* go);  // OnDisable walk over a subtree
     void RunStarts();
     void RunFixedStep();
+    // `moment` (a Behaviour::Moment) skips behaviours whose class does not define it; 0 visits all.
     template <class Fn>
-    void ForEachLiveBehaviour(Fn&& fn);
+    void ForEachLiveBehaviour(Fn&& fn, unsigned moment = 0);
     void DestroyNow(Object* obj);
     void DestroyObjectTree(GameObject* go);
     void DestroyComponent(Component* c);
@@ -176,7 +183,20 @@ private:
     ResourceRegistry resources_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // in creation order; null once destroyed
+    struct BehaviourEntry {
+        Behaviour* behaviour = nullptr;  // null once destroyed
+        unsigned moments = 0;            // the Behaviour::Moment bits its class defines
+    };
+    std::vector<BehaviourEntry> behaviours_;  // in creation order
+    std::array<int, 4> momentUsers_{};        // live behaviours defining each moment bit
+    void CountMoments(unsigned moments, int delta);
+    void ForgetBehaviour(Behaviour* b);
+    bool AnyDefines(unsigned moment) const;
+    struct PendingStart {
+        Behaviour* behaviour;
+        std::shared_ptr<LifeToken> life;
+    };
+    std::vector<PendingStart> startQueue_;  // behaviours not started yet, in creation order
     std::vector<std::unique_ptr<Object>> graveyard_;  // freed at the end of the frame
     struct PendingDestroy {
         std::shared_ptr<LifeToken> life;

@@ -13,6 +13,9 @@
 namespace engine {
 
 class Engine;
+class Behaviour;
+template <class T>
+void NoteDefinedMoments(Behaviour& b);  // Behaviour.h
 
 class GameObject final : public Object {
 public:
@@ -48,6 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) NoteDefinedMoments<T>(*raw);
         Attach(std::move(owned));
         return raw;
     }

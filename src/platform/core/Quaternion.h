@@ -23,9 +23,27 @@ struct Quaternion {
         float s = std::sin(h);
         return {n.x * s, n.y * s, n.z * s, std::cos(h)};
     }
+    // The product AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward),
+    // written out: it runs for every Rotate, once per object and frame, and
+    // most of those turn about one axis only.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg)
     {
-        return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) * AngleAxis(zDeg, Vector3::forward());
+        auto half = [](float deg, float& s, float& c) {
+            if (deg == 0.0f) {
+                s = 0.0f;
+                c = 1.0f;
+                return;
+            }
+            float h = deg * Mathf::Deg2Rad * 0.5f;
+            s = std::sin(h);
+            c = std::cos(h);
+        };
+        float sx, cx, sy, cy, sz, cz;
+        half(xDeg, sx, cx);
+        half(yDeg, sy, cy);
+        half(zDeg, sz, cz);
+        return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+                cy * cx * cz + sy * sx * sz};
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 

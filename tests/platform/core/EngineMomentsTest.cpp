@@ -14,6 +14,20 @@ using core_test::Probe;
 
 namespace {
 
+std::vector<std::string>* starts = nullptr;
+
+class Starter : public Behaviour {
+public:
+    std::string label;
+    bool addAnother = false;
+    void Start() override
+    {
+        starts->push_back(label + ".Start");
+        if (addAnother) gameObject()->AddComponent<Starter>()->label = label + "+";
+    }
+    void Update() override { starts->push_back(label + ".Update"); }
+};
+
 struct FixedCase {
     const char* name;
     float timeScale;
@@ -106,6 +120,33 @@ TEST_F(FrameMoments, DeltaTimeIsScaledAndCappedWhileRealTimeIsNot)
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f / 3.0f);
     EXPECT_NEAR(Time::timeAsDouble(), 0.5 / 3.0, 1e-6);
     EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 1.0, 1e-9);
+}
+
+TEST_F(FrameMoments, StartsRunInCreationOrderAndOnlyForLiveEnabledBehaviours)
+{
+    std::vector<std::string> log;
+    starts = &log;
+    Starter *a = nullptr, *doomed = nullptr, *late = nullptr;
+    LoadScene("S", [&] {
+        a = GameObject::Create("A")->AddComponent<Starter>();
+        a->label = "a";
+        a->addAnother = true;
+        doomed = GameObject::Create("D")->AddComponent<Starter>();
+        doomed->label = "doomed";
+        late = GameObject::Create("L")->AddComponent<Starter>();
+        late->label = "late";
+        late->set_enabled(false);
+    });
+    Object::DestroyImmediate(doomed);
+    Frames(1);
+    // A behaviour added by a Start starts in the same pass, before any Update.
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a+.Start", "a.Update", "a+.Update"}));
+    log.clear();
+    late->set_enabled(true);
+    Frames(1);
+    // Updates follow creation order: "a+" was added after "late".
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Start", "a.Update", "late.Update", "a+.Update"}));
+    starts = nullptr;
 }
 
 }  // namespace
