@@ -17,7 +17,7 @@ namespace {
 
 // glibc's own default: free space above this at the top of the heap is returned.
 constexpr int kDefaultTrimThreshold = 128 * 1024;
-// Free heap below this is not worth a step.
+// Free heap grown by less than this since the last trim is not worth a step.
 constexpr std::int64_t kStepWorthBytes = 1 << 20;
 
 std::atomic<bool> gLowMemorySignalled{false};
@@ -59,11 +59,16 @@ void MemoryControl::set_collectorMode(CollectorMode mode)
     mallopt(M_TRIM_THRESHOLD, mode == CollectorMode::Disabled ? std::numeric_limits<int>::max() : kDefaultTrimThreshold);
 }
 
-void MemoryControl::Collect() { malloc_trim(0); }
+void MemoryControl::Collect()
+{
+    malloc_trim(0);
+    // Free chunks between live ones stay counted as free after a trim.
+    freeAfterTrim_ = heapFree();
+}
 
 bool MemoryControl::CollectIncremental(std::uint64_t nanoseconds)
 {
-    if (nanoseconds == 0 || heapFree() < kStepWorthBytes) return false;
+    if (nanoseconds == 0 || heapFree() < freeAfterTrim_ + kStepWorthBytes) return false;
     // The allocator cannot stop half-way: after a step that overran its
     // budget one call is skipped, so the frames around it keep their time.
     if (overran_) {
@@ -71,7 +76,7 @@ bool MemoryControl::CollectIncremental(std::uint64_t nanoseconds)
         return false;
     }
     auto start = std::chrono::steady_clock::now();
-    malloc_trim(0);
+    Collect();
     auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
     overran_ = static_cast<std::uint64_t>(elapsed.count()) > nanoseconds;
     return true;

@@ -30,8 +30,8 @@ public:
     void set_collectorMode(CollectorMode mode);
     // A full collection: all free heap the allocator can return goes back.
     void Collect();
-    // One collection step within `nanoseconds` when free heap is worth
-    // returning. A step is one trim of the heap; after a step that overran its
+    // One collection step within `nanoseconds` when the free heap has grown
+    // by enough since the last trim to be worth returning. A step is one trim of the heap; after a step that overran its
     // budget the next call does nothing. True when a step ran.
     bool CollectIncremental(std::uint64_t nanoseconds);
     // The budget the engine gives one incremental step per frame.
@@ -59,6 +59,7 @@ private:
     CollectorMode mode_ = CollectorMode::Enabled;
     std::uint64_t timeSlice_ = 3'000'000;
     bool overran_ = false;
+    std::int64_t freeAfterTrim_ = 0;
     std::vector<double> warningsAt_;  // still to come, ascending
     DelegateList<> unload_;
     DelegateList<> lowMemory_;
