@@ -23,10 +23,12 @@ TEST_F(MainThreadDispatcherTest, CallsFromManyThreadsRunOnTheMainThreadAtTheNext
     std::vector<std::vector<int>> seen(kThreads);
     std::vector<std::thread::id> ranOn;
     std::vector<std::thread> workers;
+    // Looked up on the main thread: only Enqueue is for other threads.
+    MainThreadDispatcher& queue = dispatcher();
     for (int t = 0; t < kThreads; ++t)
         workers.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i)
-                dispatcher().Enqueue([&, t, i] {
+                queue.Enqueue([&, t, i] {
                     seen[t].push_back(i);
                     ranOn.push_back(std::this_thread::get_id());
                 });
