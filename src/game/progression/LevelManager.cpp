@@ -1,0 +1,118 @@
+#include "game/progression/LevelManager.h"
+
+#include <string>
+
+#include "core/ProgressKeys.h"
+#include "game/progression/AdMoment.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/UIManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/RenderSettings.h"
+#include "platform/core/Transform.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+using namespace engine;
+
+namespace {
+// The first mode's level that plays under the night sky (the video level).
+constexpr int kNightLevel = 9;
+constexpr float kNightLightIntensity = 0.01f;
+constexpr float kDayLightIntensity = 1.0f;
+
+// Switches on exactly the child at `activeIndex`.
+void ActivateOnly(GameObject* parent, int activeIndex)
+{
+    Transform* t = parent->transform();
+    for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(i == activeIndex);
+}
+}  // namespace
+
+void LevelManager::Init()
+{
+    modeselection = PlayerPrefs::GetInt(ProgressKeys::ModeNumber);
+    TotalNumberOfLevels = LevelParentMode1 ? LevelParentMode1->transform()->childCount() : 0;
+
+    if (modeselection == 0) {
+        if (LevelParentMode1) LevelParentMode1->SetActive(true);
+        if (LevelParentMode2) LevelParentMode2->SetActive(false);
+        if (LevelParentMode1) ActivateOnly(LevelParentMode1.get(), PlayerPrefs::GetInt(ProgressKeys::Level));
+    } else if (modeselection == 1) {
+        if (LevelParentMode1) LevelParentMode1->SetActive(false);
+        if (LevelParentMode2) LevelParentMode2->SetActive(true);
+        if (LevelParentMode2) ActivateOnly(LevelParentMode2.get(), PlayerPrefs::GetInt(ProgressKeys::LevelMode2));
+    }
+
+    // The sky follows the first mode's index in both modes.
+    bool night = PlayerPrefs::GetInt(ProgressKeys::Level) == kNightLevel;
+    size_t sky = night ? 1 : 0;
+    if (sky < Sky.size()) RenderSettings::set_skybox(Sky[sky]);
+    if (LG) LG->intensity = night ? kNightLightIntensity : kDayLightIntensity;
+}
+
+void LevelManager::NextLevelLoad()
+{
+    const int last = TotalNumberOfLevels - 1;
+    if (modeselection == 0) {
+        int level = PlayerPrefs::GetInt(ProgressKeys::Level);
+        if (level < last) {
+            PlayerPrefs::SetInt(ProgressKeys::Level, level + 1);
+            unlockLevel(level + 1);
+            RestartThisLevel();
+        } else {
+            RandomLevel();
+        }
+    }
+    if (modeselection == 1) {
+        int level = PlayerPrefs::GetInt(ProgressKeys::LevelMode2);
+        if (level < last) {
+            PlayerPrefs::SetInt(ProgressKeys::LevelMode2, level + 1);
+            unlockLevel(level + 1);
+            RestartThisLevel();
+        } else {
+            RandomLevel();
+        }
+    }
+}
+
+void LevelManager::RandomLevel()
+{
+    PlayerPrefs::SetInt(ProgressKeys::Level, Random::Range(0, TotalNumberOfLevels));
+    RestartThisLevel();
+}
+
+void LevelManager::RestartThisLevel() { ReloadThrough("Gameplay"); }
+
+void LevelManager::unlockLevel(int index)
+{
+    Debug::Log("unlockLevel " + std::to_string(index));
+    if (modeselection == 0) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(1, index), 1);
+    if (modeselection == 1) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(2, index), 1);
+}
+
+void LevelManager::MainMenu()
+{
+    AdMoment::Run(AdMoment::HideStandardShowNative, "Home_Button_Ad", "Home_Button_Clicked");
+    ReloadThrough("MainMenu");
+}
+
+void LevelManager::NextButtonClicked()
+{
+    AdMoment::Run(AdMoment::HideStandardShowNative, "Next_Button_Ad", "Next_Button_Clicked");
+}
+
+void LevelManager::RestartButtonClicked()
+{
+    AdMoment::Run(AdMoment::HideStandardShowNative, "Restart_Button_Ad", "Restart_Button_Clicked");
+}
+
+void LevelManager::ReloadThrough(const char* sceneName)
+{
+    GameManager* gm = GameManager::instance.get();
+    UIManager* ui = gm ? gm->uIManager.get() : nullptr;
+    if (!ui) return;
+    ui->Loading(sceneName);
+    if (ui->uiCamera) ui->uiCamera->SetActive(true);
+    if (ui->UiCanvas) ui->UiCanvas->SetActive(true);
+    if (ui->canvas) ui->canvas->SetActive(false);
+}
