@@ -82,6 +82,18 @@ const OptionRow kOptions[] = {
          o.tracePath = v;
          return NonEmpty(v, "FILE");
      }},
+    {"--screenshot", "FILE", "window: save a PNG of the window at the game time --at gives, then exit", kRun,
+     [](Options& o, const std::string& v) {
+         o.screenshot = v;
+         return NonEmpty(v, "FILE");
+     }},
+    {"--at", "S", "game time in seconds of the --screenshot (0 or more)", kRun,
+     [](Options& o, const std::string& v) {
+         auto s = ParseNumber(v);
+         if (!s || *s < 0.0) return "wants a number of seconds from 0 up, not '" + v + "'";
+         o.screenshotAt = *s;
+         return std::string();
+     }},
     {"--help", nullptr, "print this text", kAnyCommand,
      [](Options& o, const std::string&) {
          o.command = Command::Help;
@@ -154,6 +166,10 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args)
             return result;
         }
     }
+    if (options.screenshot && !options.screenshotAt)
+        result.error = "option --screenshot needs --at S";
+    else if (options.screenshotAt && !options.screenshot)
+        result.error = "option --at needs --screenshot FILE";
     return result;
 }
 
@@ -174,8 +190,9 @@ std::string CommandLine::Usage()
     }
     text +=
         "\n"
-        "There is no window yet: every run is headless. A run without --seconds or\n"
-        "--until ends when the game quits by itself.\n"
+        "A run opens a window when a display is available (DISPLAY) and --headless is\n"
+        "not given; otherwise it is headless. A run without --seconds, --until or\n"
+        "--screenshot ends when the game quits by itself (or its window is closed).\n"
         "Bad arguments and unreadable files are reported on one line; the exit code is then 2.\n";
     return text;
 }

@@ -27,6 +27,8 @@ struct Options {
     std::filesystem::path dataDir;         // empty: the default data directory
     std::optional<std::filesystem::path> configFile;
     std::optional<std::string> tracePath;  // "-" is standard output
+    std::optional<std::filesystem::path> screenshot;  // window: a PNG of the frame at `screenshotAt`
+    std::optional<double> screenshotAt;               // game time, seconds
     bool operator==(const Options&) const = default;
 };
 

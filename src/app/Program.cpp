@@ -3,12 +3,14 @@
 #include <system_error>
 
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "app/LogFile.h"
 #include "app/SettingsLoader.h"
 #include "app/StopCondition.h"
 #include "content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/Window.h"
 
 namespace app {
 
@@ -51,7 +53,8 @@ int Program::RunGame(const Options& options)
     if (!settings) return Fail(error);
     auto dataDir = ResolveDataDir(options);
     if (!dataDir) return Fail(kNoDataDir);
-    std::unique_ptr<Runner> runner = MakeRunner(options);
+    std::unique_ptr<Runner> runner = MakeRunner(options, &error);
+    if (!runner) return Fail(error);
 
     engine::EngineOptions engineOptions;
     engineOptions.clock = runner->CreateClock();
@@ -115,10 +118,44 @@ std::optional<std::filesystem::path> Program::ResolveDataDir(const Options& opti
     return DataDirectory::Default(environment_);
 }
 
-std::unique_ptr<Runner> Program::MakeRunner(const Options& options) const
+bool Program::DisplayNamed() const
 {
-    // The window runner is chosen here once it exists: without --headless and
-    // with a display. Until then every run is headless.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = environment_(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Runner> Program::MakeRunner(const Options& options, std::string* error) const
+{
+    if (options.screenshot) {
+        std::error_code ec;
+        std::filesystem::path dir = options.screenshot->parent_path();
+        if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+            *error = "cannot write the screenshot '" + options.screenshot->string() + "': no directory '" +
+                     dir.string() + "'";
+            return nullptr;
+        }
+    }
+    if (!options.headless && DisplayNamed()) {
+        std::string why;
+        if (engine::Window::DisplayAvailable(&why)) {
+            WindowRunnerOptions window;
+            window.screenshot = options.screenshot;
+            window.screenshotAt = options.screenshotAt.value_or(0.0);
+            return std::make_unique<WindowRunner>(std::move(window), err_);
+        }
+        if (options.screenshot) {
+            *error = "option --screenshot needs a window, and the display does not answer: " + why;
+            return nullptr;
+        }
+        err_ << "checkpoint: the display does not answer (" << why << "); running headless\n";
+    } else if (options.screenshot) {
+        *error = options.headless ? "option --screenshot needs a window, not --headless"
+                                  : "option --screenshot needs a window, and no display is set (DISPLAY)";
+        return nullptr;
+    }
     return std::make_unique<HeadlessRunner>(options.fps);
 }
 

@@ -29,7 +29,10 @@ private:
     int RunGame(const Options& options);
     int PrintPrefs(const Options& options);
     std::optional<std::filesystem::path> ResolveDataDir(const Options& options) const;
-    std::unique_ptr<Runner> MakeRunner(const Options& options) const;
+    // A window when a display is named and answers (and --headless is not given), else headless;
+    // null with `error` for a run that cannot be had (a screenshot without a window).
+    std::unique_ptr<Runner> MakeRunner(const Options& options, std::string* error) const;
+    bool DisplayNamed() const;
     // One line on the error stream; returns the exit code for bad input.
     int Fail(const std::string& message);
 

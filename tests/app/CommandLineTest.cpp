@@ -12,7 +12,8 @@ void PrintTo(const Options& o, std::ostream* os)
         << ", scene '" << o.scene << "', seconds " << (o.seconds ? std::to_string(*o.seconds) : "-") << ", until "
         << (o.until ? o.until->kind + ":" + o.until->name : "-") << ", data-dir '" << o.dataDir.string()
         << "', config '" << (o.configFile ? o.configFile->string() : "-") << "', trace '"
-        << (o.tracePath ? *o.tracePath : "-") << "'}";
+        << (o.tracePath ? *o.tracePath : "-") << "', screenshot '" << (o.screenshot ? o.screenshot->string() : "-")
+        << "' at " << (o.screenshotAt ? std::to_string(*o.screenshotAt) : "-") << "}";
 }
 }  // namespace app
 
@@ -66,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--config", "my settings.json"}, [](Options& o) { o.configFile = "my settings.json"; }},
         GoodCase{{"--trace", "-"}, [](Options& o) { o.tracePath = "-"; }},
         GoodCase{{"--trace=run.jsonl"}, [](Options& o) { o.tracePath = "run.jsonl"; }},
+        GoodCase{{"--screenshot", "shots/a.png", "--at", "17"},
+                 [](Options& o) {
+                     o.screenshot = "shots/a.png";
+                     o.screenshotAt = 17;
+                 }},
+        GoodCase{{"--at=0", "--screenshot=a.png"},
+                 [](Options& o) {
+                     o.screenshot = "a.png";
+                     o.screenshotAt = 0;
+                 }},
         GoodCase{{"--help"}, [](Options& o) { o.command = Command::Help; }},
         GoodCase{{"--version"}, [](Options& o) { o.command = Command::Version; }},
         GoodCase{{"prefs"}, [](Options& o) { o.command = Command::Prefs; }},
@@ -135,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--autoplay"}, "unknown option '--autoplay' (see --help)"},
         BadCase{{"--mode", "1"}, "unknown option '--mode' (see --help)"},
         BadCase{{"--verdict", "right"}, "unknown option '--verdict' (see --help)"},
-        BadCase{{"--screenshot", "a.png"}, "unknown option '--screenshot' (see --help)"}));
+        BadCase{{"--screenshot", "a.png"}, "option --screenshot needs --at S"},
+        BadCase{{"--at", "3"}, "option --at needs --screenshot FILE"},
+        BadCase{{"--screenshot", "a.png", "--at", "-1"}, "option --at wants a number of seconds from 0 up, not '-1'"},
+        BadCase{{"--screenshot", "a.png", "--at", "soon"}, "option --at wants a number of seconds from 0 up, not 'soon'"},
+        BadCase{{"--screenshot=", "--at", "1"}, "option --screenshot needs a non-empty FILE"},
+        BadCase{{"prefs", "--screenshot", "a.png"}, "option --screenshot does not apply to 'checkpoint prefs'"}));
 
 TEST(CommandLineUsage, NamesEveryAcceptedOptionWithItsValue)
 {
@@ -143,13 +159,17 @@ TEST(CommandLineUsage, NamesEveryAcceptedOptionWithItsValue)
     const std::vector<std::pair<std::string, std::string>> options = {
         {"--headless", ""},      {"--fps", "N"},          {"--scene", "NAME"},   {"--seconds", "S"},
         {"--until", "KIND:NAME"}, {"--data-dir", "DIR"},  {"--config", "FILE"},  {"--trace", "FILE|-"},
-        {"--help", ""},          {"--version", ""},
+        {"--screenshot", "FILE"}, {"--at", "S"},          {"--help", ""},        {"--version", ""},
     };
     for (const auto& [name, value] : options) {
         const std::string shown = "  " + name + (value.empty() ? " " : " " + value + " ");
         EXPECT_NE(usage.find(shown), std::string::npos) << shown;
         std::vector<std::string> args{name};
-        if (!value.empty()) args.push_back(name == "--until" ? "scene:x" : name == "--fps" || name == "--seconds" ? "5" : "x");
+        if (!value.empty())
+            args.push_back(name == "--until" ? "scene:x" : name == "--fps" || name == "--seconds" || name == "--at" ? "5" : "x");
+        // The screenshot and its time only come together.
+        if (name == "--screenshot") args.insert(args.end(), {"--at", "1"});
+        if (name == "--at") args.insert(args.end(), {"--screenshot", "x.png"});
         EXPECT_TRUE(CommandLine::Parse(args).ok()) << name;
     }
     EXPECT_NE(usage.find("checkpoint prefs [--data-dir DIR]"), std::string::npos);

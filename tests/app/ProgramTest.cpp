@@ -353,8 +353,32 @@ INSTANTIATE_TEST_SUITE_P(
                "/nonexistent/t.jsonl"},
         BadRun{"prefsOfAFile", {"prefs", "--data-dir", "{file}"}, "not a directory"},
         BadRun{"prefsCorrupt", {"prefs", "--data-dir", "{corrupt}"}, "prefs.sqlite3"},
-        BadRun{"prefsWithRunOption", {"prefs", "--seconds", "1"}, "does not apply"}),
+        BadRun{"prefsWithRunOption", {"prefs", "--seconds", "1"}, "does not apply"},
+        BadRun{"screenshotHeadless", {"--headless", "--screenshot", "shot.png", "--at", "1", "--data-dir", "{data}"},
+               "--screenshot needs a window, not --headless"},
+        BadRun{"screenshotIntoNoDirectory",
+               {"--headless", "--screenshot", "/nonexistent/shot.png", "--at", "1", "--data-dir", "{data}"},
+               "no directory '/nonexistent'"},
+        BadRun{"screenshotWithoutTime", {"--screenshot", "shot.png"}, "--screenshot needs --at S"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.label); });
+
+TEST_F(ProgramTest, WithoutADisplayARunIsHeadlessAndAScreenshotRefused)
+{
+    const std::map<std::string, std::string> noDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    ProcessResult run = Checkpoint({"--scene", "Demo", "--seconds", "1", "--trace", "-", "--data-dir",
+                                    data.path().string()},
+                                   noDisplay);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(HasLog(ParseTrace(run.out), "Demo running: 1 s"));
+
+    ProcessResult shot = Checkpoint({"--scene", "Demo", "--screenshot", (data / "shot.png").string(), "--at", "1",
+                                     "--data-dir", data.path().string()},
+                                    noDisplay);
+    EXPECT_EQ(shot.exitCode, 2);
+    EXPECT_EQ(shot.err, "checkpoint: option --screenshot needs a window, and no display is set (DISPLAY)\n");
+    EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
+}
 
 TEST_F(ProgramTest, UnknownSceneLeavesNoFilesBehind)
 {

@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/EffectGeometry.h"
 #include "platform/render/SceneLighting.h"
@@ -25,7 +24,6 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error)
     if (!(r->effects_ = EffectPass::Create(error))) return nullptr;
     if (!(r->outlines_ = OutlinePass::Create(r->meshes_, error))) return nullptr;
     if (!(r->batch_ = Batch2D::Create(error))) return nullptr;
-    if (!r->fonts_.available()) Debug::LogWarning("no UI font, texts are not drawn: " + r->fonts_.error());
     r->text_ = std::make_unique<TextRenderer>(r->fonts_, r->textures_);
     r->ui_ = std::make_unique<UiPass>(r->textures_, *r->text_);
     r->gui_ = std::make_unique<GuiPass>(r->textures_, *r->text_);

@@ -14,11 +14,15 @@ struct WindowOptions {
     int height = 720;
     bool resizable = true;
     bool hidden = false;  // tests draw without showing the window
+    // A window larger than the desktop shrinks to fit it, keeping its shape.
+    bool fitToDisplay = true;
 };
 
 class Window {
 public:
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    // Whether a display answers here; the reason in `error` when not.
+    static bool DisplayAvailable(std::string* error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

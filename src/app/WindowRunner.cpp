@@ -1,0 +1,80 @@
+#include "app/WindowRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/anim/AudioSystem.h"
+#include "platform/core/DeviceSystem.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenshotWriter.h"
+#include "platform/render/SdlAudioOutput.h"
+#include "platform/render/Window.h"
+#include "platform/render/WindowEventPump.h"
+
+namespace app {
+
+namespace {
+// Game time sums single-precision frame deltas; a frame a hair short of the mark counts.
+constexpr double kTimeTolerance = 1e-4;
+}  // namespace
+
+std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const { return std::make_unique<engine::SteadyClock>(); }
+
+int WindowRunner::Fail(const std::string& message)
+{
+    err_ << "checkpoint: " << message << "\n";
+    err_.flush();
+    return kExitFailed;
+}
+
+int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
+{
+    engine::DeviceSystem& device = engine.GetSystem<engine::DeviceSystem>();
+    engine::WindowOptions windowOptions;
+    windowOptions.width = device.profile().width;
+    windowOptions.height = device.profile().height;
+    std::string error;
+    auto window = engine::Window::Open(windowOptions, &error);
+    if (!window) return Fail(error);
+    auto context = engine::GlContext::Create(*window, options_.vsync, &error);
+    if (!context) return Fail(error);
+    auto renderer = engine::Renderer::Create(&error);
+    if (!renderer) return Fail(error);
+    int width = 0, height = 0;
+    window->DrawableSize(&width, &height);
+    // The game lays out for the window it actually got.
+    device.SetScreenSize(width, height);
+
+    engine::WindowEventPump events(*window, engine);
+    events.Attach();
+    engine::SdlAudioOutput speakers;
+    engine::Debug::Log("window " + std::to_string(width) + "x" + std::to_string(height) + ", " + context->description() +
+                       (speakers.open() ? "" : "; silent, " + speakers.problem()));
+    if (!renderer->fonts().available()) engine::Debug::LogWarning("no UI font, texts are not drawn: " + renderer->fonts().error());
+
+    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 ? 1.0 / options_.maxFps : 0.0);
+    for (;;) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        if (!events.Pump()) return 0;
+        engine.Frame();
+        window->DrawableSize(&width, &height);
+        renderer->Draw(width, height);
+        if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
+            engine::PixelImage image = engine::ScreenshotWriter::Capture(width, height);
+            if (!engine::ScreenshotWriter::WritePng(image, *options_.screenshot, &error)) return Fail(error);
+            return 0;
+        }
+        context->Swap();
+        if (auto* audio = engine.FindSystem<engine::AudioSystem>()) speakers.Queue(*audio);
+        if (stop.Reached(engine.time()) || engine.quitRequested()) break;
+        std::this_thread::sleep_until(frameStart + minFrame);
+    }
+    if (options_.screenshot)
+        return Fail("the run ended at game time " + std::to_string(engine.time().time) + " s, before the screenshot at " +
+                    std::to_string(options_.screenshotAt) + " s");
+    return 0;
+}
+
+}  // namespace app
