@@ -2,30 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/Behaviour.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace engine {
-
-namespace {
-
-// The objects that hear about a collider's contacts: its own and its body's.
-std::vector<Ref<Behaviour>> Receivers(const Collider& collider)
-{
-    std::vector<Ref<Behaviour>> out;
-    auto collect = [&out](GameObject* go) {
-        if (!go || !go->activeInHierarchy()) return;
-        for (Behaviour* b : go->GetComponents<Behaviour>())
-            if (!dynamic_cast<Collider*>(b)) out.emplace_back(b);
-    };
-    collect(collider.gameObject());
-    if (Rigidbody* body = collider.attachedRigidbody(); body && body->gameObject() != collider.gameObject())
-        collect(body->gameObject());
-    return out;
-}
-
-}  // namespace
 
 std::uint64_t ContactTracker::KeyOf(const Collider* a, const Collider* b)
 {
@@ -34,11 +14,38 @@ std::uint64_t ContactTracker::KeyOf(const Collider* a, const Collider* b)
     return (static_cast<std::uint64_t>(lo) << 32) | hi;
 }
 
+void ContactTracker::Refresh(Audience& audience, const Collider& self, GameObject* bodyObject, bool force)
+{
+    GameObject* objects[2] = {self.gameObject(), bodyObject != self.gameObject() ? bodyObject : nullptr};
+    Audience::Source now[2];
+    bool same = !force;
+    for (int i = 0; i < 2; ++i) {
+        now[i].object = objects[i];
+        if (objects[i] && !objects[i]->components().empty()) {
+            now[i].components = objects[i]->components().size();
+            now[i].lastComponent = objects[i]->components().back()->GetInstanceID();
+        }
+        const Audience::Source& was = audience.sources[i];
+        same = same && was.object == now[i].object && was.components == now[i].components &&
+               was.lastComponent == now[i].lastComponent;
+    }
+    if (same) return;
+    audience.sources[0] = now[0];
+    audience.sources[1] = now[1];
+    audience.behaviours.clear();
+    for (GameObject* go : objects) {
+        if (!go) continue;
+        for (Behaviour* b : go->GetComponents<Behaviour>())
+            if (!dynamic_cast<Collider*>(b)) audience.behaviours.emplace_back(b);
+    }
+}
+
 void ContactTracker::Update(std::vector<Touch>& touching)
 {
     for (Touch& t : touching) {
         if (t.a->GetInstanceID() < t.b->GetInstanceID()) continue;
         std::swap(t.a, t.b);
+        std::swap(t.bodyA, t.bodyB);
         t.relativeVelocity = -t.relativeVelocity;
         for (ContactPoint& c : t.contacts) c.normal = -c.normal;
     }
@@ -56,70 +63,81 @@ void ContactTracker::Update(std::vector<Touch>& touching)
         touches.push_back(&t);
     }
 
-    std::vector<Pair> ended;
-    std::vector<std::pair<std::uint64_t, const Touch*>> began, lasted;
-    std::vector<Pair> next;
+    using Event = std::pair<std::shared_ptr<Pair>, const Touch*>;
+    std::vector<std::shared_ptr<Pair>> ended;
+    std::vector<Event> began, lasted;
+    std::vector<std::shared_ptr<Pair>> next;
     next.reserve(touches.size());
     size_t i = 0;
     for (const Touch* t : touches) {
         std::uint64_t key = KeyOf(t->a, t->b);
-        while (i < pairs_.size() && pairs_[i].key < key) ended.push_back(pairs_[i++]);
-        bool known = i < pairs_.size() && pairs_[i].key == key;
-        if (known && pairs_[i].trigger == t->trigger) {
+        while (i < pairs_.size() && pairs_[i]->key < key) ended.push_back(pairs_[i++]);
+        bool known = i < pairs_.size() && pairs_[i]->key == key;
+        if (known && pairs_[i]->trigger == t->trigger) {
+            Pair& p = *pairs_[i];
+            p.bodyA = t->bodyA;
+            p.bodyB = t->bodyB;
             next.push_back(pairs_[i++]);
-            lasted.emplace_back(key, t);
+            lasted.emplace_back(next.back(), t);
             continue;
         }
         if (known) ended.push_back(pairs_[i++]);  // trigger became solid or back: a new contact
-        next.push_back(Pair{key, t->a, t->b, t->trigger, false});
-        began.emplace_back(key, t);
+        auto p = std::make_shared<Pair>();
+        p->key = key;
+        p->a = t->a;
+        p->b = t->b;
+        p->bodyA = t->bodyA;
+        p->bodyB = t->bodyB;
+        p->trigger = t->trigger;
+        next.push_back(p);
+        began.emplace_back(p, t);
     }
     while (i < pairs_.size()) ended.push_back(pairs_[i++]);
     pairs_ = std::move(next);
 
-    auto find = [this](std::uint64_t key) -> Pair* {
-        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                                   [](const Pair& p, std::uint64_t k) { return p.key < k; });
-        return it != pairs_.end() && it->key == key ? &*it : nullptr;
+    // A pair that a callback already ended (its collider destroyed) is skipped.
+    auto current = [this](const Pair& p) {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p.key,
+                                   [](const std::shared_ptr<Pair>& q, std::uint64_t k) { return q->key < k; });
+        return it != pairs_.end() && it->get() == &p;
     };
-    for (const Pair& p : ended)
-        if (p.announced) Deliver(Moment::Exit, p, nullptr);
-    for (auto& [key, touch] : began) {
-        Pair* p = find(key);
-        if (!p) continue;
+    for (const auto& p : ended)
+        if (p->announced) Deliver(Moment::Exit, *p, nullptr);
+    for (auto& [p, touch] : began) {
+        if (!current(*p)) continue;
         p->announced = true;
-        Pair copy = *p;
-        Deliver(Moment::Enter, copy, touch);
+        Deliver(Moment::Enter, *p, touch);
     }
-    for (auto& [key, touch] : lasted) {
-        Pair* p = find(key);
-        if (!p || !p->announced) continue;
-        Pair copy = *p;
-        Deliver(Moment::Stay, copy, touch);
-    }
+    for (auto& [p, touch] : lasted)
+        if (current(*p) && p->announced) Deliver(Moment::Stay, *p, touch);
 }
 
 void ContactTracker::ColliderDestroyed(const Collider& collider, bool quietly)
 {
-    std::vector<Pair> ended;
-    auto involved = [&collider](const Pair& p) { return p.a.get() == &collider || p.b.get() == &collider; };
-    for (const Pair& p : pairs_)
+    std::vector<std::shared_ptr<Pair>> ended;
+    auto involved = [&collider](const std::shared_ptr<Pair>& p) {
+        return p->a.get() == &collider || p->b.get() == &collider;
+    };
+    for (const auto& p : pairs_)
         if (involved(p)) ended.push_back(p);
     if (ended.empty()) return;
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), involved), pairs_.end());
     if (quietly) return;
-    for (const Pair& p : ended)
-        if (p.announced) Deliver(Moment::Exit, p, nullptr);
+    // Part of the scene is being torn down: find the listeners afresh, so that
+    // behaviours being destroyed with it are left out.
+    for (const auto& p : ended)
+        if (p->announced) Deliver(Moment::Exit, *p, nullptr, true);
 }
 
-void ContactTracker::Deliver(Moment moment, const Pair& pair, const Touch* touch)
+void ContactTracker::Deliver(Moment moment, Pair& pair, const Touch* touch, bool fresh)
 {
     // Each side hears about the other; the second side's view is mirrored.
     for (int side = 0; side < 2; ++side) {
         Collider* self = side == 0 ? pair.a.get() : pair.b.get();
         Collider* other = side == 0 ? pair.b.get() : pair.a.get();
         if (!self || !other) return;
-        std::vector<Ref<Behaviour>> receivers = Receivers(*self);
+        Audience& audience = pair.hear[side];
+        Refresh(audience, *self, side == 0 ? pair.bodyA.get() : pair.bodyB.get(), fresh);
         Collision collision;
         if (!pair.trigger) {
             collision.collider = other;
@@ -131,9 +149,11 @@ void ContactTracker::Deliver(Moment moment, const Pair& pair, const Touch* touch
                 for (ContactPoint& c : collision.contacts) c.normal = c.normal * flip;
             }
         }
-        for (const Ref<Behaviour>& ref : receivers) {
+        // Callbacks may change the list; walk a copy.
+        std::vector<Ref<Behaviour>> listeners = audience.behaviours;
+        for (const Ref<Behaviour>& ref : listeners) {
             Behaviour* b = ref.get();
-            if (!b || !pair.a || !pair.b) continue;
+            if (!b || !pair.a || !pair.b || !b->gameObject()->activeInHierarchy()) continue;
             if (pair.trigger) {
                 if (moment == Moment::Enter) b->OnTriggerEnter(*other);
                 else if (moment == Moment::Stay) b->OnTriggerStay(*other);

@@ -5,13 +5,16 @@
 // that are inactive or being destroyed hear nothing. Callbacks may change the
 // scene freely: a collider destroyed meanwhile drops its pending callbacks.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collision.h"
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 
 class ContactTracker {
@@ -19,8 +22,10 @@ public:
     struct Touch {
         Collider* a;
         Collider* b;
+        GameObject* bodyA;                   // objects carrying their bodies; null when static
+        GameObject* bodyB;
         bool trigger;
-        Vector3 relativeVelocity;           // b's body velocity minus a's
+        Vector3 relativeVelocity;            // b's body velocity minus a's
         std::vector<ContactPoint> contacts;  // normals from b towards a
     };
 
@@ -32,18 +37,32 @@ public:
     void ColliderDestroyed(const Collider& collider, bool quietly);
 
 private:
+    // Who hears one side of a pair, kept while the objects' component lists
+    // stay as they were (a lasting pair is reported every step).
+    struct Audience {
+        struct Source {
+            GameObject* object = nullptr;
+            size_t components = 0;
+            int lastComponent = 0;
+        };
+        Source sources[2];
+        std::vector<Ref<Behaviour>> behaviours;
+    };
     struct Pair {
         std::uint64_t key;
         Ref<Collider> a, b;
+        Ref<GameObject> bodyA, bodyB;
         bool trigger;
-        bool announced;  // its enter has been delivered
+        bool announced = false;  // its enter has been delivered
+        Audience hear[2];
     };
     enum class Moment { Enter, Stay, Exit };
 
     static std::uint64_t KeyOf(const Collider* a, const Collider* b);
-    void Deliver(Moment moment, const Pair& pair, const Touch* touch);
+    static void Refresh(Audience& audience, const Collider& self, GameObject* bodyObject, bool force);
+    void Deliver(Moment moment, Pair& pair, const Touch* touch, bool fresh = false);
 
-    std::vector<Pair> pairs_;  // sorted by key
+    std::vector<std::shared_ptr<Pair>> pairs_;  // sorted by key
 };
 
 }  // namespace engine

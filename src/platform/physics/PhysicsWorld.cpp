@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -149,17 +150,54 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+// Calls each collider stood for by a Bullet object.
+template <class Fn>
+void ForEachCollider(const ObjectTag& tag, Fn&& fn)
+{
+    if (tag.collider) {
+        fn(*tag.collider);
+        return;
+    }
+    for (ColliderProxy* c : tag.body->solids) fn(*c);
+}
+
+// Trigger pairs only ask whether the shapes overlap: they are tested here,
+// exactly, instead of building contact manifolds nobody reads.
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> overlaps;  // this step's trigger overlaps
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
+    {
+        const ObjectTag& a = TagOf(pair.m_pProxy0);
+        const ObjectTag& b = TagOf(pair.m_pProxy1);
+        bool trigger = (a.collider && a.collider->trigger) || (b.collider && b.collider->trigger);
+        if (!trigger) {
+            defaultNearCallback(pair, dispatcher, info);
+            return;
+        }
+        auto& self = static_cast<Dispatcher&>(dispatcher);
+        ForEachCollider(a, [&](ColliderProxy& ca) {
+            ForEachCollider(b, [&](ColliderProxy& cb) {
+                if (ShapesOverlap(ca.placed, cb.placed)) self.overlaps.emplace_back(&ca, &cb);
+            });
+        });
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::unordered_map<const GameObject*, BodyProxy*> bodyOf;  // rebuilt when bodies come or go
+    bool bodiesChanged = false;
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may sit in a compound until it is rebuilt
@@ -169,7 +207,12 @@ struct PhysicsWorld::Impl {
     Impl()
     {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(&Dispatcher::NearCallback);
         world.setForceUpdateAllAabbs(false);
+        // Most of the scene moves every step: find new pairs in one pass per step
+        // rather than once per moved object.
+        broadphase.m_deferedcollide = true;
+        broadphase.m_prediction = 0.5f;
         world.setGravity(Bt(gravity));
     }
     ~Impl()
@@ -182,6 +225,7 @@ struct PhysicsWorld::Impl {
 
     void Sync();
     void SyncBodies();
+    BodyProxy* OwnerOf(const Component& component) const;
     void SyncColliders();
     void RebuildBodies();
     void PosesIn();
@@ -223,6 +267,7 @@ void PhysicsWorld::Impl::SyncBodies()
                 }
             }
             bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
+            bodiesChanged = true;
             continue;
         }
         const Rigidbody& r = *b.body;
@@ -231,6 +276,21 @@ void PhysicsWorld::Impl::SyncBodies()
         if (b.inWorld != b.added) b.rebuild = true;
         ++i;
     }
+    if (!bodiesChanged) return;
+    bodiesChanged = false;
+    bodyOf.clear();
+    for (auto& b : bodies) bodyOf.emplace(b->body->gameObject(), b.get());
+}
+
+// The nearest body on the component's object or a parent, as attachedRigidbody
+// finds it, without a type test per component.
+BodyProxy* PhysicsWorld::Impl::OwnerOf(const Component& component) const
+{
+    for (const Transform* t = component.transform(); t; t = t->parent()) {
+        auto it = bodyOf.find(t->gameObject());
+        if (it != bodyOf.end()) return it->second;
+    }
+    return nullptr;
 }
 
 void PhysicsWorld::Impl::SyncColliders()
@@ -238,11 +298,8 @@ void PhysicsWorld::Impl::SyncColliders()
     for (auto& cp : colliders) {
         ColliderProxy& c = *cp;
         Collider& col = *c.collider;
-        BodyProxy* owner = nullptr;
-        if (c.active) {
-            Rigidbody* r = col.attachedRigidbody();
-            if (r && r->proxy_ && r->proxy_->inWorld) owner = r->proxy_;
-        }
+        BodyProxy* owner = c.active ? OwnerOf(col) : nullptr;
+        if (owner && !owner->inWorld) owner = nullptr;
         const Transform* t = col.transform();
         ColliderShape spec = col.shape();
         Vector3 scale = t->lossyScale();
@@ -456,8 +513,7 @@ void PhysicsWorld::Impl::RunWheels(float dt)
                  wheels.end());
     for (const Ref<WheelCollider>& ref : wheels) {
         WheelCollider* w = ref.get();
-        Rigidbody* r = w->attachedRigidbody();
-        BodyProxy* b = r ? r->proxy_ : nullptr;
+        BodyProxy* b = OwnerOf(*w);
         if (b && b->added)
             b->wheels.push_back(w);
         else
@@ -529,7 +585,10 @@ void PhysicsWorld::Impl::ReportContacts()
         return solids.size() == 1 ? solids.front() : nullptr;
     };
     auto velocityOf = [](const ColliderProxy& c) { return c.owner && c.owner->added ? c.owner->approach : Vector3::zero(); };
+    auto bodyObjectOf = [](const ColliderProxy& c) { return c.owner ? c.owner->body->gameObject() : nullptr; };
     std::vector<ContactTracker::Touch> touching;
+    for (auto [a, b] : dispatcher.overlaps)
+        touching.push_back({a->collider, b->collider, bodyObjectOf(*a), bodyObjectOf(*b), true, Vector3::zero(), {}});
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -538,16 +597,11 @@ void PhysicsWorld::Impl::ReportContacts()
             ColliderProxy* a = resolve(m->getBody0(), pt.m_index0);
             ColliderProxy* b = resolve(m->getBody1(), pt.m_index1);
             if (!a || !b) continue;
-            bool trigger = a->trigger || b->trigger;
-            // A trigger counts what overlaps it, not what merely comes near.
-            if (trigger && pt.getDistance() > 0) continue;
             if (touching.empty() || touching.back().a != a->collider || touching.back().b != b->collider)
-                touching.push_back({a->collider, b->collider, trigger, velocityOf(*b) - velocityOf(*a), {}});
-            if (!trigger) {
-                Vector3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
-                touching.back().contacts.push_back(
-                    {point, FromBt(pt.m_normalWorldOnB), static_cast<float>(pt.getDistance())});
-            }
+                touching.push_back({a->collider, b->collider, bodyObjectOf(*a), bodyObjectOf(*b), false,
+                                    velocityOf(*b) - velocityOf(*a), {}});
+            Vector3 point = (FromBt(pt.getPositionWorldOnA()) + FromBt(pt.getPositionWorldOnB())) * 0.5f;
+            touching.back().contacts.push_back({point, FromBt(pt.m_normalWorldOnB), static_cast<float>(pt.getDistance())});
         }
     }
     contacts.Update(touching);
@@ -631,6 +685,7 @@ void PhysicsWorld::FixedStep(float dt)
     w.RunWheels(dt);
     for (auto& b : w.bodies)
         if (b->added) b->approach = FromBt(b->rb->getLinearVelocity());
+    w.dispatcher.overlaps.clear();
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
     w.ReportContacts();
@@ -670,6 +725,7 @@ void PhysicsWorld::AddBody(Rigidbody& body)
     b->rb->setSleepingThresholds(0.05f, 0.05f);
     body.proxy_ = b.get();
     impl_->bodies.push_back(std::move(b));
+    impl_->bodiesChanged = true;
 }
 
 void PhysicsWorld::SetColliderActive(Collider& collider, bool active)

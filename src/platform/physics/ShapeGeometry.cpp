@@ -94,6 +94,102 @@ std::optional<ShapeRayHit> RayCapsuleLocal(Vector3 o, Vector3 d, float radius, f
     return ShapeRayHit{*best, o + d * *best, bestNormal};
 }
 
+struct Segment {
+    Vector3 p, q;
+};
+
+Segment CapsuleSegment(const WorldShape& s)
+{
+    Vector3 half = s.rotation * AxisVector(s.axis) * s.halfSegment;
+    return {s.position - half, s.position + half};
+}
+
+// Squared distance between two segments (the closest-points method of Ericson).
+float SegmentDistanceSq(const Segment& s1, const Segment& s2)
+{
+    Vector3 d1 = s1.q - s1.p, d2 = s2.q - s2.p, r = s1.p - s2.p;
+    float a = d1.sqrMagnitude(), e = d2.sqrMagnitude(), f = Vector3::Dot(d2, r);
+    float s = 0.0f, t = 0.0f;
+    if (a <= 1e-12f && e <= 1e-12f) return r.sqrMagnitude();
+    if (a <= 1e-12f) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = Vector3::Dot(d1, r);
+        if (e <= 1e-12f) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = Vector3::Dot(d1, d2), denom = a * e - b * b;
+            s = denom > 1e-12f ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    return ((s1.p + d1 * s) - (s2.p + d2 * t)).sqrMagnitude();
+}
+
+// Squared distance from a point to a box, the point given in the box's frame.
+float BoxDistanceSqLocal(Vector3 p, Vector3 h)
+{
+    float d2 = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        float v = Component(p, axis), e = Component(h, axis);
+        float out = v < -e ? -e - v : v > e ? v - e : 0.0f;
+        d2 += out * out;
+    }
+    return d2;
+}
+
+bool BoxBox(const WorldShape& a, const WorldShape& b)
+{
+    // Separating axes: the faces of each box and the cross products of their edges.
+    Vector3 ax[3] = {a.rotation * Vector3::right(), a.rotation * Vector3::up(), a.rotation * Vector3::forward()};
+    Vector3 bx[3] = {b.rotation * Vector3::right(), b.rotation * Vector3::up(), b.rotation * Vector3::forward()};
+    Vector3 t = b.position - a.position;
+    auto separated = [&](Vector3 axis) {
+        if (axis.sqrMagnitude() < 1e-10f) return false;  // parallel edges: covered by the face axes
+        float ra = 0.0f, rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::fabs(Vector3::Dot(ax[i], axis));
+            rb += Component(b.halfExtents, i) * std::fabs(Vector3::Dot(bx[i], axis));
+        }
+        return std::fabs(Vector3::Dot(t, axis)) > ra + rb;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (separated(ax[i]) || separated(bx[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separated(Vector3::Cross(ax[i], bx[j]))) return false;
+    return true;
+}
+
+bool SphereOrCapsuleBox(const WorldShape& round, const WorldShape& box)
+{
+    Quaternion inv = Quaternion::Inverse(box.rotation);
+    float r2 = round.radius * round.radius;
+    if (round.kind == ShapeKind::Sphere)
+        return BoxDistanceSqLocal(inv * (round.position - box.position), box.halfExtents) <= r2;
+    // The distance from a point moving along the segment to the box is convex:
+    // narrow down its minimum.
+    Segment s = CapsuleSegment(round);
+    Vector3 p = inv * (s.p - box.position), q = inv * (s.q - box.position);
+    auto at = [&](float u) { return BoxDistanceSqLocal(p + (q - p) * u, box.halfExtents); };
+    float lo = 0.0f, hi = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
+        if (at(m1) <= at(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return std::min({at(0.0f), at(1.0f), at(0.5f * (lo + hi))}) <= r2;
+}
+
 }  // namespace
 
 WorldShape PlaceShape(const ColliderShape& shape, Vector3 position, Quaternion rotation, Vector3 lossyScale)
@@ -169,6 +265,18 @@ std::optional<ShapeRayHit> RaycastShape(const WorldShape& shape, const Ray& ray,
     }
     if (!hit || hit->distance > maxDistance) return std::nullopt;
     return hit;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b)
+{
+    if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) return BoxBox(a, b);
+    if (a.kind == ShapeKind::Box) return SphereOrCapsuleBox(b, a);
+    if (b.kind == ShapeKind::Box) return SphereOrCapsuleBox(a, b);
+    // Spheres are capsules without a segment.
+    Segment sa = a.kind == ShapeKind::Capsule ? CapsuleSegment(a) : Segment{a.position, a.position};
+    Segment sb = b.kind == ShapeKind::Capsule ? CapsuleSegment(b) : Segment{b.position, b.position};
+    float reach = a.radius + b.radius;
+    return SegmentDistanceSq(sa, sb) <= reach * reach;
 }
 
 }  // namespace engine

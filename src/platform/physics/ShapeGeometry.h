@@ -32,5 +32,7 @@ WorldShape PlaceShape(const ColliderShape& shape, Vector3 position, Quaternion r
 Bounds ShapeBounds(const WorldShape& shape);
 // The first entry of the ray into the shape within maxDistance; none when it starts inside.
 std::optional<ShapeRayHit> RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance);
+// Whether two shapes overlap or touch.
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine

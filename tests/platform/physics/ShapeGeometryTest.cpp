@@ -106,4 +106,58 @@ TEST(ShapeBounds, EncloseRotatedAndScaledShapes)
     EXPECT_FALSE(sphere.Contains({0, 2.1f, 0}));
 }
 
+struct OverlapCase {
+    const char* name;
+    ColliderShape a;
+    Vector3 aPosition;
+    Quaternion aRotation;
+    ColliderShape b;
+    Vector3 bPosition;
+    Quaternion bRotation;
+    bool overlap;
+};
+
+class OverlapCases : public testing::TestWithParam<OverlapCase> {};
+
+TEST_P(OverlapCases, AgreeBothWaysRound)
+{
+    const OverlapCase& c = GetParam();
+    WorldShape a = PlaceShape(c.a, c.aPosition, c.aRotation, kOne);
+    WorldShape b = PlaceShape(c.b, c.bPosition, c.bRotation, kOne);
+    EXPECT_EQ(ShapesOverlap(a, b), c.overlap);
+    EXPECT_EQ(ShapesOverlap(b, a), c.overlap);
+}
+
+const ColliderShape kUnitBox = BoxShape(kOne);
+const ColliderShape kBall = SphereShape(0.5f);
+const ColliderShape kPill = CapsuleShape(0.5f, 3.0f, 1);  // cap centres at y = ±1
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, OverlapCases,
+    testing::Values(
+        OverlapCase{"BoxesApart", kUnitBox, {0, 0, 0}, kNone, kUnitBox, {1.01f, 0, 0}, kNone, false},
+        OverlapCase{"BoxesTouching", kUnitBox, {0, 0, 0}, kNone, kUnitBox, {1.0f, 0, 0}, kNone, true},
+        OverlapCase{"BoxesOverlapping", kUnitBox, {0, 0, 0}, kNone, kUnitBox, {0.5f, 0.5f, 0}, kNone, true},
+        // A box turned 45° reaches √2 / 2 ≈ 0.707 along x.
+        OverlapCase{"TurnedBoxCornerReaches", kUnitBox, {0, 0, 0}, kNone, kUnitBox, {1.2f, 0, 0}, Quaternion::Euler(0, 45, 0), true},
+        OverlapCase{"TurnedBoxCornerShort", kUnitBox, {0, 0, 0}, kNone, kUnitBox, {1.25f, 0, 0}, Quaternion::Euler(0, 45, 0), false},
+        OverlapCase{"BoxesTurnedApart", kUnitBox, {0, 0, 0}, Quaternion::Euler(45, 0, 0), kUnitBox, {0, 1.45f, 1.45f}, Quaternion::Euler(0, 45, 0), false},
+        OverlapCase{"BallInBoxCorner", kBall, {0.8f, 0.8f, 0}, kNone, kUnitBox, {0, 0, 0}, kNone, true},
+        OverlapCase{"BallOffBoxCorner", kBall, {0.9f, 0.9f, 0}, kNone, kUnitBox, {0, 0, 0}, kNone, false},
+        OverlapCase{"BallsTouching", kBall, {0, 0, 0}, kNone, kBall, {0, 0, 1.0f}, kNone, true},
+        OverlapCase{"BallsApart", kBall, {0, 0, 0}, kNone, kBall, {0, 0, 1.01f}, kNone, false},
+        OverlapCase{"PillTipOnBall", kPill, {0, 0, 0}, kNone, kBall, {0, 1.99f, 0}, kNone, true},
+        OverlapCase{"PillTipUnderBall", kPill, {0, 0, 0}, kNone, kBall, {0, 2.01f, 0}, kNone, false},
+        OverlapCase{"PillsCrossed", kPill, {0, 0, 0}, kNone, kPill, {0.9f, 0, 0}, Quaternion::Euler(0, 0, 90), true},
+        OverlapCase{"PillsParallelApart", kPill, {0, 0, 0}, kNone, kPill, {1.01f, 0, 0}, kNone, false},
+        OverlapCase{"PillSideAgainstBox", kPill, {0, 0, 0}, kNone, kUnitBox, {0.99f, 0, 0}, kNone, true},
+        // The cap centre (0, 1) is 0.41 from the box corner (0.4, 1.1), then 0.51 from (0.5, 1.1).
+        OverlapCase{"PillCapReachesBoxCorner", kPill, {0, 0, 0}, kNone, kUnitBox, {0.9f, 1.6f, 0}, kNone, true},
+        OverlapCase{"PillCapShortOfBoxCorner", kPill, {0, 0, 0}, kNone, kUnitBox, {1.0f, 1.6f, 0}, kNone, false},
+        // Edge to edge: boxes turned about different axes meet only along the cross of two edges.
+        OverlapCase{"EdgeOnEdge", kUnitBox, {0, 0, 0}, Quaternion::Euler(45, 0, 0), kUnitBox, {0, 1.38f, 0}, Quaternion::Euler(0, 0, 45), true},
+        OverlapCase{"EdgeOverEdge", kUnitBox, {0, 0, 0}, Quaternion::Euler(45, 0, 0), kUnitBox, {0, 1.44f, 0}, Quaternion::Euler(0, 0, 45), false},
+        OverlapCase{"PillThroughBoxMiddle", kPill, {0, 0, 0}, Quaternion::Euler(90, 0, 0), kUnitBox, {0, 0, 1.2f}, kNone, true}),
+    [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
