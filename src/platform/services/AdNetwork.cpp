@@ -90,6 +90,7 @@ AdNetworkBehaviour AdNetworkBehaviour::FromSettings(const Settings& settings)
 
 AdNetwork::AdNetwork(Engine& engine)
     : engine_(engine),
+      network_(engine.GetSystem<NetworkEnvironment>()),
       behaviour_(AdNetworkBehaviour::FromSettings(engine.settings())),
       random_(behaviour_.seed),
       callbacks_(std::make_unique<CallbackThread>()),
@@ -126,7 +127,7 @@ void AdNetwork::Record(const char* kind, const char* event, const std::string& u
     engine_.trace().Record("ad", fields);
 }
 
-bool AdNetwork::online() const { return engine_.GetSystem<NetworkEnvironment>().online(); }
+bool AdNetwork::online() const { return network_.online(); }
 
 bool AdNetwork::testDevice() const
 {

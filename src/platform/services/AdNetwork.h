@@ -6,7 +6,8 @@
 // frames. Callbacks run on the network's own callback thread, as a real SDK's
 // do; callers bring them to the main thread themselves (MainThreadDispatcher).
 // The main thread waits while the callback thread runs a frame's callbacks,
-// so whatever they queue lands in that frame's drain.
+// so whatever they queue lands in that frame's drain; a callback must
+// therefore never wait for the main thread itself.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@ class BannerView;
 class CallbackThread;
 class Engine;
 class NetworkAd;
+class NetworkEnvironment;
 class Settings;
 
 enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
@@ -208,6 +210,7 @@ private:
     void ScheduleBannerImpression(const std::shared_ptr<NetworkAd>& ad);
 
     Engine& engine_;
+    NetworkEnvironment& network_;
     mutable std::recursive_mutex mutex_;
     AdNetworkBehaviour behaviour_;
     std::mt19937_64 random_;
