@@ -81,6 +81,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const WorldShape& s)
 
 }  // namespace
 
+struct BodyProxy;
+
 // What a Bullet object stands for: one collider with an object of its own
 // (static or trigger; `body` is the body it moves with, if any), or the
 // compound of a body's solid colliders (`collider` null).
@@ -723,7 +725,6 @@ void PhysicsWorld::AddBody(Rigidbody& body)
     b->rb->setDamping(0, 0);  // drag is applied by the world, the way the components define it
     b->rb->setFriction(kFriction);
     b->rb->setSleepingThresholds(0.05f, 0.05f);
-    body.proxy_ = b.get();
     impl_->bodies.push_back(std::move(b));
     impl_->bodiesChanged = true;
 }

@@ -18,7 +18,6 @@
 namespace engine {
 
 class PhysicsWorld;
-struct BodyProxy;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -82,8 +81,6 @@ private:
     std::optional<Quaternion> moveRotation_;
     Vector3 force_[kModes];   // by ForceMode, gathered until the next step
     Vector3 torque_[kModes];
-
-    BodyProxy* proxy_ = nullptr;  // the physics world's record
 };
 
 }  // namespace engine

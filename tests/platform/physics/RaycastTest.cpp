@@ -75,6 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"ZeroDirection", {0, 0, 0}, {0, 0, 0}, kInf, kDefault, true, nullptr, 0}),
     [](const testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RaycastScene, TheTestWithoutAHitAnswersTheSame)
+{
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 2.0f));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 2.0f, Physics::AllLayers));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f, Physics::DefaultRaycastLayers, false));
+}
+
 TEST_F(RaycastScene, RaycastAllListsEveryHitNearestFirst)
 {
     auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), Physics::Infinity, Physics::AllLayers);
