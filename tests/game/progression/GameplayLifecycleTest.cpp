@@ -7,6 +7,9 @@
 #include "AdJournal.h"
 #include "GameplayScene.h"
 #include "core/ProgressKeys.h"
+#include "game/progression/ProgressionBindings.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/ui/Button.h"
 #include "platform/core/RenderSettings.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -360,6 +363,109 @@ TEST_F(SceneActions, TheLeverWithoutABarrierOrInspectorStillTurns)
     scene.game->SwitchChanger();
     Seconds(2.5);
     EXPECT_NEAR(scene.game->Switch->transform()->localEulerAngles().y, 0.0f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+using Wiring = GameplayTest;
+
+TEST_F(Wiring, TheNextButtonRunsItsAdStepThenMovesTheLevelOn)
+{
+    RecordingAdController* ads = AddRecordingAdLayer();
+    PlayerPrefs::SetInt(ProgressKeys::Level, 2);
+    StartGameplay();
+    ads->calls.clear();
+    std::vector<int> levelAtAdStep;
+    ads->observe = [&](const std::string&) { levelAtAdStep.push_back(PlayerPrefs::GetInt(ProgressKeys::Level)); };
+    auto* button = GameObject::Create("Next")->AddComponent<Button>();
+    ProgressionBindings::BindNextButton(*button, scene.levels);
+    button->onClick.Invoke();
+    EXPECT_EQ(ads->calls.front(), "HideBannerAd");
+    EXPECT_EQ(ads->calls.back(), "CustomEvent(Next_Button_Clicked)");
+    EXPECT_EQ(levelAtAdStep, std::vector<int>(ads->calls.size(), 2)) << "the ad step comes first";
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::Level), 3);
+    EXPECT_TRUE(scene.ui->LoadingScreen->activeSelf());
+}
+
+TEST_F(Wiring, RestartAndHomeButtonsRunTheirAdStepsAndLeave)
+{
+    StartGameplay();
+    auto* restart = GameObject::Create("Restart")->AddComponent<Button>();
+    ProgressionBindings::BindRestartButton(*restart, scene.levels);
+    restart->onClick.Invoke();
+    Seconds(10.3);
+    EXPECT_EQ(SceneLoads("Gameplay"), 2);
+    Frames(1);
+    auto* home = GameObject::Create("Home")->AddComponent<Button>();
+    ProgressionBindings::BindHomeButton(*home, scene.levels);
+    home->onClick.Invoke();
+    Seconds(10.3);
+    EXPECT_EQ(SceneLoads("MainMenu"), 1);
+}
+
+TEST_F(Wiring, ThePauseButtonSlowsTimeAndOpensThePanelAndResumeUndoesBoth)
+{
+    StartGameplay();
+    auto* pause = GameObject::Create("Pause")->AddComponent<Button>();
+    auto* resume = GameObject::Create("Resume")->AddComponent<Button>();
+    ProgressionBindings::BindPauseButton(*pause, scene.game, scene.ui);
+    ProgressionBindings::BindResumeButton(*resume, scene.ui);
+    pause->onClick.Invoke();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0001f);
+    EXPECT_TRUE(scene.ui->pauseScreen->activeSelf());
+    resume->onClick.Invoke();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(scene.ui->pauseScreen->activeSelf());
+}
+
+// ---- the ad layer as the game reaches it ---------------------------------------------
+
+using AdLayer = GameplayTest;
+
+TEST_F(AdLayer, WithoutARemoteConfigurationEverySwitchReadsFalse)
+{
+    RecordingAdController* ads = AddRecordingAdLayer();
+    StartGameplay();
+    ads->calls.clear();
+    scene.levels->NextButtonClicked();
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{"HideBannerAd", "showNativeBannerAd", "RemoteBool(Next_Button_Ad)",
+                                                    "CustomEvent(Next_Button_Clicked)"}));
+}
+
+TEST_F(AdLayer, ALaterControllerRemovesItsObjectAndTheFirstStays)
+{
+    RecordingAdController* first = AddRecordingAdLayer();
+    GameObject* second = GameObject::Create("SecondAds");
+    second->AddComponent<AdController>();
+    Ref<GameObject> secondRef = second;
+    Frames(1);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(AdController::instance.get(), first);
+}
+
+TEST_F(AdLayer, GameEventsReachTheAnalyticsServiceAndAFailingServiceIsOnlyLogged)
+{
+    std::vector<std::string> events, errors;
+    engine().trace().SetObserver([&](const std::string& type, const JsonValue& line) {
+        if (type == "analytics") events.push_back(line.At("name").AsString());
+    });
+    engine().log().AddListener([&](const std::string& text, LogType t) {
+        if (t == LogType::Error) errors.push_back(text);
+    });
+    GameObject* go = GameObject::Create("Ads");
+    Object::DontDestroyOnLoad(go);
+    auto* ads = go->AddComponent<AdController>();
+    ads->analyticsHandler = go->AddComponent<TrelixAnalysisManager>();
+    StartGameplay();
+    EXPECT_EQ(events, std::vector<std::string>{"Gameplay_Started"});
+
+    engine().GetSystem<AnalyticsService>().set_failing(true);
+    scene.ui->PauseGame();
+    EXPECT_TRUE(scene.ui->pauseScreen->activeSelf());
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace
