@@ -1,0 +1,19 @@
+#pragma once
+// The probe sites of an internet check: a data asset registered under
+// `kResourcePath`, loaded afresh at the start of every check.
+#include <string>
+#include <vector>
+
+namespace TrelixInternetAvailability {
+
+struct WebsiteSettings {
+    static constexpr const char* kResourcePath = "WebsiteSettingsData";
+
+    std::vector<std::string> websitesToPing;
+
+    // Registers the run's probe sites under `kResourcePath`: the network
+    // environment's addresses (loopback stand-ins while the network is simulated).
+    static void Register();
+};
+
+}  // namespace TrelixInternetAvailability
