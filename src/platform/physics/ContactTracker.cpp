@@ -149,10 +149,10 @@ void ContactTracker::Deliver(Moment moment, Pair& pair, const Touch* touch, bool
                 for (ContactPoint& c : collision.contacts) c.normal = c.normal * flip;
             }
         }
-        // Callbacks may change the list; walk a copy.
-        std::vector<Ref<Behaviour>> listeners = audience.behaviours;
-        for (const Ref<Behaviour>& ref : listeners) {
-            Behaviour* b = ref.get();
+        // A callback may refresh this list (by destroying a collider of the
+        // pair): walk it by index, reading each entry afresh.
+        for (size_t i = 0; i < audience.behaviours.size(); ++i) {
+            Behaviour* b = audience.behaviours[i].get();
             if (!b || !pair.a || !pair.b || !b->gameObject()->activeInHierarchy()) continue;
             if (pair.trigger) {
                 if (moment == Moment::Enter) b->OnTriggerEnter(*other);

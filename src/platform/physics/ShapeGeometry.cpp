@@ -147,10 +147,12 @@ float BoxDistanceSqLocal(Vector3 p, Vector3 h)
 
 bool BoxBox(const WorldShape& a, const WorldShape& b)
 {
+    Vector3 t = b.position - a.position;
+    float reach = a.halfExtents.magnitude() + b.halfExtents.magnitude();
+    if (t.sqrMagnitude() > reach * reach) return false;  // not even their bounding spheres meet
     // Separating axes: the faces of each box and the cross products of their edges.
     Vector3 ax[3] = {a.rotation * Vector3::right(), a.rotation * Vector3::up(), a.rotation * Vector3::forward()};
     Vector3 bx[3] = {b.rotation * Vector3::right(), b.rotation * Vector3::up(), b.rotation * Vector3::forward()};
-    Vector3 t = b.position - a.position;
     auto separated = [&](Vector3 axis) {
         if (axis.sqrMagnitude() < 1e-10f) return false;  // parallel edges: covered by the face axes
         float ra = 0.0f, rb = 0.0f;
