@@ -1,9 +1,14 @@
 #include "content/Content.h"
 
 #include "content/DemoScene.h"
+#include "content/FreeDriveScene.h"
 
 namespace content {
 
-void RegisterScenes(engine::SceneSystem& scenes) { scenes.Register(DemoScene::kName, &DemoScene::Build); }
+void RegisterScenes(engine::SceneSystem& scenes)
+{
+    scenes.Register(DemoScene::kName, &DemoScene::Build);
+    FreeDriveScene::Register(scenes);
+}
 
 }  // namespace content
