@@ -20,7 +20,7 @@ void set_gravity(Vector3 value);
 
 // The closest collider on the ray within maxDistance whose object's layer is in
 // layerMask; triggers count unless queryTriggers is false. A collider the ray
-// starts inside is not hit.
+// starts inside is not hit. A ray without a limit reaches 100 km.
 bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
              LayerMask layerMask = DefaultRaycastLayers, bool queryTriggers = true);
 bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,

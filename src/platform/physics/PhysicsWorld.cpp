@@ -211,8 +211,9 @@ struct PhysicsWorld::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         dispatcher.setNearCallback(&Dispatcher::NearCallback);
         world.setForceUpdateAllAabbs(false);
-        // Most of the scene moves every step: find new pairs in one pass per step
-        // rather than once per moved object.
+        // Much of the scene moves every step: find new pairs in one pass per step
+        // rather than once per moved object, and give moving objects room to
+        // run ahead in the tree so they are re-sorted less often.
         broadphase.m_deferedcollide = true;
         broadphase.m_prediction = 0.5f;
         world.setGravity(Bt(gravity));
