@@ -23,8 +23,8 @@ struct MeshData {
     // a cylinder of diameter 1 and height 1 along y; a 1×1 plane facing up.
     // Each face of a box or a plane spans the texture once; round shapes wrap it around.
     static MeshData Box();
-    static MeshData Sphere(int slices = 24, int stacks = 16);
-    static MeshData Cylinder(int slices = 24);
+    static MeshData Sphere(int slices = 20, int stacks = 12);
+    static MeshData Cylinder(int slices = 20);
     static MeshData Plane();
 };
 

@@ -48,9 +48,10 @@ void Renderer::Draw(int width, int height)
 
     const CameraView view = CameraView::Current(width, height);
     const SceneLighting lighting = SceneLighting::Current();
-    sky_->Draw(view, lighting);
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
-    shapes_->Draw(shapes, view, lighting);
+    shapes_->DrawOpaque(shapes, view, lighting);
+    sky_->Draw(view, lighting);
+    shapes_->DrawTransparent(shapes, view, lighting);
     const std::vector<ColorVertex> effects = EffectGeometry::Collect(view);
     effects_->Draw(effects, view, lighting);
     outlines_->Draw(view, width, height);

@@ -87,7 +87,7 @@ std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* e
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader)));
 }
 
-void ShapePass::Draw(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting)
 {
     Shader& s = *shader_;
     s.Use();
@@ -100,35 +100,43 @@ void ShapePass::Draw(const CollectedShapes& shapes, const CameraView& view, cons
     s.Set("uFog", lighting.fog ? 1 : 0);
     s.Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
     s.Set("uFogDensity", lighting.fogDensity);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     // Planes are one-sided like the rest, so a ground seen from below hides nothing.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+}
+
+void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+{
+    Prepare(view, lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     for (int m = 0; m < kUnitMeshCount; ++m) {
         const auto& list = shapes.opaque[m];
         meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(list.data(), static_cast<int>(list.size()));
     }
+    glDisable(GL_CULL_FACE);
+}
 
-    if (!shapes.transparent.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        // Consecutive instances of one mesh go in one draw; the order between meshes is kept.
-        std::vector<ShapeInstance> run;
-        for (size_t i = 0; i < shapes.transparent.size();) {
-            UnitMesh mesh = shapes.transparent[i].mesh;
-            run.clear();
-            for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh; ++i)
-                run.push_back(shapes.transparent[i].instance);
-            meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
-        }
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+{
+    if (shapes.transparent.empty()) return;
+    Prepare(view, lighting);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Consecutive instances of one mesh go in one draw; the order between meshes is kept.
+    std::vector<ShapeInstance> run;
+    for (size_t i = 0; i < shapes.transparent.size();) {
+        UnitMesh mesh = shapes.transparent[i].mesh;
+        run.clear();
+        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh; ++i)
+            run.push_back(shapes.transparent[i].instance);
+        meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
     }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 }
 

@@ -18,12 +18,14 @@ class ShapePass {
 public:
     // Null with the reason when the shader does not build.
     static std::unique_ptr<ShapePass> Create(MeshLibrary& meshes, std::string* error);
-    void Draw(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting);
+    void DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting);
+    void DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting);
 
     // The vertex stage every pass over the unit meshes shares (instance layout of ShapeInstance).
     static const char* VertexSource();
 
 private:
+    void Prepare(const CameraView& view, const SceneLighting& lighting);
     ShapePass(MeshLibrary& meshes, std::unique_ptr<Shader> shader) : meshes_(meshes), shader_(std::move(shader)) {}
     MeshLibrary& meshes_;
     std::unique_ptr<Shader> shader_;

@@ -6,28 +6,29 @@ namespace engine {
 
 namespace {
 
-// One triangle that covers the screen, from the vertex index alone.
+// One triangle that covers the screen, from the vertex index alone, at the
+// far plane. The view direction is linear across the screen, so the vertex
+// stage works it out and the fragments only normalise it.
 const char* const kVertex = R"(
-out vec2 vNdc;
+uniform vec3 uRight;    // camera right × tan(half horizontal view)
+uniform vec3 uUp;       // camera up × tan(half vertical view)
+uniform vec3 uForward;
+out vec3 vDirection;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vDirection = uForward + p.x * uRight + p.y * uUp;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 outColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float h = dir.y;
+    float h = normalize(vDirection).y;
     vec3 rgb = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uBottom, pow(-h, 0.4));
     outColor = vec4(rgb, 1.0);
 }
@@ -48,12 +49,20 @@ SkyPass::~SkyPass() { glDeleteVertexArrays(1, &vao_); }
 
 void SkyPass::Draw(const CameraView& view, const SceneLighting& lighting)
 {
+    // The projection's scale on x and y is 1 / tan(half view) for a perspective camera.
+    float tx = view.orthographic ? 0.0f : 1.0f / view.projection.at(0, 0);
+    float ty = view.orthographic ? 0.0f : 1.0f / view.projection.at(1, 1);
+    Vector3 right = view.right() * tx, up = view.up() * ty, forward = view.forward();
     shader_->Use();
-    shader_->SetMatrix("uInverseViewProjection", view.viewProjection.Inverse().data());
+    shader_->Set("uRight", right.x, right.y, right.z);
+    shader_->Set("uUp", up.x, up.y, up.z);
+    shader_->Set("uForward", forward.x, forward.y, forward.z);
     shader_->Set("uTop", lighting.skyTop.r, lighting.skyTop.g, lighting.skyTop.b);
     shader_->Set("uHorizon", lighting.skyHorizon.r, lighting.skyHorizon.g, lighting.skyHorizon.b);
     shader_->Set("uBottom", lighting.skyBottom.r, lighting.skyBottom.g, lighting.skyBottom.b);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque shapes, at the far plane: only pixels nothing covers are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(vao_);

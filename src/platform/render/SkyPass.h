@@ -1,6 +1,7 @@
 #pragma once
 // The sky behind everything: the sky material's gradient by the height of
-// the view direction (top, horizon, bottom).
+// the view direction (top, horizon, bottom). Drawn once the opaque shapes
+// are, where they left the far plane.
 #include <memory>
 #include <string>
 

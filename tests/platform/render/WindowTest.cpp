@@ -37,15 +37,20 @@ void WindowTest::TearDown()
     xvfb_.reset();
 }
 
+void WindowTest::Step()
+{
+    Frames(1);
+    renderer_->Draw(width_, height_);
+    context_->Swap();
+}
+
 engine::PixelImage WindowTest::Render(int frames)
 {
-    engine::PixelImage image;
-    for (int i = 0; i < frames; ++i) {
-        Frames(1);
-        renderer_->Draw(width_, height_);
-        if (i + 1 == frames) image = engine::ScreenshotWriter::Capture(width_, height_);
-        context_->Swap();
-    }
+    for (int i = 1; i < frames; ++i) Step();
+    Frames(1);
+    renderer_->Draw(width_, height_);
+    engine::PixelImage image = engine::ScreenshotWriter::Capture(width_, height_);
+    context_->Swap();
     if (const char* dir = std::getenv("RENDER_TEST_PNG_DIR")) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".png";

@@ -25,6 +25,8 @@ protected:
 
     // Runs `frames` engine frames, drawing and showing each; returns the last one as drawn.
     engine::PixelImage Render(int frames = 1);
+    // One engine frame, drawn and shown, without reading it back.
+    void Step();
     engine::Renderer& renderer() { return *renderer_; }
 
     // A camera tagged "MainCamera" at `position` looking at `target`.
