@@ -175,7 +175,8 @@ TEST_F(SceneEventsTest, ActivationRaisesEnableAndDeactivationDisable)
     go->SetActive(true);
     go->SetActive(false);
     go->SetActive(true);
-    EXPECT_EQ(seen, (std::vector<std::string>{"enable", "disable", "enable"}));
+    go->SetActive(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enable", "disable", "enable", "disable"}));
 }
 
 TEST_F(SceneEventsTest, AnEnableDisableObjectIsGoneOnceSwitchedOff)
