@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -30,22 +32,39 @@ TEST_F(GarbageMemoryTest, StartingSwitchesTheAutomaticCollectorOff)
     EXPECT_EQ(memory().collectorMode(), MemoryControl::CollectorMode::Disabled);
 }
 
-TEST_F(GarbageMemoryTest, EachFrameRemembersTheMemoryInUse)
+// Cases that watch the heap in use; they need the allocator's statistics.
+class GarbageMemoryUseTest : public GarbageMemoryTest {
+protected:
+    static constexpr std::size_t kBlock = std::size_t{64} << 20;
+
+    void SetUp() override
+    {
+        // Sanitizer builds replace the allocator, whose statistics then stay empty.
+        if (MemoryControl::heapInUse() <= 0) GTEST_SKIP() << "the allocator reports no heap statistics";
+    }
+
+    // A block this large comes straight from the system and counts at once.
+    static std::unique_ptr<char[]> LargeBlock()
+    {
+        auto block = std::make_unique<char[]>(kBlock);
+        block[0] = 1;
+        return block;
+    }
+};
+
+TEST_F(GarbageMemoryUseTest, EachFrameRemembersTheMemoryInUse)
 {
     auto* gc = Create();
-    // A block this large comes straight from the system and counts at once.
-    auto block = std::make_unique<char[]>(64 << 20);
-    block[0] = 1;
+    auto block = LargeBlock();
     Frames(1);
-    EXPECT_GE(gc->lastFrameMemory, std::int64_t{64} << 20);
+    EXPECT_GE(gc->lastFrameMemory, static_cast<std::int64_t>(kBlock));
     EXPECT_LE(gc->lastFrameMemory, MemoryControl::heapInUse() + (1 << 20));
 }
 
-TEST_F(GarbageMemoryTest, AFallInMemoryRestartsTheCountTowardsTheNextStep)
+TEST_F(GarbageMemoryUseTest, AFallInMemoryRestartsTheCountTowardsTheNextStep)
 {
     auto* gc = Create();
-    auto block = std::make_unique<char[]>(64 << 20);
-    block[0] = 1;
+    auto block = LargeBlock();
     Frames(1);
     const std::int64_t before = gc->lastFrameMemory;
     block.reset();
