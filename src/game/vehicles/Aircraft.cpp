@@ -78,9 +78,10 @@ void Aircraft::CalculateRollAndPitchAngles()
 {
     Vector3 flatForward = transform()->forward();
     flatForward.y = 0.0f;
-    // With the nose straight up or down the attitude cannot be told; keep the last angles.
-    if (flatForward.sqrMagnitude() <= 0.0f) return;
     flatForward.Normalize();
+    // With the nose straight up or down (to within rounding) the attitude
+    // cannot be told; keep the last angles.
+    if (flatForward.sqrMagnitude() <= 0.0f) return;
     const Vector3 localFlatForward = transform()->InverseTransformDirection(flatForward);
     PitchAngle = std::atan2(localFlatForward.y, localFlatForward.z);
     const Vector3 flatRight = Vector3::Cross(Vector3::up(), flatForward);
