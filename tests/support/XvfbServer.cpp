@@ -1,4 +1,4 @@
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace render_test {
+namespace testing_support {
 
 namespace {
 
@@ -91,4 +91,4 @@ XvfbServer::~XvfbServer()
         unsetenv("DISPLAY");
 }
 
-}  // namespace render_test
+}  // namespace testing_support

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace render_test {
+namespace testing_support {
 
 class XvfbServer {
 public:
@@ -24,4 +24,4 @@ private:
     bool hadPreviousDisplay_;
 };
 
-}  // namespace render_test
+}  // namespace testing_support

@@ -13,7 +13,7 @@ namespace render_test {
 void WindowTest::SetUp()
 {
     std::string error;
-    xvfb_ = XvfbServer::Start(1280, 800, &error);
+    xvfb_ = testing_support::XvfbServer::Start(1280, 800, &error);
     if (!xvfb_) GTEST_SKIP() << "windowed test skipped, Xvfb cannot start: " << error;
     engine::WindowOptions options;
     options.width = width_;
@@ -27,10 +27,13 @@ void WindowTest::SetUp()
     ASSERT_TRUE(renderer_) << error;
     window_->DrawableSize(&width_, &height_);
     engine().GetSystem<engine::DeviceSystem>().SetScreenSize(width_, height_);
+    events_ = std::make_unique<engine::WindowEventPump>(*window_, engine());
+    events_->Attach();
 }
 
 void WindowTest::TearDown()
 {
+    events_.reset();
     renderer_.reset();
     context_.reset();
     window_.reset();
@@ -39,6 +42,7 @@ void WindowTest::TearDown()
 
 void WindowTest::Step()
 {
+    events_->Pump();
     Frames(1);
     renderer_->Draw(width_, height_);
     context_->Swap();
@@ -47,6 +51,7 @@ void WindowTest::Step()
 engine::PixelImage WindowTest::Render(int frames)
 {
     for (int i = 1; i < frames; ++i) Step();
+    events_->Pump();
     Frames(1);
     renderer_->Draw(width_, height_);
     engine::PixelImage image = engine::ScreenshotWriter::Capture(width_, height_);

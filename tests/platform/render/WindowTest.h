@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "XvfbServer.h"
+#include "support/XvfbServer.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenshotWriter.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowEventPump.h"
 #include "support/EngineTest.h"
 
 namespace render_test {
@@ -25,9 +26,11 @@ protected:
 
     // Runs `frames` engine frames, drawing and showing each; returns the last one as drawn.
     engine::PixelImage Render(int frames = 1);
-    // One engine frame, drawn and shown, without reading it back.
+    // One engine frame with the window's input, drawn and shown, without reading it back.
     void Step();
     engine::Renderer& renderer() { return *renderer_; }
+    engine::Window& window() { return *window_; }
+    engine::WindowEventPump& events() { return *events_; }
 
     // A camera tagged "MainCamera" at `position` looking at `target`.
     static engine::GameObject* MakeCamera(engine::Vector3 position, engine::Vector3 target);
@@ -38,10 +41,11 @@ protected:
     int height_ = kHeight;
 
 private:
-    std::unique_ptr<XvfbServer> xvfb_;
+    std::unique_ptr<testing_support::XvfbServer> xvfb_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::GlContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::WindowEventPump> events_;
 };
 
 // Whether a pixel is within `tolerance` (0..255 per channel) of a colour.

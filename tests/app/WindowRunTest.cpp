@@ -1,0 +1,78 @@
+// The program in a window on a private X server: a screenshot run of the
+// demo, and runs that cannot give the screenshot asked for.
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <memory>
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+#include "support/XvfbServer.h"
+
+namespace {
+
+using app_test::ChildProcess;
+using app_test::ProcessResult;
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        xvfb = testing_support::XvfbServer::Start(1280, 800, &error);
+        if (!xvfb) GTEST_SKIP() << "windowed test skipped, Xvfb cannot start: " << error;
+    }
+    ProcessResult Checkpoint(std::vector<std::string> args)
+    {
+        args.insert(args.end(), {"--data-dir", (dir / "data").string()});
+        ProcessResult r = ChildProcess::Run(args, {{"DISPLAY", xvfb->display()}});
+        EXPECT_FALSE(r.timedOut);
+        return r;
+    }
+    std::unique_ptr<testing_support::XvfbServer> xvfb;
+    app_test::TempDir dir;
+};
+
+TEST_F(WindowRunTest, AScreenshotOfTheDemoShowsItsShapes)
+{
+    const auto png = dir / "demo.png";
+    ProcessResult r = Checkpoint({"--scene", "Demo", "--screenshot", png.string(), "--at", "1", "--trace", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\"text\":\"window 1280x720"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"Demo run 1\""), std::string::npos);
+
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &w, &h, &channels, 3), stbi_image_free);
+    ASSERT_TRUE(pixels) << "not a PNG: " << png;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    // The demo's red box, green sphere and blue cylinder, each a solid patch.
+    int red = 0, green = 0, blue = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const stbi_uc* p = pixels.get() + i * 3;
+        if (p[0] > 120 && p[1] < 60 && p[2] < 60) ++red;
+        if (p[1] > 120 && p[0] < 60 && p[2] < 60) ++green;
+        if (p[2] > 120 && p[0] < 60 && p[1] < 60) ++blue;
+    }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(green, 500);
+    EXPECT_GT(blue, 500);
+}
+
+TEST_F(WindowRunTest, ARunThatEndsBeforeTheScreenshotTimeFails)
+{
+    const auto png = dir / "late.png";
+    ProcessResult r = Checkpoint({"--scene", "Demo", "--seconds", "0.5", "--screenshot", png.string(), "--at", "5"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("before the screenshot at 5"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+}  // namespace
