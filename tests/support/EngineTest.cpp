@@ -22,6 +22,8 @@ EngineTest::EngineTest() : dataDir_(MakeTempDir())
     engine_ = std::make_unique<engine::Engine>(std::move(options));
 }
 
+void EngineTest::TearDown() { engine_.reset(); }
+
 EngineTest::~EngineTest()
 {
     engine_.reset();

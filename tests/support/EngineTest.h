@@ -16,6 +16,9 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
     ~EngineTest() override;
+    // The engine goes before the derived fixture's members, so teardown
+    // callbacks (OnDisable, listeners) never reach freed test state.
+    void TearDown() override;
 
     engine::Engine& engine() { return *engine_; }
     // Registers a scene under `name` and loads it now.
