@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,9 +17,7 @@ class ShippedSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("CHECKPOINT_SOURCE_DIR");
-        if (!source) GTEST_SKIP() << "CHECKPOINT_SOURCE_DIR is not set";
-        std::ifstream in(std::filesystem::path(source) / "assets" / "settings.json");
+        std::ifstream in(std::filesystem::path(CHECKPOINT_SOURCE_DIR) / "assets" / "settings.json");
         std::ostringstream text;
         text << in.rdbuf();
         auto parsed = JsonValue::Parse(text.str());
