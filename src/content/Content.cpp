@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/AdsTestBenchScene.h"
 #include "content/DemoScene.h"
 #include "content/FreeDriveScene.h"
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::SceneSystem& scenes)
 {
     scenes.Register(DemoScene::kName, &DemoScene::Build);
     FreeDriveScene::Register(scenes);
+    AdsTestBenchScene::Register(scenes);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 // screen, and tracks the screen's safe area. The ad controller sizes and
 // clears the backgrounds; each background's texture is built once per sizing
 // and drawn in the immediate-mode pass.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Screen.h"
-#include "platform/core/Vector2.h"
 
 namespace engine {
 class BannerView;
@@ -76,7 +76,7 @@ public:
     static const engine::Rect NSA_Pixel3XL_LSR[2];
 
     engine::Rect LastSafeArea{0, 0, 0, 0};
-    engine::Vector2 LastScreenSize{0, 0};
+    std::array<int, 2> LastScreenSize{0, 0};
     engine::Screen::ScreenOrientation LastOrientation = engine::Screen::ScreenOrientation::AutoRotation;
     bool ConformX = true;
     bool ConformY = true;
