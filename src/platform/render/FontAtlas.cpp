@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
 #include "platform/render/FontFace.h"

@@ -14,9 +14,10 @@ class GuiPass {
 public:
     GuiPass(TextureCache& textures, TextRenderer& text) : textures_(textures), text_(text) {}
     void Draw(Batch2D& batch);
-    void DrawCommand(Batch2D& batch, const GUIDrawCommand& command);
 
 private:
+    void DrawCommand(Batch2D& batch, const GUIDrawCommand& command);
+
     TextureCache& textures_;
     TextRenderer& text_;
 };

@@ -56,7 +56,6 @@ void Renderer::Draw(int width, int height)
     effects_->Draw(effects, view, lighting);
     outlines_->Draw(view, width, height);
     stats_.shapeRenderers = shapes.renderers;
-    stats_.effectTriangles = static_cast<int>(effects.size() / 3);
 
     batch_->Begin(width, height);
     VideoPass::Draw(*batch_, textures_.white());

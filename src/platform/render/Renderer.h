@@ -23,8 +23,7 @@
 namespace engine {
 
 struct RenderStats {
-    int shapeRenderers = 0;
-    int effectTriangles = 0;
+    int shapeRenderers = 0;  // drawn in the last frame
 };
 
 class Renderer {

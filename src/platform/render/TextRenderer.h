@@ -22,7 +22,6 @@ public:
                           Color caretColor);
     // Plain text in one look.
     TextLayoutResult Draw(Batch2D& batch, const std::string& text, const TextLook& look, const TextBox& box);
-    FontLibrary& fonts() { return fonts_; }
 
 private:
     FontLibrary& fonts_;

@@ -21,7 +21,6 @@ public:
     unsigned white() const { return white_; }
     // Frees the copies of textures nobody holds any more.
     void Collect();
-    int size() const { return static_cast<int>(entries_.size()); }
 
 private:
     struct Entry {

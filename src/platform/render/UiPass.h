@@ -19,9 +19,10 @@ public:
     UiPass(TextureCache& textures, TextRenderer& text) : textures_(textures), text_(text) {}
     // `realTime` paces the caret's blinking.
     void Draw(Batch2D& batch, double realTime);
-    void DrawItem(Batch2D& batch, const UIDrawItem& item, float unitScale, bool caretVisible);
 
 private:
+    void DrawItem(Batch2D& batch, const UIDrawItem& item, float unitScale, bool caretVisible);
+
     TextureCache& textures_;
     TextRenderer& text_;
 };

@@ -63,6 +63,5 @@ void Window::DrawableSize(int* width, int* height) const { SDL_GL_GetDrawableSiz
 
 void Window::Size(int* width, int* height) const { SDL_GetWindowSize(window_, width, height); }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 }  // namespace engine

@@ -31,7 +31,6 @@ public:
     void DrawableSize(int* width, int* height) const;
     // The window in the units of mouse positions.
     void Size(int* width, int* height) const;
-    void SetTitle(const std::string& title);
     SDL_Window* handle() const { return window_; }
 
 private:
