@@ -2,7 +2,15 @@
 // on screen, read back from the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 #include "WindowTest.h"
 #include "platform/anim/Outline.h"
@@ -18,6 +26,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -302,6 +312,71 @@ TEST_F(RendererTest, VideoOverTheViewUnderTheUi)
     const engine::PixelImage image = Render(2);
     EXPECT_TRUE(Near(image.AtScreen(width_ / 2, height_ / 2), Color(0.1f, 0.2f, 0.9f)));
     EXPECT_TRUE(Near(image.AtScreen(30, 30), Color::white()));
+}
+
+TEST_F(RendererTest, ControlLooksMasksAndRawImages)
+{
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    engine::Canvas* canvas = MakeCanvas(0);
+    // A disabled button shows dimmed and see-through, as its colours say.
+    const Rect on(20, 20, 80, 40), off(120, 20, 80, 40);
+    MakeImage(canvas->transform(), on, Color::white())->gameObject()->AddComponent<engine::Button>();
+    auto* disabled = MakeImage(canvas->transform(), off, Color::white())->gameObject()->AddComponent<engine::Button>();
+    disabled->set_interactable(false);
+    // A viewport that clips its content: only the part inside shows.
+    const Rect viewport(250, 20, 100, 100);
+    engine::Image* port = MakeImage(canvas->transform(), viewport, Color(0, 0, 0));
+    port->gameObject()->AddComponent<engine::Mask>();
+    MakeImage(port->transform(), Rect(50, 50, 200, 200), Color(1, 0.5f, 0));
+    // A raw image shows the part of its texture its uv rectangle picks: here the right half (blue).
+    engine::RectTransform* rt = engine::RectTransform::Create("Raw", canvas->transform());
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({0, 0});
+    rt->set_pivot({0, 0});
+    rt->set_anchoredPosition({400, 20});
+    rt->set_sizeDelta({100, 50});
+    auto* raw = rt->gameObject()->AddComponent<engine::RawImage>();
+    auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color(1, 0, 0));
+    texture->SetPixel(1, 0, Color(0, 0, 1));
+    texture->Apply();
+    raw->set_texture(texture);
+    raw->set_uvRect(Rect(0.75f, 0, 0.25f, 1));
+
+    const engine::PixelImage image = Render(2);
+    const std::uint8_t* lit = At(image, on.center());
+    const std::uint8_t* dim = At(image, off.center());
+    EXPECT_TRUE(Near(lit, Color::white(), 4)) << render_test::Describe(lit);
+    // 0.78 grey at half alpha over the sky.
+    Color expected(0.78f * 0.5f + kSky.r * 0.5f, 0.78f * 0.5f + kSky.g * 0.5f, 0.78f * 0.5f + kSky.b * 0.5f);
+    EXPECT_TRUE(Near(dim, expected, 6)) << render_test::Describe(dim);
+    EXPECT_TRUE(Near(At(image, {viewport.xMax() - 10, viewport.yMax() - 10}), Color(1, 0.5f, 0), 4));
+    EXPECT_TRUE(Near(At(image, {viewport.xMax() + 10, viewport.yMax() - 10}), kSky)) << "clipped by the mask";
+    EXPECT_TRUE(Near(At(image, {viewport.x + 10, viewport.y + 10}), Color(0, 0, 0), 4));
+    EXPECT_TRUE(Near(At(image, {450, 45}), Color(0, 0, 1), 4));
+}
+
+TEST_F(RendererTest, ScreenshotsAreThePngOfTheFrame)
+{
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    MakeImage(MakeCanvas(0)->transform(), Rect(0, 0, 50, 30), Color(1, 0, 0));
+    const engine::PixelImage image = Render(1);
+    const auto path = dataDir() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(engine::ScreenshotWriter::WritePng(image, path, &error)) << error;
+    int w = 0, h = 0, n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &w, &h, &n, 4), stbi_image_free);
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(w, width_);
+    ASSERT_EQ(h, height_);
+    EXPECT_TRUE(std::equal(image.rgba.begin(), image.rgba.end(), pixels.get()));
+    // The file's first row is the top of the screen: the red box sits in the bottom-left corner.
+    const stbi_uc* bottomLeft = pixels.get() + (static_cast<size_t>(h - 5) * w + 5) * 4;
+    EXPECT_TRUE(Near(bottomLeft, Color(1, 0, 0)));
+    EXPECT_TRUE(Near(pixels.get() + 5 * 4, kSky));
+
+    EXPECT_FALSE(engine::ScreenshotWriter::WritePng(image, dataDir() / "missing" / "shot.png", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
 }
 
 }  // namespace
