@@ -1,30 +1,20 @@
 #include "platform/services/RewardedInterstitialAd.h"
 
+#include <memory>
+#include <utility>
+
 namespace engine {
 
 void RewardedInterstitialAd::Load(const std::string& unitId, const AdRequest& request, LoadCallback onLoaded)
 {
     std::shared_ptr<RewardedInterstitialAd> ad(new RewardedInterstitialAd(unitId));
-    ad->onLoaded_ = std::move(onLoaded);
-    ad->RequestLoad(request);
+    ad->LoadAndHandOver(request, std::move(onLoaded));
 }
 
 void RewardedInterstitialAd::Show(std::function<void(const Reward&)> onUserEarnedReward)
 {
     onEarned_ = std::move(onUserEarnedReward);
     RequestShow();
-}
-
-void RewardedInterstitialAd::DeliverLoaded()
-{
-    // The callback is handed over once; the caller holds the ad from here on.
-    if (auto cb = std::move(onLoaded_))
-        cb(std::static_pointer_cast<RewardedInterstitialAd>(shared_from_this()), std::nullopt);
-}
-
-void RewardedInterstitialAd::DeliverLoadFailed(const AdError& error)
-{
-    if (auto cb = std::move(onLoaded_)) cb(nullptr, error);
 }
 
 void RewardedInterstitialAd::DeliverEarned(const Reward& reward)
