@@ -1,0 +1,21 @@
+#include "game/checkpoint/BackTrigger.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/motion/PathFollower.h"
+#include "platform/physics/Collider.h"
+
+using namespace engine;
+
+bool BackTrigger::Watched(const Collider& other) const { return other.tag() == Tag || other.tag() == Tag2; }
+
+void BackTrigger::OnTriggerEnter(Collider& other)
+{
+    if (!Watched(other)) return;
+    if (auto* follower = other.gameObject()->GetComponentInParent<PathFollower>()) follower->Stop();
+}
+
+void BackTrigger::OnTriggerExit(Collider& other)
+{
+    if (!Watched(other)) return;
+    if (auto* follower = other.gameObject()->GetComponentInParent<PathFollower>()) follower->Resume();
+}

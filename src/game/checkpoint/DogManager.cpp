@@ -1,0 +1,111 @@
+#include "game/checkpoint/DogManager.h"
+
+#include <cmath>
+
+#include "game/checkpoint/CheckCriminal.h"
+#include "game/checkpoint/FPS.h"
+#include "game/checkpoint/InstructionManager.h"
+#include "game/progression/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/motion/Tweens.h"
+
+using namespace engine;
+
+namespace {
+const bool kRegistered = ResetRegistry::Add([] { DogManager::instance = {}; });
+
+constexpr int kBarkWaypoint = 3;
+constexpr float kTurnSeconds = 0.3f;
+constexpr int kBarkSound = 2;
+constexpr float kBarkMusicBreakSeconds = 10.0f;
+
+float Degrees0To360(float angle)
+{
+    float a = std::fmod(angle, 360.0f);
+    return a < 0.0f ? a + 360.0f : a;
+}
+
+bool DriverIsCriminal()
+{
+    FPS* inspector = FPS::instance.get();
+    if (!inspector || !inspector->driver) return false;
+    const auto* data = inspector->driver->GetComponent<CheckCriminal>();
+    return data && data->IsCriminal;
+}
+}  // namespace
+
+DogManager::DogManager() { instance = this; }
+
+void DogManager::Start() { agent = GetComponent<NavigationAgent>(); }
+
+void DogManager::Set(const char* parameter, bool on) const
+{
+    if (DogAnim) DogAnim->SetBool(parameter, on);
+}
+
+void DogManager::GoTommy()
+{
+    StartCoroutine(MoveToNextWaypoint());
+    Set("Walk", true);
+    if (FPS* inspector = FPS::instance.get()) inspector->Clicked = true;
+}
+
+void DogManager::checkillegalBox()
+{
+    iscrime = false;
+    if (SM) SM->StopSfx();
+    Set("Bark", false);
+    if (FPS* inspector = FPS::instance.get()) inspector->DogIsCheck = true;
+}
+
+void DogManager::Bark()
+{
+    Set("Bark", true);
+    if (InstructionManager* bar = InstructionManager::instance.get())
+        bar->CurrentInstruction("Dog Found Inlegal Item , Go Check It.");
+    if (DogBarkingRotationTrans && agent) {
+        const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
+        const Vector3 facing{Degrees0To360(pose.x), Degrees0To360(pose.y), Degrees0To360(pose.z)};
+        Tweens::Rotate(agent->transform(), facing, kTurnSeconds, RotateMode::Shortest)->SetEase(Ease::Linear);
+    }
+    iscrime = true;
+    if (SM) {
+        SM->PlaySpecificSfx(kBarkSound);
+        SM->MusicPlayStop(kBarkMusicBreakSeconds);
+    }
+    if (weapon) weapon->SetActive(true);
+}
+
+Routine DogManager::MoveToNextWaypoint()
+{
+    // The dog may be sent before its first frame.
+    if (!agent) agent = GetComponent<NavigationAgent>();
+    if (!agent) co_return;
+    const auto count = [this] { return static_cast<int>(waypoints.size()); };
+    while (currentWaypointIndex < count()) {
+        if (!isMoving) {
+            if (const auto& target = waypoints[static_cast<size_t>(currentWaypointIndex)])
+                agent->SetDestination(target->position());
+            Set("Idle", false);
+            Set("Sniff", false);
+            Set("Walk", true);
+            isMoving = true;
+            if (currentWaypointIndex == count() - 1) Set("Walk", false);
+        }
+        while (isMoving) {
+            if (agent && agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
+                isMoving = false;
+                if (currentWaypointIndex <= kBarkWaypoint) {
+                    Set("Walk", false);
+                    Set("Sniff", true);
+                    if (currentWaypointIndex == kBarkWaypoint && DriverIsCriminal()) Bark();
+                }
+                const size_t index = static_cast<size_t>(currentWaypointIndex);
+                co_await WaitForSeconds(index < pauseTimes.size() ? pauseTimes[index] : 0.0f);
+                if (!iscrime) ++currentWaypointIndex;
+            }
+            co_await NextFrame();
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "game/checkpoint/InstructionManager.h"
+
+#include "platform/core/ResetRegistry.h"
+#include "platform/motion/TweenAnimation.h"
+
+using namespace engine;
+
+namespace {
+const bool kRegistered = ResetRegistry::Add([] { InstructionManager::instance = {}; });
+}
+
+InstructionManager::InstructionManager() { instance = this; }
+
+void InstructionManager::CurrentInstruction(const std::string& instruction)
+{
+    if (!instructionBar || instructionBar->transform()->childCount() == 0) return;
+    if (auto* label = instructionBar->transform()->GetChild(0)->gameObject()->GetComponent<Text>())
+        label->set_text(instruction);
+}
+
+void InstructionManager::ObjectiveCall(const std::string& tanse)
+{
+    if (ObjectivePenal) ObjectivePenal->SetActive(true);
+    if (objectivetext) objectivetext->set_text(tanse);
+}
+
+void InstructionManager::InstructionToggleBtn()
+{
+    auto* slide = instructionBar ? instructionBar->GetComponent<TweenAnimation>() : nullptr;
+    if (Istrue) {
+        if (slide) slide->Rewind();
+        Istrue = false;
+    } else {
+        if (slide) slide->PlayForward();
+        Istrue = true;
+    }
+}

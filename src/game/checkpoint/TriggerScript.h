@@ -1,0 +1,42 @@
+#pragma once
+// The checkpoint's two barriers and the instruction a level shows when the
+// entry barrier opens. Both barriers share one open flag, so a call for one
+// barrier while the other's close is pending takes the close branch.
+#include "game/progression/BarrierTrigger.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+class TriggerScript : public BarrierTrigger {
+public:
+    // The trigger script created last.
+    static inline engine::Ref<TriggerScript> instance;
+
+    // Barrier animators: "Idle" true is the closed rest pose, false opens.
+    engine::Ref<engine::Animator> pollanim;
+    engine::Ref<engine::Animator> pool2;
+    // Seconds each barrier stays open.
+    float poolwait = 0.0f;
+    float pool2wait = 0.0f;
+    engine::Ref<engine::GameObject> switchchangerHighlighter;
+    engine::Ref<engine::GameObject> particleobj;
+    bool isOpen = false;
+    // Carried for the scene.
+    bool isButtonPressed = false;
+    engine::Ref<engine::GameObject> Pool1;
+
+    TriggerScript();
+
+    // Shows the level instruction, then opens the entry barrier (and
+    // schedules its close) or closes it.
+    void PoolMove() override;
+    // Opens the exit barrier (and schedules its close) or closes it.
+    void PoolMove2() override;
+
+    engine::Routine delayDownPool(float t);
+    engine::Routine delayDownPool2(float t);
+
+private:
+    void ShowLevelInstruction() const;
+};

@@ -1,0 +1,274 @@
+// The inspector's look ray: a real main camera turned towards real colliders,
+// and the buttons the controller offers for what it sees.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CheckpointSite.h"
+#include "game/checkpoint/ButtonInfo.h"
+#include "game/checkpoint/DataPanelManager.h"
+#include "platform/ui/Button.h"
+
+using namespace engine;
+using namespace checkpoint_test;
+
+namespace {
+
+const Vector3 kAhead{0.0f, 1.6f, 16.0f};
+
+class LookRayTest : public CheckpointTest {
+protected:
+    // Something with `tag` straight ahead of the inspector, in a level.
+    void StartLookingAt(int level, const std::string& tag)
+    {
+        Start(level, [this, tag] { target = Solid("Target", tag, kAhead); });
+        Look(target);
+    }
+
+    Ref<GameObject> target;
+};
+
+// --- Tags that offer the hand button ------------------------------------
+
+struct TagCase {
+    const char* tag;
+    Ref<GameObject> FPS::*remembered;  // the field that takes the looked-at object
+};
+
+class HandTagTest : public LookRayTest, public ::testing::WithParamInterface<TagCase> {};
+
+TEST_P(HandTagTest, OffersTheHandButtonAndRemembersTheObject)
+{
+    StartLookingAt(5, GetParam().tag);
+    EXPECT_TRUE(Shown(site.hand));
+    EXPECT_EQ(site.fps->currentTag, GetParam().tag);
+    EXPECT_EQ((site.fps.get()->*GetParam().remembered).get(), target.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, HandTagTest,
+                         ::testing::Values(TagCase{"handButton", &FPS::currentobj}, TagCase{"Attandance", &FPS::currentobj},
+                                           TagCase{"Criminal", &FPS::currentobj}, TagCase{"Computer", &FPS::currentobj},
+                                           TagCase{"CarDoor", &FPS::cardoor}, TagCase{"Box", &FPS::illegalObj}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST_F(LookRayTest, TheRayStopsAtTheFirstColliderAndIgnoresTheIgnoreRaycastLayer)
+{
+    Start(5, [this] {
+        GameObject* glass = Solid("Glass", "Untagged", {0.0f, 1.6f, 14.0f}, {2.0f, 2.0f, 0.1f});
+        glass->layer = GameObject::IgnoreRaycastLayer;
+        target = Solid("Door", "CarDoor", kAhead);
+        Solid("Behind", "Computer", {0.0f, 1.6f, 18.0f});
+    });
+    Look(target);
+    EXPECT_EQ(site.fps->currentTag, "CarDoor");
+    EXPECT_EQ(site.fps->cardoor.get(), target.get());
+}
+
+TEST_F(LookRayTest, NothingBeyondTheRayLengthIsSeen)
+{
+    Start(5, [this] {
+        target = Solid("Lever far away", "handButton", kAhead);
+        site.fps->maxDistance = 2.0f;
+    });
+    site.hand->SetActive(true);
+    Look(target);
+    EXPECT_FALSE(Shown(site.hand));
+    EXPECT_EQ(site.fps->currentTag, "");
+}
+
+// --- Sky and unrecognised tags ------------------------------------------
+
+TEST_F(LookRayTest, EmptySkyHidesOnlyTheHandButton)
+{
+    Start(3);
+    for (const auto& button : {site.hand, site.dogButton, site.scannerButton, site.recordsButton, site.jailButton,
+                               site.accessButton})
+        button->SetActive(true);
+    LookAtSky();
+    EXPECT_FALSE(Shown(site.hand));
+    for (const auto& button :
+         {site.dogButton, site.scannerButton, site.recordsButton, site.jailButton, site.accessButton})
+        EXPECT_TRUE(Shown(button)) << button->name;
+}
+
+class OtherTagTest : public LookRayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OtherTagTest, HidesTheToolButtonsAndTheVerdictButtonsOnlyInTheSearchLevels)
+{
+    const int level = GetParam();
+    Start(level, [this] { target = Solid("Wall", "Untagged", kAhead); });
+    for (const auto& button : {site.hand, site.dogButton, site.scannerButton, site.recordsButton, site.jailButton,
+                               site.accessButton, site.verdictPanel})
+        button->SetActive(true);
+    Look(target);
+    for (const auto& button : {site.hand, site.dogButton, site.scannerButton, site.recordsButton})
+        EXPECT_FALSE(Shown(button)) << button->name;
+    const bool searchLevel = level == 3 || level == 4 || level == 7;
+    EXPECT_EQ(Shown(site.jailButton), !searchLevel);
+    EXPECT_EQ(Shown(site.accessButton), !searchLevel);
+    EXPECT_TRUE(Shown(site.verdictPanel)) << "the panel itself is never hidden by the look ray";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OtherTagTest, ::testing::Values(2, 3, 4, 5, 6, 7, 8));
+
+// --- The driver, level by level -----------------------------------------
+
+enum Ui { Hand, Records, Dog, Jail, Access, Panel, Book };
+const char* const kUiNames[] = {"hand", "records", "dog", "jail", "access", "panel", "book"};
+
+struct DriverCase {
+    int level;
+    bool checked;  // DogIsCheck
+    bool dogSent;  // Clicked
+    std::map<Ui, bool> changes;
+};
+
+std::string Name(const DriverCase& c)
+{
+    return "Level" + std::to_string(c.level) + (c.checked ? "Checked" : "Unchecked") + (c.dogSent ? "DogSent" : "");
+}
+
+class DriverRowTest : public LookRayTest, public ::testing::WithParamInterface<DriverCase> {
+protected:
+    std::vector<Ref<GameObject>> Ui() const
+    {
+        return {site.hand, site.recordsButton, site.dogButton, site.jailButton, site.accessButton, site.verdictPanel, site.book};
+    }
+    // Looks at the driver with every HUD object first set to `startShown`.
+    void LookFrom(bool startShown)
+    {
+        const DriverCase& c = GetParam();
+        Start(c.level, [this] {
+            target = Solid("Driver", "Driver", kAhead);
+            target->AddComponent<CheckCriminal>();
+        });
+        site.fps->DogIsCheck = c.checked;
+        site.fps->Clicked = c.dogSent;
+        for (const auto& object : Ui()) object->SetActive(startShown);
+        Look(target);
+        const auto ui = Ui();
+        for (size_t i = 0; i < ui.size(); ++i) {
+            auto change = c.changes.find(static_cast<enum Ui>(i));
+            const bool expected = change == c.changes.end() ? startShown : change->second;
+            EXPECT_EQ(Shown(ui[i]), expected) << kUiNames[i] << " starting " << (startShown ? "shown" : "hidden");
+        }
+        EXPECT_EQ(site.fps->currentTag, "Driver");
+        EXPECT_EQ(site.fps->driver.get(), target.get());
+    }
+};
+
+TEST_P(DriverRowTest, FromEverythingHidden) { LookFrom(false); }
+TEST_P(DriverRowTest, FromEverythingShown) { LookFrom(true); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DriverRowTest,
+    ::testing::Values(DriverCase{2, false, false, {{Records, true}}},
+                      DriverCase{2, true, false, {{Records, false}, {Panel, true}}},
+                      DriverCase{3, false, false, {{Dog, true}}}, DriverCase{3, false, true, {}},
+                      DriverCase{3, true, true, {{Jail, true}, {Access, true}}},
+                      DriverCase{4, false, false, {{Hand, true}}},
+                      DriverCase{4, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
+                      DriverCase{5, false, false, {{Hand, true}}}, DriverCase{5, true, false, {{Hand, true}}},
+                      DriverCase{6, false, false, {{Hand, true}}},
+                      DriverCase{6, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
+                      DriverCase{7, false, false, {{Hand, true}}},
+                      DriverCase{7, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
+                      DriverCase{8, false, false, {}}, DriverCase{8, true, false, {}}, DriverCase{9, false, false, {}},
+                      DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}}),
+    [](const auto& info) { return Name(info.param); });
+
+TEST_F(LookRayTest, InTheBodyScannerLevelTheHandButtonKeepsWhatTheDoorLeftIt)
+{
+    Start(8, [this] {
+        target = Solid("Driver", "Driver", kAhead);
+        target->AddComponent<CheckCriminal>();
+        Solid("Door", "CarDoor", {2.0f, 1.6f, 16.0f});
+    });
+    Look(Vector3{2.0f, 1.6f, 16.0f});
+    ASSERT_TRUE(Shown(site.hand));
+    Look(target);
+    ASSERT_TRUE(Shown(site.hand)) << "looking at the driver leaves it shown";
+    ASSERT_TRUE(Press(site.hand));
+    EXPECT_EQ(site.instruction->text(), "Check the Body Scanner's Driver") << "the press runs the level's driver action";
+    EXPECT_FALSE(Shown(site.arrows[1]));
+
+    LookAtSky();
+    ASSERT_FALSE(Shown(site.hand));
+    Look(target);
+    EXPECT_FALSE(Shown(site.hand)) << "and leaves it hidden";
+}
+
+TEST_F(LookRayTest, ADriverCopiesItsRecordAndRefillsTheRecordsPanelEveryFrame)
+{
+    Ref<GameObject> innocent;
+    Ref<WaypointPath> jail, onward;
+    Ref<Text> owner;
+    Ref<DataPanelManager> panel;
+    Start(2, [&] {
+        jail = Route("JailPath", {{0, 0, 0}, {10, 0, 0}});
+        onward = Route("OnwardPath", {{0, 0, 0}, {0, 0, 10}});
+        target = Solid("Criminal driver", "Driver", kAhead);
+        auto* record = target->AddComponent<CheckCriminal>();
+        record->IsCriminal = true;
+        record->gotogailpath = jail.get();
+        record->gototruepath = onward.get();
+        record->DriverDataNumber = 1;
+        innocent = Solid("Innocent driver", "Driver", {3.0f, 1.6f, 16.0f});
+        innocent->AddComponent<CheckCriminal>()->DriverDataNumber = 0;
+
+        auto* records = Node("Records")->AddComponent<DataPanelManager>();
+        GameObject* ownerButton = Node("OwnerBtn");
+        ownerButton->AddComponent<Button>();
+        auto* info = ownerButton->AddComponent<ButtonInfo>();
+        owner = Node("OwnerLabel", ownerButton)->AddComponent<Text>();
+        info->Value = owner.get();
+        records->OriginalButtuns.OwnerBtn = ownerButton->GetComponent<Button>();
+        PlayerData first, second;
+        first.Ownertxt = "Ada Moss";
+        second.Ownertxt = "Bo Kern";
+        records->PD = {first, second};
+        panel = records;
+    });
+
+    Look(target);
+    EXPECT_TRUE(site.fps->ischeckDriver);
+    EXPECT_EQ(site.fps->gotojailpath.get(), jail.get());
+    EXPECT_EQ(site.fps->path.get(), onward.get());
+    EXPECT_EQ(panel->PDIndex, 1);
+    EXPECT_EQ(owner->text(), "Bo Kern");
+
+    owner->set_text("scribbled over");
+    Frames(1);
+    EXPECT_EQ(owner->text(), "Bo Kern") << "refilled while the driver is looked at";
+
+    Look(innocent);
+    EXPECT_FALSE(site.fps->ischeckDriver);
+    EXPECT_EQ(site.fps->gotojailpath.get(), nullptr);
+    EXPECT_EQ(panel->PDIndex, 0);
+    EXPECT_EQ(owner->text(), "Ada Moss");
+
+    LookAtSky();
+    owner->set_text("scribbled over");
+    Frames(1);
+    EXPECT_EQ(owner->text(), "scribbled over") << "not refilled once the driver is out of sight";
+    EXPECT_EQ(site.fps->driver.get(), innocent.get()) << "the last driver looked at stays the driver";
+}
+
+// --- Rain -----------------------------------------------------------------
+
+class RainTest : public LookRayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RainTest, RainsOnlyInTheOutdoorSearchLevels)
+{
+    const int level = GetParam();
+    Start(level);
+    const bool rainy = level == 3 || level == 4 || level == 7 || level == 8;
+    EXPECT_EQ(Shown(site.rain), rainy);
+    EXPECT_EQ(site.rainSystem->isPlaying(), rainy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RainTest, ::testing::Range(0, 10));
+
+}  // namespace
