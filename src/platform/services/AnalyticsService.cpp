@@ -7,9 +7,7 @@
 namespace engine {
 
 AnalyticsService::AnalyticsService(Engine& engine)
-    : engine_(engine),
-      file_(engine.dataDir().empty() ? std::filesystem::path() : engine.dataDir() / kFileName),
-      failing_(engine.settings().GetBool("analytics.failService"))
+    : sink_(engine, "service", kFileName), failing_(engine.settings().GetBool("analytics.failService"))
 {
 }
 
@@ -29,16 +27,7 @@ void AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
         else
             throw AnalyticsError("parameter '" + p.name + "' of event '" + name + "' is not a finite number");
     }
-    JsonValue line = JsonValue::MakeObject();
-    line.Set("rt", engine_.clock().Now());
-    line.Set("name", name);
-    line.Set("params", params);
-    file_.Append(line);
-    JsonValue record = JsonValue::MakeObject();
-    record.Set("sink", "service");
-    record.Set("name", name);
-    record.Set("params", std::move(params));
-    engine_.trace().Record("analytics", record);
+    sink_.Report(name, std::move(params));
 }
 
 }  // namespace engine

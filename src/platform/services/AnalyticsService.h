@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/services/JsonLinesFile.h"
+#include "platform/services/AnalyticsSink.h"
 
 namespace engine {
 
@@ -46,8 +46,7 @@ public:
     bool failing() const { return failing_; }
 
 private:
-    Engine& engine_;
-    JsonLinesFile file_;
+    AnalyticsSink sink_;
     bool failing_ = false;
 };
 

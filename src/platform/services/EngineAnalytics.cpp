@@ -4,30 +4,14 @@
 
 namespace engine {
 
-namespace {
-std::filesystem::path FileUnder(const std::filesystem::path& dataDir, const char* name)
-{
-    return dataDir.empty() ? std::filesystem::path() : dataDir / name;
-}
-}  // namespace
-
-EngineAnalytics::EngineAnalytics(Engine& engine) : engine_(engine), file_(FileUnder(engine.dataDir(), kFileName)) {}
+EngineAnalytics::EngineAnalytics(Engine& engine) : sink_(engine, "engine", kFileName) {}
 
 AnalyticsResult EngineAnalytics::CustomEvent(const std::string& name, const AnalyticsData& data)
 {
     if (name.empty()) return AnalyticsResult::InvalidData;
     JsonValue params = JsonValue::MakeObject();
     for (const auto& [key, value] : data) params.Set(key, value);
-    JsonValue line = JsonValue::MakeObject();
-    line.Set("rt", engine_.clock().Now());
-    line.Set("name", name);
-    line.Set("params", params);
-    file_.Append(line);
-    JsonValue record = JsonValue::MakeObject();
-    record.Set("sink", "engine");
-    record.Set("name", name);
-    record.Set("params", std::move(params));
-    engine_.trace().Record("analytics", record);
+    sink_.Report(name, std::move(params));
     return AnalyticsResult::Ok;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
-#include "platform/services/JsonLinesFile.h"
+#include "platform/services/AnalyticsSink.h"
 
 namespace engine {
 
@@ -28,8 +28,7 @@ public:
     AnalyticsResult CustomEvent(const std::string& name, const AnalyticsData& data = {});
 
 private:
-    Engine& engine_;
-    JsonLinesFile file_;
+    AnalyticsSink sink_;
 };
 
 namespace Analytics {
