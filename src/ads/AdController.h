@@ -1,40 +1,504 @@
 #pragma once
-// The one component through which the game reaches advertising: banners,
-// full-screen placements, the internet check and the remote switches of the
-// placements. Game code calls it only through `instance` and skips the call
-// when there is none.
+// The one component through which the game reaches advertising. It starts the
+// ad network once the internet check, the optional remote configuration and
+// the consent gate allow it, preloads and shows the full-screen kinds (static,
+// interstitial, rewarded, rewarded interstitial, app-open) and the banners
+// (standard, adaptive, native), publishes what happens to ads as class-wide
+// events, and falls back to cross-promotion when an ad is missing. Game code
+// calls it only through `instance` and skips the call when there is none.
+//
+// The network calls back on its own thread; every callback is carried to the
+// main thread before it touches the controller. A callback of an ad object
+// the controller no longer holds is dropped, as a destroyed ad sends nothing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ads/AdConstants.h"
+#include "ads/AdEvent.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AdSize.h"
+#include "platform/services/BannerView.h"
+#include "platform/services/RemoteConfig.h"
 
+namespace engine {
+class AppOpenAd;
+class InterstitialAd;
+class RewardedAd;
+class RewardedInterstitialAd;
+class Settings;
+}  // namespace engine
+
+class AdCallbackBridge;
+class BannerBgManager;
+class CrossPromoManager;
+class DeviceSettingsManager;
+class InappReviewManager;
 class TrelixAnalysisManager;
 
 class AdController : public engine::Behaviour {
 public:
     enum class AdType { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, OPEN_AD = 4 };
     enum class BannerAdTypes { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
+    // The device class reported to analytics; its name is what is sent.
+    enum class DeviceSetting {
+        NONE = 0,
+        Device_8_1 = 1,
+        Device_8_1_LoWMemory = 2,
+        LowMemory = 3,
+        LowGraphicMemory = 4,
+        LowBattery = 5,
+        TrimMemory = 6,
+    };
+    // Every remote value, in the order the service enumerates them.
+    using RemoteValues = std::vector<std::pair<std::string, engine::ConfigValue>>;
+
+    // The delegate types of the class-wide events.
+    using reviewDialog = std::function<void()>;
+    using LoadNextScene = std::function<void()>;
+    using rewardedInterstitialAdLoad = std::function<void()>;
+    using rewardedInterstitialAdLoadFailed = std::function<void()>;
+    using rewardedInterstitialAdShowing = std::function<void()>;
+    using rewardedInterstitialAdShowingFailed = std::function<void()>;
+    using rewardedVideoWatched = std::function<void()>;
+    using rewardedAdLoad = std::function<void()>;
+    using rewardedAdLoadFailed = std::function<void()>;
+    using rewardedAdShowing = std::function<void()>;
+    using rewardedAdShowingFailed = std::function<void()>;
+    using NoRewardedAd = std::function<void()>;
+    using cancelRewardedAd = std::function<void()>;
+    using bannerLoadingSuccessful = std::function<void()>;
+    using bannerLoadingFailed = std::function<void()>;
+    using adaptiveBannerLoadingSuccessful = std::function<void()>;
+    using adaptiveBannerLoadingFailed = std::function<void()>;
+    using nativeBannerShow = std::function<void()>;
+    using nativeBannerLoadingFailed = std::function<void()>;
+    using staticAdLoad = std::function<void()>;
+    using staticAdLoadFailed = std::function<void()>;
+    using staticAdShowing = std::function<void()>;
+    using staticAdShowingFailed = std::function<void()>;
+    using staticAdClosed = std::function<void()>;
+    using videoAdLoad = std::function<void()>;
+    using videoAdLoadFailed = std::function<void()>;
+    using videoAdShowing = std::function<void()>;
+    using videoAdShowingFailed = std::function<void()>;
+    using videoAdClosed = std::function<void()>;
+    using AdsLoadingUI = std::function<void()>;
+    using RemoteConfigFetched = std::function<void(const RemoteValues& keyValues)>;
+
+    // The class-wide events; they outlive scenes, so a subscriber removes its
+    // token before it goes away.
+    static inline AdEvent<reviewDialog> reviewDialogMethod;
+    static inline AdEvent<LoadNextScene> loadNextScene;
+    static inline AdEvent<rewardedInterstitialAdLoad> rewardedInterstitialAdLoadMethod;
+    static inline AdEvent<rewardedInterstitialAdLoadFailed> rewardedInterstitialAdLoadFailedMethod;
+    static inline AdEvent<rewardedInterstitialAdShowing> rewardedInterstitialAdShowingMethod;
+    static inline AdEvent<rewardedInterstitialAdShowingFailed> rewardedInterstitialAdShowingFailedMethod;
+    static inline AdEvent<rewardedVideoWatched> gaveRewardMethod;
+    static inline AdEvent<rewardedAdLoad> rewardedAdLoadMethod;
+    static inline AdEvent<rewardedAdLoadFailed> rewardedAdLoadFailedMethod;
+    static inline AdEvent<rewardedAdShowing> rewardedAdShowingMethod;
+    static inline AdEvent<rewardedAdShowingFailed> rewardedAdShowingFailedMethod;
+    static inline AdEvent<NoRewardedAd> noRewardedVideoMethod;
+    static inline AdEvent<cancelRewardedAd> cancelRewardedAdMethod;
+    static inline AdEvent<bannerLoadingSuccessful> bannerLoadingSuccessfulMethod;
+    static inline AdEvent<bannerLoadingFailed> bannerLoadingFailedMethod;
+    static inline AdEvent<adaptiveBannerLoadingSuccessful> adaptiveBannerLoadingSuccessfulMethod;
+    static inline AdEvent<adaptiveBannerLoadingFailed> adaptiveBannerLoadingFailedMethod;
+    static inline AdEvent<nativeBannerShow> nativeBannerShowMethod;
+    static inline AdEvent<nativeBannerLoadingFailed> nativeBannerLoadingFailedMethod;
+    static inline AdEvent<staticAdLoad> staticAdLoadMethod;
+    static inline AdEvent<staticAdLoadFailed> staticAdLoadFailedMethod;
+    static inline AdEvent<staticAdShowing> staticAdShowingMethod;
+    static inline AdEvent<staticAdShowingFailed> staticAdShowingFailedMethod;
+    static inline AdEvent<staticAdClosed> staticAdClosedMethod;
+    static inline AdEvent<videoAdLoad> videoAdLoadMethod;
+    static inline AdEvent<videoAdLoadFailed> videoAdLoadFailedMethod;
+    static inline AdEvent<videoAdShowing> videoAdShowingMethod;
+    static inline AdEvent<videoAdShowingFailed> videoAdShowingFailedMethod;
+    static inline AdEvent<videoAdClosed> videoAdClosedMethod;
+    static inline AdEvent<AdsLoadingUI> adsLoadingUIMethod;
+    static inline AdEvent<RemoteConfigFetched> onRemoteConfigSuccess;
 
     // The live controller: the first one created; later ones remove their object.
     static inline engine::Ref<AdController> instance;
+    // Set by the first effective initialisation of the ad network; never cleared.
+    static bool isInitialized;
+    // Which ad the counter panel shows when its count ends: "Interstial", "Static" or "Rewarded".
+    static std::string adtypeToShow;
+
+    // Per-installation settings. The constructor reads them from the "ads"
+    // group of the settings file; a scene may still set them on its object.
+    std::string ANDROID_Banner;  // the adaptive banner uses the same unit
+    std::string ANDROID_NativeBanner;
+    std::string ANDROID_Static;
+    std::string ANDROID_Interstitial;
+    std::string ANDROID_Rewarded;
+    std::string ANDROID_Rewarded_Interstitial;
+    std::string ANDROID_OPEN_ADS;
+    // Read instead of the ANDROID_ set on an iOS build.
+    std::string IOS_Banner;
+    std::string IOS_NativeBanner;
+    std::string IOS_Static;
+    std::string IOS_Interstitial;
+    std::string IOS_Rewarded;
+    std::string IOS_Rewarded_Interstitial;
+    std::string IOS_OPEN_ADS;
+    std::string android_TestingDeviceId;
+    // The log lines marked as written only when logging is on.
+    bool showLogs = true;
+    // Paid-event handlers are attached to every ad and revenue is reported.
+    bool sendAdPaidEvents = false;
+    bool showAdsOnBecomeActive = true;
+    bool Active_DontdestroyOnLoad = true;
+    // Real seconds between a rewarded ad closing and the reward decision.
+    float delayForGaveReward = 0.25f;
+    // Real seconds before the no-ad handling.
+    float delayForNoReward = 0.25f;
+    bool showCrossPromotions = false;
+    bool showBannerBackground = false;
+    bool useRemoteConfig = false;
+    // The remote value that carries the device-settings document (substring rule).
+    std::string remoteConfigJsonVariablsName;
+    // The built-in device-settings document, replaced by the remote value when one is found.
+    std::string jsonDefaultValue;
+    engine::AdPosition banner_Position = engine::AdPosition::Top;
+    // The standard banner uses the full-width smart size.
+    bool HasSmartbanner = false;
+    engine::AdPosition adaptiveBannerPosition = engine::AdPosition::Top;
+    engine::AdPosition nativebannerPosition = engine::AdPosition::Top;
+    // The size chosen for the last standard banner created.
+    std::optional<engine::AdSize> Banner_adSize;
+
+    // Counter shown before a static or interstitial ad; it calls ShowAdAfterTheCounter.
+    engine::Ref<engine::GameObject> AdsCounterPanel;
+    // Asks the user to confirm a rewarded interstitial.
+    engine::Ref<engine::GameObject> RewardConfirmationPanel;
+    // Counter shown while an on-demand rewarded request loads; it calls CheckWhichAdToShow.
+    engine::Ref<engine::GameObject> RewardAdsCounter;
+    // Dialogs shown for 10 s: no internet, no ad.
+    engine::Prefab internetNotAvailable;
+    engine::Prefab rewardedAdNotAvailable;
 
     // The analytics manager the game sends its named events through.
     engine::Ref<TrelixAnalysisManager> analyticsHandler;
+    DeviceSetting deviceSettingMode = DeviceSetting::NONE;
+
+    // The review manager on the controller's object; the rating dialog uses it.
+    engine::Ref<InappReviewManager> iapInstance;
+    // Every value of the last successful remote fetch.
+    RemoteValues fetchValue;
+    // The type the last ShowStaticAd / ShowInterstitialAd was for.
+    AdType cur_AdType = AdType::STATIC;
+    // The format the user asked for: "Rewarded" or "RewardedInterstitial".
+    std::string RewardedAdTypeToShow;
+
+    AdController();
+    ~AdController() override;
 
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
+    // ---- start-up, configuration, utilities ----
+    // Only the first call that passes the consent gate does anything.
+    void InitializeAdNetwork();
+    // Fetches the remote configuration again when it is in use.
+    void LowDeviceCheck();
+    void LimitDevice();
+    void unLimitDevice();
+    // The low-memory handler; runs once per run.
+    void OnLowMemory();
+    std::string getJsonRemoteConfigValue() const;
     // Starts an internet check that refreshes the ad layer's internet flags.
     virtual void CheckMyInternet();
-    // The standard banner.
-    virtual void ShowBannerAd();
-    virtual void HideBannerAd();
-    virtual void HideBannerAd(BannerAdTypes type);
-    // The native (medium-rectangle) banner.
-    virtual void showNativeBannerAd();
-    virtual void hideNativeBannerAd();
-    // Shows a full-screen ad of `type` or its fallback; returns at once.
-    virtual void ShowAd(AdType type);
+    void TimeScaleValue(float val);
+    void CustomAnalyticsEvent(const std::string& text);
+    bool CanShowLogs() const;
     // A placement's switch in the remote configuration; a key the service
     // does not know reads false.
     virtual bool RemoteBool(const std::string& key) const;
+    // The start-up load chain is over / full-screen ads may be shown.
+    bool IsFirstAdsFlowDone() const { return isFirstAdsFlowdone; }
+    bool CanShowAds() const { return canShowAds; }
+
+    // ---- placements ----
+    // Shows a full-screen ad of `type` or its fallback; returns at once.
+    virtual void ShowAd(AdType type);
+    void LoadAd(AdType type);
+    void ChangeState();
+    void ShowCrossPromo(bool isRewarded);
+    bool CanShowCrossPromotions() const;
+
+    // ---- static, interstitial, app-open ----
+    void RequestAndLoadStaticlAd();
+    void RequestAndLoadInterstitialAd();
+    void ShowStaticAd(bool isShowLoading);
+    void ShowInterstitialAd(bool isShowLoading);
+    void EnableCounterBeforeAd();
+    void ShowAdAfterTheCounter();
+    void ShowInterstitialAfterCounter();
+    void ShowStaticAdAfterCounter();
+    void ShowRewardedAdAfterCounter();
+    void ShowAdsLoadingUI();
+    void DestroyAdsLoadingUI();
+    void OnAdLoadingComplete();
+    void RequestAndLoadOpenAd();
+    void RequestAppOpenAtStartOfGame();
+    void ShowAdIfAvailable();
+    void ShowAppOpenAdAtFirstTimeIfAvailable();
+    void DestroyStaticAd();
+    void DestroyInterstitialAd();
+    bool IsStaticAdAvailable() const;
+    bool IsStaticAdIsAvailable() const;
+    bool IsInterstitialAdAvailable() const;
+    bool IsInterstitialAdIsAvailable() const;
+    bool IsStaticAdBeingRequested() const { return isStaticAdBeingRequested; }
+    void set_IsStaticAdBeingRequested(bool v) { isStaticAdBeingRequested = v; }
+    bool IsInterstitialAdBeingRequested() const { return isInterstitialAdBeingRequested; }
+    void set_IsInterstitialAdBeingRequested(bool v) { isInterstitialAdBeingRequested = v; }
+    bool IsOpenAdBeingRequested() const { return isOpenAdBeingRequested; }
+    void set_IsOpenAdBeingRequested(bool v) { isOpenAdBeingRequested = v; }
+    bool IsStaticAdLoaded() const { return isStaticAdLoaded; }
+    void set_IsStaticAdLoaded(bool v) { isStaticAdLoaded = v; }
+    bool IsInterstitialLoaded() const { return isInterstitialLoaded; }
+    void set_IsInterstitialLoaded(bool v) { isInterstitialLoaded = v; }
+
+    // ---- banners ----
+    // The standard banner, behind the remote key "Banner_Ad_Active".
+    virtual void ShowBannerAd();
+    // The native banner, behind the remote key "BigBanner_Ad_Active".
+    virtual void showNativeBannerAd();
+    void ShowAdaptiveBannerAd();
+    virtual void HideBannerAd();
+    virtual void hideNativeBannerAd();
+    void HideAdaptiveBannerAd();
+    void ShowBannerAd(BannerAdTypes type);
+    virtual void HideBannerAd(BannerAdTypes type);
+    void DestroyBannerAd(BannerAdTypes type);
+    void RequestBannerAd();
+    void RequestAdaptiveBannerAd();
+    // Both arguments are ignored: the native banner always uses
+    // nativebannerPosition and the medium-rectangle size.
+    void RequestNativeBannerAd(int width, engine::AdPosition position);
+    bool IsBannerAdAvailable() const { return static_cast<bool>(bannerView); }
+    bool IsAdaptiveBannerAdAvailable() const { return static_cast<bool>(adaptiveBannerView); }
+    bool IsNativeBannerAdAvailable() const { return static_cast<bool>(nativeBannerView); }
+    const std::shared_ptr<engine::BannerView>& BannerView() const { return bannerView; }
+    void set_BannerView(std::shared_ptr<engine::BannerView> view) { bannerView = std::move(view); }
+    bool IsBannerAdBeingRequested() const { return isBannerAdBeingRequested; }
+    void set_IsBannerAdBeingRequested(bool v) { isBannerAdBeingRequested = v; }
+    bool IsAdaptiveBannerBeingRequested() const { return isAdaptiveBannerBeingRequested; }
+    void set_IsAdaptiveBannerBeingRequested(bool v) { isAdaptiveBannerBeingRequested = v; }
+    bool IsNativeBannerAdBeingRequested() const { return isNativeBannerAdBeingRequested; }
+    void set_IsNativeBannerAdBeingRequested(bool v) { isNativeBannerAdBeingRequested = v; }
+
+    // ---- event hub: the firing operations ----
+    void PromptRateMenu(bool ratePopUp);
+    void LoadNextSceneMethod();
+    void RewardedInterstitialAdLoaded();
+    void RewardedInterstitialAdLoadFailed();
+    void RewardedInterstitialAdShowing();
+    void RewardedInterstitialAdShowingFailed();
+    void GaveReward();
+    void RewardedAdLoaded();
+    void RewardedAdLoadFailed();
+    void RewardedAdShowing();
+    void RewardedAdShowingFailed();
+    void NoReward();
+    void CancelRewardedAd();
+    void BannerAdLoadingSuccessful();
+    void BannerLoadingFailed();
+    void AdaptiveBannerAdLoadingSuccessful();
+    void AdaptiveBannerLoadingFailed();
+    void NativeBannerShow();
+    void NativeBannerLoadingFailed();
+    void StaticAdLoaded();
+    void StaticAdLoadFailed();
+    void StaticAdShowing();
+    void StaticAdShowingFailed();
+    void StaticAdClosed();
+    void VideoAdLoaded();
+    void VideoAdLoadFailed();
+    void VideoAdShowing();
+    void VideoAdShowingFailed();
+    void VideoAdClosed();
+
+    // ---- rewarded ----
+    void ShowRewardedAd();
+    void ShowRewardedInterstitialAd();
+    void ShowRewardedInterstitialAdFunc();
+    void ShowRewardedAdWithOrWithoutConfirmatation(bool state);
+    void CheckWhichAdToShow();
+    void RequestAndLoadRewardedAd();
+    void RequestAndLoadRewardedInterstitialAd();
+    bool IsRewardedAdAvailable() const;
+    bool IsRewardedAdIsAvailable() const;
+    bool IsRewardedInterstitialAdAvailable() const;
+    bool IsRewardedInterstitialAdIsAvailable() const;
+    void showNoRewardedAdDialog();
+    void NoRewardedAdAvailable();
+    void RewardedAdNotAvailable();
+    // A copy of `dialogue` at the top of the scene for 10 s of game time.
+    engine::Routine ShowDialogue(engine::Prefab dialogue);
+    bool IsRewardedAdBeingRequested() const { return isRewardedAdBeingRequested; }
+    void set_IsRewardedAdBeingRequested(bool v) { isRewardedAdBeingRequested = v; }
+    bool IsRewardedInterstitialAdBeingRequested() const { return isRewardedInterstitialAdBeingRequested; }
+    void set_IsRewardedInterstitialAdBeingRequested(bool v) { isRewardedInterstitialAdBeingRequested = v; }
+    bool IsRewardedAdLoaded() const { return isRewardedAdLoaded; }
+    void set_IsRewardedAdLoaded(bool v) { isRewardedAdLoaded = v; }
+    bool IsRewardedInterstitialLoaded() const { return isRewardedInterstitialLoaded; }
+    void set_IsRewardedInterstitialLoaded(bool v) { isRewardedInterstitialLoaded = v; }
+
+private:
+    struct BannerKind;
+
+    // Start-up.
+    void ReadInstallationSettings(const engine::Settings& settings);
+    void OnInternetAnswer(bool working);
+    void FetchRemoteConfig();
+    void OnFetchComplete(engine::FetchTaskState state);
+    void ScanRemoteKeys();
+    void OnInitializationComplete(const engine::InitializationStatus& status);
+    void BeginLoadingSchedule();
+    engine::Routine DeviceReport();
+    engine::Routine Preload();
+    void Log(const std::string& text) const;  // only when logging is on
+    AdCallbackBridge Bridge();
+    // The unit id of this build's platform.
+    const std::string& UnitId(const std::string& android, const std::string& ios) const;
+    static TrelixAnalysisManager* Analytics();
+    static void ReportAd(const std::string& type);
+
+    // Request scheduling shared by both groups.
+    bool DeferWhileOtherGroupBusy(AdType type, bool otherGroupInFlight);
+    void ReleaseDeferredRewarded();
+    void ReleaseDeferredFullScreen();
+
+    // Static and interstitial.
+    void SendStaticRequest();
+    void SendInterstitialRequest();
+    void AttachFullScreenHandlers(const std::shared_ptr<engine::InterstitialAd>& ad, bool isStatic);
+    void OnFullScreenLoaded(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
+    void OnFullScreenLoadFailed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
+    void OnFullScreenOpening(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
+    void OnFullScreenShowFailed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
+    void OnFullScreenClosed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
+    void OnFullScreenPaid(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from,
+                          const engine::AdValue& value);
+    void AfterFullScreenResult(bool isStatic);
+    std::shared_ptr<engine::InterstitialAd>& HeldFullScreen(bool isStatic);
+
+    // App-open.
+    void SendOpenAdRequest();
+    void OnOpenAdLoaded(std::shared_ptr<engine::AppOpenAd> ad, const std::optional<engine::AdError>& error);
+    void ShowOpenAd(bool hideBanners);
+    void OnOpenAdPresented();
+    void OnOpenAdFailedToPresent();
+    void OnOpenAdDismissed();
+    void OnOpenAdPaid(const std::weak_ptr<engine::AppOpenAd>& from, const engine::AdValue& value);
+    void DestroyOpenAd();
+
+    // Banners.
+    static const BannerKind& KindOf(BannerAdTypes type);
+    std::shared_ptr<engine::BannerView>& ViewOf(BannerAdTypes type);
+    bool& RequestingOf(BannerAdTypes type);
+    void RequestBanner(BannerAdTypes type);
+    void SizeBackground(BannerAdTypes type, const engine::BannerView& view);
+    void DefaultBackground(BannerAdTypes type);
+    void ClearBackground(BannerAdTypes type);
+    void OnBannerLoaded(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
+    void OnBannerLoadFailed(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
+    void OnBannerOpening(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
+    void OnBannerPaid(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from,
+                      const engine::AdValue& value);
+
+    // Rewarded.
+    void SendRewardedRequest();
+    void SendRewardedInterstitialRequest();
+    void OnRewardedLoaded(const std::weak_ptr<engine::RewardedAd>& from);
+    void OnRewardedLoadFailed(const std::weak_ptr<engine::RewardedAd>& from);
+    void AfterRewardedResult();
+    void OnRewardedOpening(const std::weak_ptr<engine::RewardedAd>& from);
+    void OnRewardedEarned(const std::weak_ptr<engine::RewardedAd>& from);
+    void OnRewardedShowFailed(const std::weak_ptr<engine::RewardedAd>& from);
+    void OnRewardedClosed(const std::weak_ptr<engine::RewardedAd>& from);
+    void OnRewardedPaid(const std::weak_ptr<engine::RewardedAd>& from, const engine::AdValue& value);
+    void OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<engine::RewardedInterstitialAd> ad,
+                                    const std::optional<engine::AdError>& error);
+    void AfterRewardedInterstitialResult();
+    void AttachRewardedInterstitialHandlers(const std::shared_ptr<engine::RewardedInterstitialAd>& ad);
+    void OnRewardedInterstitialPresented(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
+    void OnRewardedInterstitialEarned(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
+    void OnRewardedInterstitialFailedToPresent(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
+    void OnRewardedInterstitialDismissed(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
+    void OnRewardedInterstitialPaid(const std::weak_ptr<engine::RewardedInterstitialAd>& from,
+                                    const engine::AdValue& value);
+    void ShowHeldRewardedAd();
+    void ShowHeldRewardedInterstitialAd();
+    void QueueRewardDecision();
+    engine::Routine RewardDecision();
+    engine::Routine NoRewardedAdAfterDelay();
+
+    // Run-time state.
+    bool isFirstAdsFlowdone = false;
+    bool canShowAds = false;
+    engine::Ref<CrossPromoManager> crossPromoManager;
+    engine::Ref<BannerBgManager> bannerBGScript;
+    engine::Ref<DeviceSettingsManager> remoteDeviceSettings;
+    std::string deviceModel;
+    std::string deviceGraphicsMemory;
+    // Pause alternation of ChangeState: odd shows static, even interstitial.
+    int staticAdCount = 1;
+
+    std::shared_ptr<engine::InterstitialAd> staticAd;
+    std::shared_ptr<engine::InterstitialAd> interstitialAd;
+    std::shared_ptr<engine::AppOpenAd> openAd;
+    std::shared_ptr<engine::RewardedAd> rewardedAd;
+    std::shared_ptr<engine::RewardedInterstitialAd> rewardedInterstitialAd;
+    std::shared_ptr<engine::BannerView> bannerView;
+    std::shared_ptr<engine::BannerView> adaptiveBannerView;
+    std::shared_ptr<engine::BannerView> nativeBannerView;
+
+    bool isStaticAdBeingRequested = false;
+    bool isInterstitialAdBeingRequested = false;
+    // An app-open ad is on screen (it does not mark a request).
+    bool isOpenAdBeingRequested = false;
+    bool isStaticAdLoaded = false;
+    bool isInterstitialLoaded = false;
+    bool isRewardedAdBeingRequested = false;
+    bool isRewardedInterstitialAdBeingRequested = false;
+    bool isRewardedAdLoaded = false;
+    bool isRewardedInterstitialLoaded = false;
+    bool isBannerAdBeingRequested = false;
+    bool isAdaptiveBannerBeingRequested = false;
+    bool isNativeBannerAdBeingRequested = false;
+    // The deferred-load list: at most one entry per type, each to be requested
+    // once the other request group is idle.
+    std::vector<AdType> methodstobeloaded;
+
+    // The app-open ad that is on screen, and the one whose presentation
+    // handlers are attached (each ad gets them once).
+    std::weak_ptr<engine::AppOpenAd> openAdOnScreen_;
+    std::weak_ptr<engine::AppOpenAd> openAdWired_;
+    // Only the answer of the latest rewarded-interstitial request counts.
+    std::uint64_t rewardedInterstitialRequest_ = 0;
+    engine::Coroutine noRewardRoutine_;
+    engine::DelegateToken lowMemoryToken_;
+    bool lowMemoryHandled_ = false;
+    engine::DelegateToken loadingUIToken_;
+    engine::DelegateToken noRewardToken_;
 };

@@ -26,6 +26,10 @@ public:
     // The window changed size: the screen follows; an explicit safe area is kept.
     void SetScreenSize(int width, int height);
 
+    // Screen::sleepTimeout: seconds, or Screen::SleepTimeout::NeverSleep / SystemSetting.
+    int sleepTimeout() const { return sleepTimeout_; }
+    void set_sleepTimeout(int value) { sleepTimeout_ = value; }
+
     // The program links are handed to (settings "app.urlOpener", default "xdg-open").
     const std::string& urlOpener() const { return urlOpener_; }
     void set_launcher(Launcher launcher) { launcher_ = std::move(launcher); }
@@ -42,6 +46,7 @@ private:
     std::string urlOpener_;
     Launcher launcher_;
     std::vector<int> children_;
+    int sleepTimeout_ = -2;  // Screen::SleepTimeout::SystemSetting
 };
 
 }  // namespace engine

@@ -26,6 +26,9 @@ float dpi() { return profile().dpi; }
 Rect safeArea() { return profile().EffectiveSafeArea(); }
 ScreenOrientation orientation() { return profile().EffectiveOrientation(); }
 
+int sleepTimeout() { return Engine::current().GetSystem<DeviceSystem>().sleepTimeout(); }
+void set_sleepTimeout(int value) { Engine::current().GetSystem<DeviceSystem>().set_sleepTimeout(value); }
+
 const char* OrientationName(ScreenOrientation orientation)
 {
     for (const auto& [o, name] : kNames)

@@ -15,6 +15,16 @@ float dpi();
 Rect safeArea();
 ScreenOrientation orientation();
 
+// How long the screen may stay idle before the device dims it: seconds, or
+// one of the two special values. A window keeps the display awake while it
+// is NeverSleep; headless runs only keep the value.
+namespace SleepTimeout {
+constexpr int NeverSleep = -1;
+constexpr int SystemSetting = -2;
+}  // namespace SleepTimeout
+int sleepTimeout();
+void set_sleepTimeout(int value);
+
 // The enumerator's name ("Portrait", "LandscapeLeft", ...).
 const char* OrientationName(ScreenOrientation orientation);
 // False for a name that is no orientation.

@@ -1,0 +1,72 @@
+#include "ads/AdConstants.h"
+
+#include <vector>
+
+#include "ads/AdController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ResetRegistry.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/InstalledPackages.h"
+#include "platform/services/MemoryControl.h"
+#include "platform/services/NetworkEnvironment.h"
+
+using namespace engine;
+
+AdConstants::States AdConstants::currentState = AdConstants::States::OnGameOver;
+bool AdConstants::isInternetAvaialble = false;
+bool AdConstants::isInternetBeingChecked = false;
+AdConstants::RewardedAdsShowState AdConstants::previousRewardedAdShown = AdConstants::RewardedAdsShowState::None;
+bool AdConstants::sawRewarded = false;
+bool AdConstants::IsAdWasShowing = false;
+
+namespace {
+const bool kRegistered = ResetRegistry::Add([] {
+    AdConstants::currentState = AdConstants::States::OnGameOver;
+    AdConstants::isInternetAvaialble = false;
+    AdConstants::isInternetBeingChecked = false;
+    AdConstants::previousRewardedAdShown = AdConstants::RewardedAdsShowState::None;
+    AdConstants::sawRewarded = false;
+    AdConstants::IsAdWasShowing = false;
+});
+}  // namespace
+
+bool AdConstants::GetInternetStatus() { return isInternetAvaialble && isInternetReachable(); }
+
+bool AdConstants::isInternetReachable()
+{
+    return Engine::current().GetSystem<NetworkEnvironment>().reachability() != NetworkReachability::NotReachable;
+}
+
+bool AdConstants::shouldDisplayRateMenu() { return PlayerPrefs::GetInt(kRateKey, 1) == 1; }
+
+void AdConstants::userHasRatedApp()
+{
+    PlayerPrefs::SetInt(kRateKey, 0);
+    PlayerPrefs::Save();
+    if (AdController* controller = AdController::instance.get())
+        controller->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
+}
+
+bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt(kCrossPromoMenuKey, 1) == 1; }
+
+bool AdConstants::IsCurrentPackageAvailable(const std::string& packageName)
+{
+    const std::vector<std::string> installed = InstalledPackages::List();
+    for (std::size_t i = 0; i < installed.size(); ++i)
+        if (installed[i] == packageName) return true;
+    return false;
+}
+
+bool AdConstants::checkPackageAppIsPresent(const std::string& package) { return IsCurrentPackageAvailable(package); }
+
+std::string AdConstants::Colorize(const std::string& text, const std::string& color, bool bold)
+{
+    return "<color=" + color + ">" + (bold ? "<b>" + text + "</b>" : text) + "</color>";
+}
+
+void AdConstants::EnableGC()
+{
+    MemoryControl& memory = Engine::current().GetSystem<MemoryControl>();
+    memory.set_collectorMode(MemoryControl::CollectorMode::Enabled);
+    memory.Collect();
+}

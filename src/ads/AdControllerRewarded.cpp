@@ -1,0 +1,421 @@
+// The two rewarded formats: on-demand requests behind a counter, the choice
+// between the formats, the reward decision after a close, and the no-ad
+// handling with its dialogs.
+#include "ads/AdCallbackBridge.h"
+#include "ads/AdController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/MainThreadDispatcher.h"
+#include "platform/services/RewardedAd.h"
+#include "platform/services/RewardedInterstitialAd.h"
+#include "services/analytics/TrelixAnalysisManager.h"
+
+using namespace engine;
+using ShowState = AdConstants::RewardedAdsShowState;
+
+namespace {
+
+template <class T>
+bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
+{
+    const std::shared_ptr<T> ad = from.lock();
+    return ad && ad == held;
+}
+
+constexpr float kDialogueSeconds = 10.0f;
+
+}  // namespace
+
+// ---- the user asks for a reward --------------------------------------------
+
+void AdController::ShowRewardedAd()
+{
+    RewardedAdTypeToShow = "Rewarded";
+    if (!AdConstants::isInternetReachable()) {
+        StartCoroutine(ShowDialogue(internetNotAvailable));
+        return;
+    }
+    RequestAndLoadRewardedAd();
+    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
+}
+
+void AdController::ShowRewardedInterstitialAd()
+{
+    RewardedAdTypeToShow = "RewardedInterstitial";
+    ShowRewardedInterstitialAdFunc();
+}
+
+void AdController::ShowRewardedInterstitialAdFunc()
+{
+    if (!AdConstants::isInternetReachable()) {
+        StartCoroutine(ShowDialogue(internetNotAvailable));
+        return;
+    }
+    RequestAndLoadRewardedInterstitialAd();
+    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
+}
+
+void AdController::ShowRewardedAdWithOrWithoutConfirmatation(bool state)
+{
+    if (state) {
+        if (RewardConfirmationPanel) RewardConfirmationPanel->SetActive(true);
+        return;
+    }
+    if (canShowAds && AdConstants::GetInternetStatus() && AdConstants::showRewardedInterstitialAd)
+        ShowRewardedInterstitialAd();
+    else if (!AdConstants::showRewardedInterstitialAd && AdConstants::showRewardedAd)
+        ShowAd(AdType::REWARDED);
+    else
+        showNoRewardedAdDialog();
+}
+
+// ---- requests --------------------------------------------------------------
+
+void AdController::RequestAndLoadRewardedAd()
+{
+    if (UnitId(ANDROID_Rewarded, IOS_Rewarded).empty() || !AdConstants::GetInternetStatus() || isRewardedAdBeingRequested ||
+        !AdConstants::showRewardedAd) {
+        if (!isFirstAdsFlowdone) RequestAndLoadStaticlAd();
+        return;
+    }
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED, isStaticAdBeingRequested || isInterstitialAdBeingRequested)) return;
+    SendRewardedRequest();
+}
+
+void AdController::RequestAndLoadRewardedInterstitialAd()
+{
+    if (UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty() || !AdConstants::GetInternetStatus() ||
+        isRewardedInterstitialAdBeingRequested || !AdConstants::showRewardedInterstitialAd) {
+        if (!isFirstAdsFlowdone) {
+            isFirstAdsFlowdone = true;
+            canShowAds = true;
+        }
+        return;
+    }
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED_INTERSTITIAL, isStaticAdBeingRequested || isInterstitialAdBeingRequested))
+        return;
+    SendRewardedInterstitialRequest();
+}
+
+void AdController::SendRewardedRequest()
+{
+    Log("------ REQUESTING REWARDED AD -------");
+    if (rewardedAd) rewardedAd->Destroy();
+    rewardedAd = RewardedAd::Create(UnitId(ANDROID_Rewarded, IOS_Rewarded));
+    const AdCallbackBridge bridge = Bridge();
+    const std::weak_ptr<RewardedAd> from = rewardedAd;
+    rewardedAd->OnAdLoaded.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedLoaded(from); }));
+    rewardedAd->OnAdFailedToLoad.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedLoadFailed(from); }));
+    rewardedAd->OnAdOpening.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedOpening(from); }));
+    rewardedAd->OnAdFailedToShow.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedShowFailed(from); }));
+    rewardedAd->OnAdClosed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedClosed(from); }));
+    rewardedAd->OnUserEarnedReward.Add(bridge.Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedEarned(from); }));
+    if (sendAdPaidEvents)
+        rewardedAd->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedPaid(from, value); }));
+    isRewardedAdBeingRequested = true;
+    rewardedAd->Load(AdRequest{});
+}
+
+void AdController::SendRewardedInterstitialRequest()
+{
+    Log("------ REQUESTING REWARDED INTERSTITIAL AD -------");
+    isRewardedInterstitialAdBeingRequested = true;
+    if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
+    rewardedInterstitialAd.reset();
+    const std::uint64_t request = ++rewardedInterstitialRequest_;
+    RewardedInterstitialAd::Load(
+        UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial), AdRequest{},
+        Bridge().Relay<std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>>(
+            [request](AdController& c, const std::shared_ptr<RewardedInterstitialAd>& ad, const std::optional<AdError>& error) {
+                c.OnRewardedInterstitialLoad(request, ad, error);
+            }));
+}
+
+// ---- load results ----------------------------------------------------------
+
+void AdController::OnRewardedLoaded(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Debug::Log("(------ REWARDED AD LOADED ------");
+    isRewardedAdBeingRequested = false;
+    isRewardedAdLoaded = true;
+    RewardedAdLoaded();
+    canShowAds = true;
+    AfterRewardedResult();
+}
+
+void AdController::OnRewardedLoadFailed(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Debug::Log("(------ LOAD FAILED REWARDED AD ------");
+    rewardedAd->Destroy();
+    rewardedAd.reset();
+    isRewardedAdBeingRequested = false;
+    isRewardedAdLoaded = true;
+    RewardedAdLoadFailed();
+    canShowAds = true;
+    AfterRewardedResult();
+}
+
+void AdController::AfterRewardedResult()
+{
+    // The start-up chain: a rewarded result passes on to the static request.
+    if (!isFirstAdsFlowdone) return RequestAndLoadStaticlAd();
+    if (!isRewardedInterstitialAdBeingRequested) ReleaseDeferredFullScreen();
+}
+
+void AdController::OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<RewardedInterstitialAd> ad,
+                                              const std::optional<AdError>& error)
+{
+    if (request != rewardedInterstitialRequest_) {
+        // An answer to a request that a later one replaced.
+        if (ad) ad->Destroy();
+        return;
+    }
+    if (error || !ad) {
+        Debug::Log("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
+        if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
+        rewardedInterstitialAd.reset();
+        isRewardedInterstitialLoaded = true;
+        isRewardedInterstitialAdBeingRequested = false;
+        RewardedInterstitialAdLoadFailed();
+        AfterRewardedInterstitialResult();
+        return;
+    }
+    rewardedInterstitialAd = ad;
+    Debug::Log("(------ REWARDED INTERSTITIAL AD LOADED ------");
+    isRewardedInterstitialLoaded = true;
+    isRewardedInterstitialAdBeingRequested = false;
+    RewardedInterstitialAdLoaded();
+    AfterRewardedInterstitialResult();
+    AttachRewardedInterstitialHandlers(ad);
+}
+
+void AdController::AfterRewardedInterstitialResult()
+{
+    if (!isFirstAdsFlowdone) {
+        isFirstAdsFlowdone = true;
+        canShowAds = true;
+        return;
+    }
+    if (!isRewardedAdBeingRequested) ReleaseDeferredFullScreen();
+}
+
+void AdController::AttachRewardedInterstitialHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad)
+{
+    const AdCallbackBridge bridge = Bridge();
+    const std::weak_ptr<RewardedInterstitialAd> from = ad;
+    ad->OnAdPresented.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedInterstitialPresented(from); }));
+    ad->OnAdFailedToPresent.Add(
+        bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedInterstitialFailedToPresent(from); }));
+    ad->OnAdDismissed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedInterstitialDismissed(from); }));
+    if (sendAdPaidEvents) {
+        ad->OnAdPaid.Add(
+            bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedInterstitialPaid(from, value); }));
+    }
+}
+
+// ---- the choice ------------------------------------------------------------
+
+bool AdController::IsRewardedAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
+bool AdController::IsRewardedAdIsAvailable() const { return IsRewardedAdAvailable(); }
+bool AdController::IsRewardedInterstitialAdAvailable() const { return static_cast<bool>(rewardedInterstitialAd); }
+bool AdController::IsRewardedInterstitialAdIsAvailable() const { return IsRewardedInterstitialAdAvailable(); }
+
+void AdController::CheckWhichAdToShow()
+{
+    const bool rewarded = IsRewardedAdAvailable();
+    const bool rewardedInterstitial = IsRewardedInterstitialAdAvailable();
+    // With both at hand the formats alternate; with None the asked-for one goes first.
+    if (RewardedAdTypeToShow == "Rewarded") {
+        if (rewarded && (!rewardedInterstitial || AdConstants::previousRewardedAdShown != ShowState::Rewarded)) {
+            ShowHeldRewardedAd();
+        } else if (!rewardedInterstitial) {
+            AdConstants::previousRewardedAdShown = ShowState::None;
+            showNoRewardedAdDialog();
+        } else {
+            ShowHeldRewardedInterstitialAd();
+        }
+    } else if (RewardedAdTypeToShow == "RewardedInterstitial") {
+        if (rewardedInterstitial && (!rewarded || AdConstants::previousRewardedAdShown != ShowState::RewardedInterstitial)) {
+            ShowHeldRewardedInterstitialAd();
+        } else if (!rewarded) {
+            AdConstants::previousRewardedAdShown = ShowState::None;
+            showNoRewardedAdDialog();
+        } else {
+            ShowHeldRewardedAd();
+        }
+    }
+}
+
+void AdController::ShowHeldRewardedAd()
+{
+    isRewardedAdBeingRequested = false;
+    AdConstants::IsAdWasShowing = true;
+    rewardedAd->Show();
+}
+
+void AdController::ShowHeldRewardedInterstitialAd()
+{
+    isRewardedInterstitialAdBeingRequested = false;
+    AdConstants::IsAdWasShowing = true;
+    const std::weak_ptr<RewardedInterstitialAd> from = rewardedInterstitialAd;
+    rewardedInterstitialAd->Show(
+        Bridge().Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedInterstitialEarned(from); }));
+}
+
+// ---- while and after the ad is shown ---------------------------------------
+
+void AdController::OnRewardedOpening(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Debug::Log("(------ SHOWING REWARDED AD ------");
+    ReportAd("REWARDED");
+    // Without a rewarded-interstitial unit there is nothing to alternate with.
+    if (!UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty())
+        AdConstants::previousRewardedAdShown = ShowState::Rewarded;
+    RewardedAdShowing();
+    isRewardedAdBeingRequested = false;
+}
+
+void AdController::OnRewardedEarned(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Log("------ WATCHED REWARDED AD ------");
+    AdConstants::sawRewarded = true;
+}
+
+void AdController::OnRewardedShowFailed(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Debug::Log("(------ SHOWING FAILED REWARDED AD ------");
+    NoRewardedAdAvailable();
+    RewardedAdShowingFailed();
+    isRewardedAdBeingRequested = false;
+}
+
+void AdController::OnRewardedClosed(const std::weak_ptr<RewardedAd>& from)
+{
+    if (!Holds(rewardedAd, from)) return;
+    Debug::Log("(------ CLOSED REWARDED AD ------");
+    isRewardedAdBeingRequested = false;
+    QueueRewardDecision();
+}
+
+void AdController::OnRewardedPaid(const std::weak_ptr<RewardedAd>& from, const AdValue& value)
+{
+    const std::shared_ptr<RewardedAd> ad = from.lock();
+    if (!ad) return;
+    Debug::Log("(------ PAID EVENT REWARDED AD ------");
+    if (TrelixAnalysisManager* analytics = Analytics()) analytics->PaidAdAnalytics("REWARDED", ad->GetResponseInfo(), value);
+}
+
+void AdController::OnRewardedInterstitialPresented(const std::weak_ptr<RewardedInterstitialAd>& from)
+{
+    if (!Holds(rewardedInterstitialAd, from)) return;
+    Debug::Log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
+    ReportAd("REWARDED_INTERSTITIAL");
+    AdConstants::previousRewardedAdShown = ShowState::RewardedInterstitial;
+    RewardedInterstitialAdShowing();
+    isRewardedInterstitialAdBeingRequested = false;
+}
+
+void AdController::OnRewardedInterstitialEarned(const std::weak_ptr<RewardedInterstitialAd>& from)
+{
+    if (!Holds(rewardedInterstitialAd, from)) return;
+    Log("------ WATCHED REWARDED INTERSTITIAL AD ------");
+    AdConstants::sawRewarded = true;
+}
+
+void AdController::OnRewardedInterstitialFailedToPresent(const std::weak_ptr<RewardedInterstitialAd>& from)
+{
+    if (!Holds(rewardedInterstitialAd, from)) return;
+    Debug::Log("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
+    NoRewardedAdAvailable();
+    RewardedInterstitialAdShowingFailed();
+    rewardedInterstitialAd.reset();
+    isRewardedInterstitialAdBeingRequested = false;
+}
+
+void AdController::OnRewardedInterstitialDismissed(const std::weak_ptr<RewardedInterstitialAd>& from)
+{
+    if (!Holds(rewardedInterstitialAd, from)) return;
+    Debug::Log("(------ CLOSED REWARDED INTERSTITIAL AD ------");
+    isRewardedInterstitialAdBeingRequested = false;
+    AdConstants::IsAdWasShowing = true;
+    QueueRewardDecision();
+    rewardedInterstitialAd.reset();
+}
+
+void AdController::OnRewardedInterstitialPaid(const std::weak_ptr<RewardedInterstitialAd>& from, const AdValue& value)
+{
+    const std::shared_ptr<RewardedInterstitialAd> ad = from.lock();
+    if (!ad) return;
+    Debug::Log("(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
+    if (TrelixAnalysisManager* analytics = Analytics())
+        analytics->PaidAdAnalytics("REWARDED_INTERSTITIAL", ad->GetResponseInfo(), value);
+}
+
+// ---- the reward decision ---------------------------------------------------
+
+void AdController::QueueRewardDecision()
+{
+    Ref<AdController> self(this);
+    Engine::current().GetSystem<MainThreadDispatcher>().Enqueue([self] {
+        if (self) self->StartCoroutine(self->RewardDecision());
+    });
+}
+
+Routine AdController::RewardDecision()
+{
+    // Real time: the decision also comes while the game is paused.
+    co_await WaitForSecondsRealtime(delayForGaveReward);
+    if (AdConstants::sawRewarded) GaveReward();
+    else CancelRewardedAd();
+    AdConstants::sawRewarded = false;
+}
+
+// ---- no ad -----------------------------------------------------------------
+
+void AdController::showNoRewardedAdDialog()
+{
+    if (noRewardRoutine_) StopCoroutine(noRewardRoutine_);
+    noRewardRoutine_ = StartCoroutine(NoRewardedAdAfterDelay());
+}
+
+Routine AdController::NoRewardedAdAfterDelay()
+{
+    co_await WaitForSecondsRealtime(delayForNoReward);
+    NoRewardedAdAvailable();
+}
+
+void AdController::NoRewardedAdAvailable()
+{
+    if (CanShowCrossPromotions()) {
+        // A rewarded cross-promotion grants the reward itself when it closes.
+        ShowCrossPromo(true);
+        return;
+    }
+    ReportAd("NO_REWARD");
+    Log("------ NO REWARDED AD AVAILABLE -------");
+    NoReward();
+}
+
+void AdController::RewardedAdNotAvailable()
+{
+    if (AdConstants::isInternetReachable()) {
+        Debug::Log("Ad Not Available");
+        StartCoroutine(ShowDialogue(rewardedAdNotAvailable));
+    } else {
+        Debug::Log("Internet Not Available");
+        StartCoroutine(ShowDialogue(internetNotAvailable));
+    }
+}
+
+Routine AdController::ShowDialogue(Prefab dialogue)
+{
+    if (!dialogue) co_return;
+    Ref<GameObject> copy(Instantiate(dialogue, nullptr));
+    co_await WaitForSeconds(kDialogueSeconds);
+    if (copy) Object::Destroy(copy.get());
+}
