@@ -1,28 +1,9 @@
 #pragma once
 // A box collider: `size` is the full edge length on each local axis.
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxShapedCollider.h"
 
 namespace engine {
 
-class BoxCollider final : public Collider {
-public:
-    Vector3 center() const { return center_; }
-    void set_center(Vector3 value) { center_ = value; }
-    Vector3 size() const { return size_; }
-    void set_size(Vector3 value) { size_ = value; }
-
-    ColliderShape shape() const override
-    {
-        ColliderShape s;
-        s.kind = ShapeKind::Box;
-        s.center = center_;
-        s.size = size_;
-        return s;
-    }
-
-private:
-    Vector3 center_;
-    Vector3 size_ = Vector3::one();
-};
+class BoxCollider final : public BoxShapedCollider {};
 
 }  // namespace engine
