@@ -57,6 +57,34 @@ TEST_F(CarMotorTest, AParkedCarBrakesFullyStillSteersAndLeavesItsWheelModelsAlon
     }
 }
 
+struct SteerKeysCase {
+    const char* name;
+    std::vector<KeyCode> keys;
+    float angle;
+};
+
+class SteerKeys : public CarMotorTest, public ::testing::WithParamInterface<SteerKeysCase> {};
+
+TEST_P(SteerKeys, TurnTheFrontWheelsTwentyDegrees)
+{
+    TestCar car = LoadCar({});
+    Steps(5);
+    for (KeyCode key : GetParam().keys) Press(key);
+    Steps(2);
+    EXPECT_FLOAT_EQ(car.motor->steerAngle, GetParam().angle);
+    EXPECT_FLOAT_EQ(car.colliders[0]->steerAngle(), GetParam().angle);
+    EXPECT_FLOAT_EQ(car.colliders[1]->steerAngle(), GetParam().angle);
+    for (KeyCode key : GetParam().keys) Release(key);
+    Steps(2);
+    EXPECT_FLOAT_EQ(car.colliders[0]->steerAngle(), 0.0f) << "straight again once released";
+}
+
+INSTANTIATE_TEST_SUITE_P(CarMotor, SteerKeys,
+                         ::testing::Values(SteerKeysCase{"Left", {KeyCode::LeftArrow}, -20.0f},
+                                           SteerKeysCase{"Right", {KeyCode::RightArrow}, 20.0f},
+                                           SteerKeysCase{"BothRightWins", {KeyCode::LeftArrow, KeyCode::RightArrow}, 20.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CarMotorTest, WithoutADriverOnlyTheParkingBrakesAct)
 {
     TestCar car = LoadCar({.hasDriver = false});
