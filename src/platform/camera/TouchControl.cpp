@@ -1,5 +1,7 @@
 #include "platform/camera/TouchControl.h"
 
+#include <optional>
+
 #include "platform/camera/ScreenSize.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -23,13 +25,15 @@ void TouchControl::OnDisable()
     if (auto* input = Engine::current().FindSystem<InputSystem>()) input->RemoveSampleListener(listener_);
     listener_ = {};
     capture_.Release();
-    Reset();
+    value_ = {};
 }
 
 void TouchControl::Sample(InputSystem& input)
 {
     std::optional<ScreenContact> contact = capture_.Update(CurrentContacts(input), screenRect());
-    Feed(input, contact ? &*contact : nullptr);
+    value_ = Read(contact ? &*contact : nullptr);
+    input.FeedAxis(horizontalAxis, value_.x);
+    input.FeedAxis(verticalAxis, value_.y);
 }
 
 }  // namespace engine

@@ -1,14 +1,10 @@
 #include "platform/camera/TouchLookPad.h"
 
-#include "platform/input/InputSystem.h"
-
 namespace engine {
 
-void TouchLookPad::Feed(InputSystem& input, const ScreenContact* contact)
+Vector2 TouchLookPad::Read(const ScreenContact* contact) const
 {
-    value_ = contact ? contact->delta * sensitivity : Vector2{};
-    input.FeedAxis(horizontalAxis, value_.x);
-    input.FeedAxis(verticalAxis, value_.y);
+    return contact ? contact->delta * sensitivity : Vector2{};
 }
 
 }  // namespace engine

@@ -1,20 +1,15 @@
 #include "platform/camera/TouchStick.h"
 
 #include "platform/camera/ScreenSize.h"
-#include "platform/input/InputSystem.h"
 
 namespace engine {
 
-void TouchStick::Feed(InputSystem& input, const ScreenContact* contact)
+Vector2 TouchStick::Read(const ScreenContact* contact) const
 {
-    value_ = {};
     float reach = range * CurrentScreenSize().y;
-    if (contact && !contact->ended && reach > 0.0f) {
-        value_ = (contact->position - pressStart()) / reach;
-        if (value_.sqrMagnitude() > 1.0f) value_ = value_.normalized();
-    }
-    input.FeedAxis(horizontalAxis, value_.x);
-    input.FeedAxis(verticalAxis, value_.y);
+    if (!contact || contact->ended || reach <= 0.0f) return {};
+    Vector2 deflection = (contact->position - pressStart()) / reach;
+    return deflection.sqrMagnitude() > 1.0f ? deflection.normalized() : deflection;
 }
 
 }  // namespace engine
