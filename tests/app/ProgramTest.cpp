@@ -380,6 +380,26 @@ TEST_F(ProgramTest, WithoutADisplayARunIsHeadlessAndAScreenshotRefused)
     EXPECT_FALSE(std::filesystem::exists(data / "shot.png"));
 }
 
+TEST_F(ProgramTest, ADisplayThatDoesNotAnswerLeavesTheRunHeadless)
+{
+    const std::map<std::string, std::string> deadDisplay{{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""}};
+    ProcessResult run = Checkpoint({"--scene", "Demo", "--seconds", "1", "--trace", "-", "--data-dir",
+                                    data.path().string()},
+                                   deadDisplay);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.errLines().size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("the display does not answer"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("running headless"), std::string::npos) << run.err;
+    EXPECT_TRUE(HasLog(ParseTrace(run.out), "Demo running: 1 s"));
+
+    ProcessResult shot = Checkpoint({"--scene", "Demo", "--screenshot", (data / "shot.png").string(), "--at", "1",
+                                     "--data-dir", data.path().string()},
+                                    deadDisplay);
+    EXPECT_EQ(shot.exitCode, 2);
+    EXPECT_NE(shot.err.find("--screenshot needs a window, and the display does not answer"), std::string::npos)
+        << shot.err;
+}
+
 TEST_F(ProgramTest, UnknownSceneLeavesNoFilesBehind)
 {
     const auto dir = data / "untouched";

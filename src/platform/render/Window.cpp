@@ -3,14 +3,36 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error)
+namespace {
+
+bool Named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Starts SDL's video on the desktop the environment names.
+bool InitVideo()
 {
     // SDL's own handlers would turn Ctrl-C into a quit event only while events are pumped.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Only the named kind of desktop is tried: a failing try of another prints its complaints.
+    if (!Named("SDL_VIDEODRIVER")) {
+        if (Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (Named("WAYLAND_DISPLAY") && !Named("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    }
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error)
+{
+    if (!InitVideo()) {
         if (error) *error = std::string("no video: ") + SDL_GetError();
         return nullptr;
     }
@@ -44,8 +66,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 
 bool Window::DisplayAvailable(std::string* error)
 {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         if (error) *error = SDL_GetError();
         return false;
     }
