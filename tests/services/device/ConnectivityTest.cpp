@@ -41,14 +41,13 @@ struct Answer {
     double at;
 };
 
-// Records every answer and every log line of the running engine.
+// Records every answer and every log line of an engine; the engine ends first.
 class Observer {
 public:
     explicit Observer(Engine& e) : engine_(e)
     {
-        listener_ = e.log().AddListener([this](const std::string& text, LogType) { lines.push_back(text); });
+        e.log().AddListener([this](const std::string& text, LogType) { lines.push_back(text); });
     }
-    ~Observer() { engine_.log().RemoveListener(listener_); }
     Observer(const Observer&) = delete;
     Observer& operator=(const Observer&) = delete;
     TrelixInternetAvailability::CompleteMethod Callback()
@@ -66,7 +65,6 @@ public:
 
 private:
     Engine& engine_;
-    DelegateToken listener_;
 };
 
 void UseSites(Engine& e, std::vector<std::string> sites)
@@ -289,8 +287,8 @@ protected:
     ~ProbeTimeoutTest() override
     {
         server.Release();
-        observer.reset();
         engine.reset();
+        observer.reset();
     }
 
     // Frames of 1/60 s until `seconds` of simulated time have passed.
