@@ -451,7 +451,11 @@ void Engine::Quit()
 
 // ---- instantiation ---------------------------------------------------------
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent)
+namespace {
+// Builds the prefab as one batch; `place` puts the root where it belongs
+// before any of the new objects wakes.
+template <class Place>
+GameObject* BuildPrefab(const Prefab& prefab, Place&& place)
 {
     if (!prefab) {
         Debug::LogError("Instantiate: the prefab is empty");
@@ -460,27 +464,26 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent)
     Engine& e = Engine::current();
     e.BeginBuild();
     GameObject* go = prefab.build();
-    if (go && parent) go->transform()->SetParent(parent, false);
+    if (go) place(*go->transform());
     e.EndBuild();
     return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent)
+{
+    return BuildPrefab(prefab, [parent](Transform& t) {
+        if (parent) t.SetParent(parent, false);
+    });
 }
 
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent)
 {
-    if (!prefab) {
-        Debug::LogError("Instantiate: the prefab is empty");
-        return nullptr;
-    }
-    Engine& e = Engine::current();
-    e.BeginBuild();
-    GameObject* go = prefab.build();
-    if (go) {
-        if (parent) go->transform()->SetParent(parent, false);
-        go->transform()->set_position(position);
-        go->transform()->set_rotation(rotation);
-    }
-    e.EndBuild();
-    return go;
+    return BuildPrefab(prefab, [&](Transform& t) {
+        if (parent) t.SetParent(parent, false);
+        t.set_position(position);
+        t.set_rotation(rotation);
+    });
 }
 
 }  // namespace engine

@@ -115,32 +115,21 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
     {
-        for (const auto& go : objects_) {
-            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (const auto& c : go->components_) {
-                if (c->destroying_) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    if (!includeInactive && !IsEffectivelyEnabled(c.get())) continue;
-                    return t;
-                }
-            }
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitObjectsOfType<T>(includeInactive, [&found](T* t) {
+            found = t;
+            return false;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
-        for (const auto& go : objects_) {
-            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (const auto& c : go->components_) {
-                if (c->destroying_) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    if (!includeInactive && !IsEffectivelyEnabled(c.get())) continue;
-                    out.push_back(t);
-                }
-            }
-        }
+        VisitObjectsOfType<T>(includeInactive, [&out](T* t) {
+            out.push_back(t);
+            return true;
+        });
         return out;
     }
 
@@ -156,6 +145,21 @@ public:
 private:
     friend class Behaviour;
     static bool IsEffectivelyEnabled(const Component* c);
+    // Hands each live component of type T, in object order, to `visit` until it
+    // returns false; inactive objects and disabled behaviours only when asked.
+    template <class T, class Visit>
+    void VisitObjectsOfType(bool includeInactive, Visit&& visit) const
+    {
+        for (const auto& go : objects_) {
+            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->components_) {
+                if (c->destroying_) continue;
+                auto* t = dynamic_cast<T*>(c.get());
+                if (!t || (!includeInactive && !IsEffectivelyEnabled(c.get()))) continue;
+                if (!visit(t)) return;
+            }
+        }
+    }
     void Adopt(std::unique_ptr<GameObject> go);
     void Activate(GameObject* go);    // Awake/OnEnable walk over a subtree
     void Deactivate(GameObject* go);  // OnDisable walk over a subtree
