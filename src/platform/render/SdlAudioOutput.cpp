@@ -66,6 +66,12 @@ SdlAudioOutput::~SdlAudioOutput()
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+double SdlAudioOutput::queuedSeconds() const
+{
+    if (!device_) return 0.0;
+    return static_cast<double>(SDL_GetQueuedAudioSize(device_)) / (sizeof(float) * kSampleRate);
+}
+
 void SdlAudioOutput::Queue(AudioSystem& audio)
 {
     if (!device_) return;

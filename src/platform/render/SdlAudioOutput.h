@@ -26,6 +26,8 @@ public:
     const std::string& problem() const { return problem_; }
     // Queues what `audio` played in the frame just run.
     void Queue(AudioSystem& audio);
+    // Sound waiting for the device, in seconds.
+    double queuedSeconds() const;
 
 private:
     unsigned device_ = 0;
