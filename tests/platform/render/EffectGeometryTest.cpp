@@ -14,13 +14,13 @@ namespace {
 using engine::GroundMarks;
 using engine::Vector3;
 
-class GroundMarksTest : public testing_support::EngineTest {
+class EffectGeometryTest : public testing_support::EngineTest {
 protected:
     void SetUp() override { marks = engine::GameObject::Create("Skids")->AddComponent<GroundMarks>(); }
     GroundMarks* marks = nullptr;
 };
 
-TEST_F(GroundMarksTest, SectionsChainIntoAStripOfQuads)
+TEST_F(EffectGeometryTest, SectionsChainIntoAStripOfQuads)
 {
     int last = -1;
     for (int i = 0; i < 4; ++i) last = marks->AddSection({0, 0, static_cast<float>(i)}, Vector3::up(), 1.0f, last);
@@ -39,7 +39,7 @@ TEST_F(GroundMarksTest, SectionsChainIntoAStripOfQuads)
     for (const auto& v : triangles) EXPECT_FLOAT_EQ(v.color.r, marks->color.r);
 }
 
-TEST_F(GroundMarksTest, CloseNoZeroAndRingReuse)
+TEST_F(EffectGeometryTest, CloseNoZeroAndRingReuse)
 {
     int a = marks->AddSection({0, 0, 0}, Vector3::up(), 1.0f, -1);
     EXPECT_EQ(marks->AddSection({0, 0, 0.01f}, Vector3::up(), 1.0f, a), a) << "too close to add";
@@ -62,7 +62,7 @@ TEST_F(GroundMarksTest, CloseNoZeroAndRingReuse)
     EXPECT_FLOAT_EQ(triangles[0].color.a, marks->color.a * 0.5f);
 }
 
-TEST_F(GroundMarksTest, ParticlesFaceTheViewAndStreakAlongTheirMotion)
+TEST_F(EffectGeometryTest, ParticlesFaceTheViewAndStreakAlongTheirMotion)
 {
     engine::GameObject* go = engine::GameObject::Create("Rain");
     go->transform()->set_position({0, 10, 0});
