@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Transform.h"
+#include "support/EngineTest.h"
+#include "platform/core/Probe.h"
+
+using namespace engine;
+
+namespace {
+
+// Remembers where its object stood when it woke.
+class WakeProbe : public Behaviour {
+public:
+    Vector3 awakePosition;
+    Transform* awakeParent = nullptr;
+    void Awake() override
+    {
+        awakePosition = transform()->position();
+        awakeParent = transform()->parent();
+    }
+};
+
+class ObjectLookupTest : public testing_support::EngineTest {
+protected:
+    ObjectLookupTest()
+    {
+        // In creation order: live, disabled behaviour, inactive object, destroyed component.
+        live = GameObject::Create("Live")->AddComponent<core_test::Probe>();
+        disabled = GameObject::Create("Disabled")->AddComponent<core_test::Probe>();
+        disabled->set_enabled(false);
+        inactive = GameObject::Create("Inactive")->AddComponent<core_test::Probe>();
+        inactive->gameObject()->SetActive(false);
+        Object::DestroyImmediate(GameObject::Create("Gone")->AddComponent<core_test::Probe>());
+    }
+
+    core_test::Probe* live = nullptr;
+    core_test::Probe* disabled = nullptr;
+    core_test::Probe* inactive = nullptr;
+};
+
+struct LookupCase {
+    bool includeInactive;
+    bool liveEnabled;
+};
+
+class ObjectLookup : public ObjectLookupTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(ObjectLookup, ListsWhatTheFlagAdmitsInCreationOrderAndSkipsTheDestroyed)
+{
+    const LookupCase& c = GetParam();
+    if (!c.liveEnabled) live->set_enabled(false);
+    std::vector<core_test::Probe*> found = engine().FindObjectsOfType<core_test::Probe>(c.includeInactive);
+    std::vector<core_test::Probe*> expected;
+    if (c.includeInactive) expected = {live, disabled, inactive};
+    else if (c.liveEnabled) expected = {live};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(FindObjectOfType<core_test::Probe>(c.includeInactive), expected.empty() ? nullptr : expected.front())
+        << "the single lookup gives the first of the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, ObjectLookup,
+                         ::testing::Values(LookupCase{false, true}, LookupCase{false, false}, LookupCase{true, true},
+                                           LookupCase{true, false}));
+
+TEST_F(ObjectLookupTest, AnotherTypeIsNotFound)
+{
+    EXPECT_EQ(engine().FindObjectOfType<WakeProbe>(true), nullptr);
+    EXPECT_TRUE(engine().FindObjectsOfType<WakeProbe>(true).empty());
+}
+
+TEST_F(ObjectLookupTest, APlacedInstanceStandsInPlaceUnderItsParentBeforeItWakes)
+{
+    Transform* parent = GameObject::Create("Parent")->transform();
+    parent->set_position({10, 0, 0});
+    Prefab prefab{"Thing", [] {
+                      GameObject* go = GameObject::Create("Thing");
+                      go->AddComponent<WakeProbe>();
+                      return go;
+                  }};
+    GameObject* go = Instantiate(prefab, Vector3{1, 2, 3}, Quaternion::Euler(0, 90, 0), parent);
+    ASSERT_NE(go, nullptr);
+    auto* probe = go->GetComponent<WakeProbe>();
+    EXPECT_EQ(probe->awakeParent, parent);
+    EXPECT_FLOAT_EQ(probe->awakePosition.x, 1.0f) << "the position is a world position, set before Awake";
+    EXPECT_FLOAT_EQ(probe->awakePosition.z, 3.0f);
+    EXPECT_NEAR(go->transform()->rotation().eulerAngles().y, 90.0f, 1e-3f);
+
+    GameObject* plain = Instantiate(prefab, parent);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetComponent<WakeProbe>()->awakeParent, parent);
+    EXPECT_FLOAT_EQ(plain->GetComponent<WakeProbe>()->awakePosition.x, 10.0f) << "kept local: at the parent";
+}
+
+TEST_F(ObjectLookupTest, AnEmptyPrefabBuildsNothing)
+{
+    EXPECT_EQ(Instantiate(Prefab{}, Vector3{1, 2, 3}, Quaternion::identity()), nullptr);
+    EXPECT_EQ(Instantiate(Prefab{}), nullptr);
+}
+
+}  // namespace
