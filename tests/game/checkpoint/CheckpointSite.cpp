@@ -38,7 +38,7 @@ Animator* BoolAnimator(GameObject* go, std::initializer_list<const char*> parame
     return animator;
 }
 
-TweenAnimation* Swing(GameObject* go, float degrees, float seconds, int loops)
+TweenAnimation* Swing(GameObject* go, float degrees, float seconds, int loops, bool autoPlay)
 {
     auto* tween = go->AddComponent<TweenAnimation>();
     TweenAnimationSettings settings;
@@ -47,7 +47,7 @@ TweenAnimation* Swing(GameObject* go, float degrees, float seconds, int loops)
     settings.duration = seconds;
     settings.ease = Ease::Linear;
     settings.loops = loops;
-    settings.autoPlay = false;
+    settings.autoPlay = autoPlay;
     tween->set_settings(settings);
     return tween;
 }
@@ -225,7 +225,7 @@ Vehicle BuildVehicle(const std::string& name, std::vector<Vector3> route, float 
     v.doorSwing = Swing(door, -80.0f, 0.5f);
 
     GameObject* tyre = Node(name + "Wheel", body);
-    v.tyre = Swing(tyre, 360.0f, 1.0f, -1);
+    v.tyre = Swing(tyre, 360.0f, 1.0f, -1, true);
     v.wheels = body->AddComponent<CarController>();
     v.wheels->tyres = {v.tyre};
 

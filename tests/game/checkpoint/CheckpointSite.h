@@ -42,8 +42,9 @@ engine::GameObject* Solid(const std::string& name, const std::string& tag, engin
                           engine::Vector3 size = engine::Vector3::one(), engine::GameObject* parent = nullptr);
 // An animator whose controller has these bool parameters (default false) and one idle state.
 engine::Animator* BoolAnimator(engine::GameObject* go, std::initializer_list<const char*> parameters);
-// A tween that turns its object about y; played by the game, never by itself.
-engine::TweenAnimation* Swing(engine::GameObject* go, float degrees, float seconds, int loops = 1);
+// A tween that turns its object about y; unless it plays on its own, only the game plays it.
+engine::TweenAnimation* Swing(engine::GameObject* go, float degrees, float seconds, int loops = 1,
+                              bool autoPlay = false);
 // A path through fixed world points.
 engine::WaypointPath* Route(const std::string& name, std::vector<engine::Vector3> points);
 
@@ -89,7 +90,7 @@ struct Site {
 
 // A vehicle on a path: body (tagged "Car", out of the look ray's way), a
 // queue sensor in front, a door, a wheel and a driver whose collider waits
-// for the station.
+// for the station. The wheel spins from the start.
 struct Vehicle {
     engine::Ref<engine::GameObject> body;
     engine::Ref<engine::Rigidbody> rigidbody;
