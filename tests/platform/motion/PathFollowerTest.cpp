@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/MathTestSupport.h"
 #include "platform/core/Time.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/WaypointPath.h"
@@ -12,12 +13,8 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using core_test::Near;
+constexpr float kTolerance = 1e-3f;
 
 // An L-shaped path: 10 units along +x, then 10 along +z.
 const std::vector<Vector3> kCorner{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}};
@@ -53,12 +50,12 @@ TEST_F(PathFollowerTest, StartMovePlacesAtTheStartAndFollowsTheLegs)
 {
     auto* f = MakeFollower(MakePath(kCorner), 5.0f, {3, 0, -7});
     f->StartMove();
-    ExpectNear(PositionOf(f), {0, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, 0}, kTolerance));
     EXPECT_TRUE(f->isMoving());
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {5, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {5, 0, 0}, kTolerance));
     Seconds(2.0);
-    ExpectNear(PositionOf(f), {10, 0, 5});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 5}, kTolerance));
     EXPECT_EQ(f->currentWaypoint(), 1);
 }
 
@@ -112,13 +109,13 @@ TEST_F(PathFollowerTest, PauseWithoutTimeWaitsForResume)
     f->Pause();
     const Vector3 held = PositionOf(f);
     Seconds(10.0);
-    ExpectNear(PositionOf(f), held);
+    EXPECT_TRUE(Near(PositionOf(f), held, kTolerance));
     EXPECT_TRUE(f->isPaused());
     EXPECT_FALSE(f->isMoving());
     f->Resume();
     EXPECT_FALSE(f->isPaused());
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {4, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {4, 0, 0}, kTolerance));
 }
 
 struct AutoResumeCase {
@@ -140,7 +137,7 @@ TEST_P(PathFollowerAutoResume, ResumesAfterTheGameTimeOfThePause)
     f->Pause(c.pause);
     const Vector3 held = PositionOf(f);
     Seconds(c.stillHeldAt);
-    ExpectNear(PositionOf(f), held);
+    EXPECT_TRUE(Near(PositionOf(f), held, kTolerance));
     EXPECT_TRUE(f->isPaused());
     Seconds(c.movingAt - c.stillHeldAt);
     EXPECT_FALSE(f->isPaused());
@@ -188,10 +185,10 @@ TEST_F(PathFollowerTest, StopHaltsAndResumeContinuesFromThere)
     EXPECT_FALSE(f->isMoving());
     EXPECT_FALSE(f->isPaused());
     Seconds(2.0);
-    ExpectNear(PositionOf(f), {2, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {2, 0, 0}, kTolerance));
     f->Resume();
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {4, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {4, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, StartMoveFromMidPathRestartsAtTheStart)
@@ -203,10 +200,10 @@ TEST_F(PathFollowerTest, StartMoveFromMidPathRestartsAtTheStart)
     f->Stop();
     reached.clear();
     f->StartMove();
-    ExpectNear(PositionOf(f), {0, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, 0}, kTolerance));
     EXPECT_EQ(f->currentWaypoint(), -1);
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {5, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {5, 0, 0}, kTolerance));
     EXPECT_EQ(reached, (std::vector<int>{0}));
 }
 
@@ -215,13 +212,13 @@ TEST_F(PathFollowerTest, MoveToPathTravelsToTheStartFirst)
     auto* f = MakeFollower(MakePath(kCorner), 3.0f, {0, 0, -6});
     f->set_moveToPath(true);
     f->StartMove();
-    ExpectNear(PositionOf(f), {0, 0, -6});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, -6}, kTolerance));
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {0, 0, -3});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, -3}, kTolerance));
     EXPECT_TRUE(reached.empty());
     Seconds(1.5);  // 3 units to the start, then 1.5 along the first leg
     EXPECT_EQ(reached, (std::vector<int>{0}));
-    ExpectNear(PositionOf(f), {1.5f, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {1.5f, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, MoveToPathFromMidPathGoesBackToTheStart)
@@ -230,12 +227,12 @@ TEST_F(PathFollowerTest, MoveToPathFromMidPathGoesBackToTheStart)
     f->set_moveToPath(true);
     f->StartMove();
     Seconds(2.0);  // already on the path: the approach is empty
-    ExpectNear(PositionOf(f), {8, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {8, 0, 0}, kTolerance));
     f->StartMove();
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {4, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {4, 0, 0}, kTolerance));
     Seconds(1.5);
-    ExpectNear(PositionOf(f), {2, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {2, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, PathEndIsRaisedOnceAndTheMoveEnds)
@@ -246,7 +243,7 @@ TEST_F(PathFollowerTest, PathEndIsRaisedOnceAndTheMoveEnds)
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(f->isMoving());
-    ExpectNear(PositionOf(f), {10, 0, 10});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 10}, kTolerance));
     f->Resume();
     Seconds(1.0);
     EXPECT_EQ(ends, 1) << "a finished move has nothing to resume";
@@ -265,12 +262,12 @@ TEST_F(PathFollowerTest, WaypointEventSeesTheObjectOnItsWaypoint)
     f->StartMove();
     Seconds(3.0);
     ASSERT_EQ(seen.size(), 1u);
-    ExpectNear(seen[0], {10, 0, 0});
-    ExpectNear(PositionOf(f), {10, 0, 0});  // paused on the waypoint, not past it
+    EXPECT_TRUE(Near(seen[0], {10, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 0}, kTolerance));  // paused on the waypoint, not past it
     EXPECT_EQ(firstCalls, 1);
     f->Resume();
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {10, 0, 7});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 7}, kTolerance));
     EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -279,13 +276,13 @@ TEST_F(PathFollowerTest, ReverseRunsFromTheLastWaypointToTheFirst)
     auto* f = MakeFollower(MakePath(kCorner), 5.0f);
     f->set_reverse(true);
     f->StartMove();
-    ExpectNear(PositionOf(f), {10, 0, 10});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 10}, kTolerance));
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {10, 0, 5});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 5}, kTolerance));
     Seconds(4.0);
     EXPECT_EQ(reached, (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(ends, 1);
-    ExpectNear(PositionOf(f), {0, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, ReverseWithMoveToPathApproachesTheLastWaypoint)
@@ -295,7 +292,7 @@ TEST_F(PathFollowerTest, ReverseWithMoveToPathApproachesTheLastWaypoint)
     f->set_moveToPath(true);
     f->StartMove();
     Seconds(1.2);  // 5 units to the last waypoint, then 1 back along the path
-    ExpectNear(PositionOf(f), {10, 0, 9});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 9}, kTolerance));
     EXPECT_EQ(reached, (std::vector<int>{2}));
 }
 
@@ -335,9 +332,9 @@ TEST_F(PathFollowerTest, SetPathSwitchesAndStartsTheNewPath)
     f->SetPath(second);
     EXPECT_EQ(f->path(), second);
     EXPECT_TRUE(f->isMoving());
-    ExpectNear(PositionOf(f), {0, 0, 20});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, 20}, kTolerance));
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {0, 0, 25});
+    EXPECT_TRUE(Near(PositionOf(f), {0, 0, 25}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, PathEndHandlerCanChainAnotherPath)
@@ -350,7 +347,7 @@ TEST_F(PathFollowerTest, PathEndHandlerCanChainAnotherPath)
     });
     f->StartMove();
     Seconds(3.0);
-    ExpectNear(PositionOf(f), {5, 0, 5});
+    EXPECT_TRUE(Near(PositionOf(f), {5, 0, 5}, kTolerance));
     EXPECT_EQ(ends, 2);
 }
 
@@ -359,13 +356,13 @@ TEST_F(PathFollowerTest, OrientsAlongTheDirectionOfTravel)
     auto* f = MakeFollower(MakePath(kCorner), 5.0f);
     f->StartMove();
     Seconds(1.0);
-    ExpectNear(f->transform()->forward(), {1, 0, 0});
+    EXPECT_TRUE(Near(f->transform()->forward(), {1, 0, 0}, kTolerance));
     Seconds(2.0);
-    ExpectNear(f->transform()->forward(), {0, 0, 1});
+    EXPECT_TRUE(Near(f->transform()->forward(), {0, 0, 1}, kTolerance));
     f->set_orientToPath(false);
     f->transform()->set_rotation(Quaternion::identity());
     Seconds(0.5);
-    ExpectNear(f->transform()->forward(), {0, 0, 1});
+    EXPECT_TRUE(Near(f->transform()->forward(), {0, 0, 1}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, DisabledFollowerStandsStill)
@@ -375,10 +372,10 @@ TEST_F(PathFollowerTest, DisabledFollowerStandsStill)
     Seconds(1.0);
     f->set_enabled(false);
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {5, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {5, 0, 0}, kTolerance));
     f->set_enabled(true);
     Seconds(1.0);
-    ExpectNear(PositionOf(f), {10, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, MoveOnStartBeginsOnTheFirstFrame)
@@ -388,7 +385,7 @@ TEST_F(PathFollowerTest, MoveOnStartBeginsOnTheFirstFrame)
     EXPECT_FALSE(f->isMoving());
     Seconds(1.0);
     EXPECT_TRUE(f->isMoving());
-    ExpectNear(PositionOf(f), {6, 0, 0});
+    EXPECT_TRUE(Near(PositionOf(f), {6, 0, 0}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, SceneBuiltFollowerWithWaypointChildrenSetsOffByItself)
@@ -432,7 +429,7 @@ TEST_F(PathFollowerTest, WaypointTransformsAreFollowedAndDestroyedOnesDropOut)
     auto* f = MakeFollower(path, 100.0f);
     f->StartMove();
     Frames(10);
-    ExpectNear(PositionOf(f), {10, 0, 10});
+    EXPECT_TRUE(Near(PositionOf(f), {10, 0, 10}, kTolerance));
 }
 
 TEST_F(PathFollowerTest, StartMoveWithoutPathDoesNothing)
@@ -446,7 +443,7 @@ TEST_F(PathFollowerTest, StartMoveWithoutPathDoesNothing)
     f->StartMove();
     Seconds(1.0);
     EXPECT_FALSE(f->isMoving());
-    ExpectNear(PositionOf(f), {1, 2, 3});
+    EXPECT_TRUE(Near(PositionOf(f), {1, 2, 3}, kTolerance));
 }
 
 }  // namespace
