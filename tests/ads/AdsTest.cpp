@@ -77,6 +77,7 @@ AdsTest::AdsTest() : mainThread_(std::this_thread::get_id())
         else log_.push_back({text, engine().time().realtimeSinceStartup});
     });
     engine().trace().SetObserver([this](const std::string& type, const JsonValue& line) {
+        if (type == "scene") scenes_.emplace_back(line.Get("name").AsString(), line.Get("t").AsDouble());
         if (type != "ad") return;
         ads_.push_back({line.Get("kind").AsString(), line.Get("event").AsString(), line.Get("unit").AsString(),
                         line.Get("rt").AsDouble()});
@@ -103,7 +104,7 @@ AdsTest::AdsTest() : mainThread_(std::this_thread::get_id())
     TrelixInternetAvailability::WebsiteSettings::Register();
 }
 
-AdController* AdsTest::CreateController(const Configure& configure)
+AdController* AdsTest::CreateController(const Configure& configure, const AddController& add)
 {
     AdController* controller = nullptr;
     LoadScene("Boot", [&] {
@@ -114,7 +115,7 @@ AdController* AdsTest::CreateController(const Configure& configure)
         card->game_Title = "Another game";
         card->bundle_Id = "com.example.another";
         crossPromo->crossPromos.push_back(card);
-        controller = go->AddComponent<AdController>();
+        controller = add ? add(*go) : go->AddComponent<AdController>();
         controller->analyticsHandler = analytics;
         AdPanels::Attach(*controller);
         if (configure) configure(*controller);

@@ -81,11 +81,13 @@ protected:
     AdsTest();
 
     using Configure = std::function<void(AdController&)>;
+    // Adds the controller component (a test's own kind of controller, say) to its object.
+    using AddController = std::function<AdController*(engine::GameObject&)>;
 
     // The "Boot" scene with the controller's object: analytics manager,
     // cross-promotion manager (with one card) and the controller, its panels
     // attached; `configure` runs before the controller wakes up.
-    AdController* CreateController(const Configure& configure = {});
+    AdController* CreateController(const Configure& configure = {}, const AddController& add = {});
     // The internet check then answers at once that the internet works.
     static void InternetKnownWorking();
     // A controller past its start-up: the SDK initialised and ads showable.
@@ -110,6 +112,8 @@ protected:
     std::vector<AdRecord> AdsOfUnit(const std::string& unit, const std::string& event) const;
     double Now() { return engine().time().realtimeSinceStartup; }
     bool ShowingUnit(const std::string& unit);
+    // Scenes loaded so far, with the game time of each load.
+    const std::vector<std::pair<std::string, double>>& scenes() const { return scenes_; }
 
     RecordingAnalytics* analytics = nullptr;
     CrossPromoManager* crossPromo = nullptr;
@@ -123,6 +127,7 @@ private:
     };
     std::vector<Line> log_;
     std::vector<AdRecord> ads_;
+    std::vector<std::pair<std::string, double>> scenes_;
     std::thread::id mainThread_;
 };
 
