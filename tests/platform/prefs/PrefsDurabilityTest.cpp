@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/prefs/DataDirOptions.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/TempDir.h"
 
@@ -20,9 +21,7 @@ constexpr int kKeys = 300;
 // without any chance to close the store.
 [[noreturn]] void WriteThenWaitForTheKill(const std::filesystem::path& dir, int signalFd)
 {
-    EngineOptions options;
-    options.dataDir = dir;
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(dir));
     auto& s = e.GetSystem<PrefsStore>();
     if (!s.ok()) _exit(3);
     for (int i = 0; i < kKeys; ++i) {
@@ -61,9 +60,7 @@ TEST(PrefsDurability, AKilledProcessKeepsEveryValueItWrote)
     ASSERT_TRUE(all.has_value()) << error;
     EXPECT_EQ(all->size(), static_cast<size_t>(3 * kKeys));
 
-    EngineOptions options;
-    options.dataDir = tmp.path();
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(tmp.path()));
     auto& s = e.GetSystem<PrefsStore>();
     ASSERT_TRUE(s.ok()) << s.error();
     for (int i = 0; i < kKeys; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/prefs/DataDirOptions.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/SqliteDatabase.h"
 #include "platform/prefs/TempDir.h"
@@ -31,9 +32,7 @@ void WriteBytes(const fs::path& p, const std::string& bytes)
 // A real store with enough keys to fill several pages, closed cleanly.
 void WriteHealthyStore(const fs::path& dir)
 {
-    EngineOptions options;
-    options.dataDir = dir;
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(dir));
     auto& s = e.GetSystem<PrefsStore>();
     for (int i = 0; i < 400; ++i) s.SetString("key" + std::to_string(i), std::string(60, 'v'));
     s.Save();
@@ -60,9 +59,7 @@ TEST_P(PrefsRecovery, MovesTheFileAsideWithOneLogLineAndStartsEmpty)
 
     std::vector<std::string> errors;
     {
-        EngineOptions options;
-        options.dataDir = tmp.path();
-        Engine e(std::move(options));
+        Engine e(prefs_test::DataDirOptions(tmp.path()));
         e.log().AddListener([&](const std::string& text, LogType type) {
             if (type != LogType::Log) errors.push_back(text);
         });
@@ -131,9 +128,7 @@ TEST(PrefsRecoveryTwice, KeepsEveryEarlierDamagedFile)
     prefs_test::TempDir tmp;
     for (int round = 0; round < 3; ++round) {
         WriteBytes(tmp.path() / "prefs.sqlite3", "junk round " + std::to_string(round) + std::string(600, '#'));
-        EngineOptions options;
-        options.dataDir = tmp.path();
-        Engine e(std::move(options));
+        Engine e(prefs_test::DataDirOptions(tmp.path()));
         EXPECT_TRUE(e.GetSystem<PrefsStore>().ok());
     }
     EXPECT_EQ(ReadBytes(tmp.path() / "prefs.sqlite3.corrupt").substr(0, 12), "junk round 0");
@@ -146,17 +141,13 @@ TEST(PrefsRecoveryLog, AStaleLogOfTheDamagedFileIsNotReplayed)
     prefs_test::TempDir tmp;
     // A log left by a store that is then destroyed: its pages must not land in the new store.
     {
-        EngineOptions options;
-        options.dataDir = tmp.path();
-        Engine e(std::move(options));
+        Engine e(prefs_test::DataDirOptions(tmp.path()));
         e.GetSystem<PrefsStore>().SetInt("Old", 1);
         fs::copy_file(tmp.path() / "prefs.sqlite3-wal", tmp.path() / "saved-wal");
     }
     WriteBytes(tmp.path() / "prefs.sqlite3", std::string(4096, 'x'));
     fs::copy_file(tmp.path() / "saved-wal", tmp.path() / "prefs.sqlite3-wal", fs::copy_options::overwrite_existing);
-    EngineOptions options;
-    options.dataDir = tmp.path();
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(tmp.path()));
     auto& s = e.GetSystem<PrefsStore>();
     EXPECT_TRUE(s.ok());
     EXPECT_FALSE(s.HasKey("Old"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/prefs/DataDirOptions.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/TempDir.h"
@@ -238,9 +239,7 @@ TEST_F(PrefsStoreTest, PlayerPrefsUsesTheEngineStore)
 TEST(PrefsStoreDataDir, CreatesAMissingDataDirectory)
 {
     prefs_test::TempDir tmp;
-    EngineOptions options;
-    options.dataDir = tmp.path() / "a" / "b";
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(tmp.path() / "a" / "b"));
     auto& s = e.GetSystem<PrefsStore>();
     ASSERT_TRUE(s.ok()) << s.error();
     s.SetInt("Level", 3);
@@ -252,9 +251,7 @@ TEST(PrefsStoreDataDir, AnUnwritableDataDirectoryIsReportedAndTheGameGoesOn)
     prefs_test::TempDir tmp;
     std::ofstream(tmp.path() / "plain-file") << "not a directory";
     std::vector<std::string> errors;
-    EngineOptions options;
-    options.dataDir = tmp.path() / "plain-file" / "data";
-    Engine e(std::move(options));
+    Engine e(prefs_test::DataDirOptions(tmp.path() / "plain-file" / "data"));
     e.log().AddListener([&](const std::string& text, LogType type) {
         if (type == LogType::Error) errors.push_back(text);
     });
@@ -290,9 +287,7 @@ TEST(PrefsStoreReadAll, ReadsWithoutAnEngineAndChangesNothing)
 {
     prefs_test::TempDir tmp;
     {
-        EngineOptions options;
-        options.dataDir = tmp.path();
-        Engine e(std::move(options));
+        Engine e(prefs_test::DataDirOptions(tmp.path()));
         e.GetSystem<PrefsStore>().SetInt("Level", 5);
         e.GetSystem<PrefsStore>().SetString("UserName", "Di");
     }
