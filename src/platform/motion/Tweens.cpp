@@ -1,5 +1,7 @@
 #include "platform/motion/Tweens.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/motion/TweenSystem.h"
@@ -21,22 +23,39 @@ std::shared_ptr<Tween> Dead(const char* what)
     return tween;
 }
 
-struct VectorRange {
-    Vector3 from, to;
-};
+float Offset(float a, float b) { return a + b; }
+Vector3 Offset(Vector3 a, Vector3 b) { return a + b; }
+Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
+float Blend(float a, float b, float e) { return Mathf::LerpUnclamped(a, b, e); }
+Vector3 Blend(Vector3 a, Vector3 b, float e) { return Vector3::LerpUnclamped(a, b, e); }
+// Unclamped, so overshooting eases overshoot the colour too.
+Color Blend(Color a, Color b, float e)
+{
+    return {a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
+}
+
+// The start is read when the tween starts, so a relative end is an offset
+// from wherever the value stands then.
+template <class T, class Get, class Set>
+std::shared_ptr<Tween> ValueTween(Get get, Set set, T endValue, float duration, const Object* target)
+{
+    auto range = std::make_shared<std::pair<T, T>>();
+    Tween::Channel channel{
+        [get, range, endValue](bool relative) {
+            range->first = get();
+            range->second = relative ? Offset(range->first, endValue) : endValue;
+        },
+        [set, range](float e) { set(Blend(range->first, range->second, e)); },
+    };
+    return Register(duration, std::move(channel), target);
+}
 
 std::shared_ptr<Tween> VectorTween(Transform* target, Vector3 endValue, float duration, Vector3 (Transform::*get)() const,
                                    void (Transform::*set)(Vector3))
 {
-    auto range = std::make_shared<VectorRange>();
-    Tween::Channel channel{
-        [target, range, endValue, get](bool relative) {
-            range->from = (target->*get)();
-            range->to = relative ? range->from + endValue : endValue;
-        },
-        [target, range, set](float e) { (target->*set)(Vector3::LerpUnclamped(range->from, range->to, e)); },
-    };
-    return Register(duration, std::move(channel), target);
+    return ValueTween<Vector3>([target, get] { return (target->*get)(); },
+                               [target, set](Vector3 v) { (target->*set)(v); }, endValue, duration, target);
 }
 
 struct RotationRange {
@@ -121,36 +140,14 @@ std::shared_ptr<Tween> To(std::function<float()> getter, std::function<void(floa
                           float duration, const Object* target)
 {
     if (!getter || !setter) return Dead("To");
-    auto range = std::make_shared<std::pair<float, float>>();
-    Tween::Channel channel{
-        [getter, range, endValue](bool relative) {
-            range->first = getter();
-            range->second = relative ? range->first + endValue : endValue;
-        },
-        [setter, range](float e) { setter(Mathf::LerpUnclamped(range->first, range->second, e)); },
-    };
-    return Register(duration, std::move(channel), target);
+    return ValueTween<float>(std::move(getter), std::move(setter), endValue, duration, target);
 }
 
 std::shared_ptr<Tween> ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
                                float duration, const Object* target)
 {
     if (!getter || !setter) return Dead("ToColor");
-    auto range = std::make_shared<std::pair<Color, Color>>();
-    Tween::Channel channel{
-        [getter, range, endValue](bool relative) {
-            range->first = getter();
-            const Color& a = range->first;
-            range->second = relative ? Color{a.r + endValue.r, a.g + endValue.g, a.b + endValue.b, a.a + endValue.a}
-                                     : endValue;
-        },
-        [setter, range](float e) {
-            const Color& a = range->first;
-            const Color& b = range->second;
-            setter({a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e});
-        },
-    };
-    return Register(duration, std::move(channel), target);
+    return ValueTween<Color>(std::move(getter), std::move(setter), endValue, duration, target);
 }
 
 int Kill(const Object* target, bool complete) { return Engine::current().GetSystem<TweenSystem>().Kill(target, complete); }
