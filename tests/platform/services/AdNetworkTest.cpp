@@ -12,6 +12,7 @@
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AppOpenAd.h"
 #include "platform/services/BannerView.h"
+#include "platform/services/FullScreenAd.h"
 #include "platform/services/InterstitialAd.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/NetworkEnvironment.h"
@@ -45,31 +46,17 @@ public:
         return [this, event](Args...) { OnCallback(event); };
     }
 
-    void Watch(InterstitialAd& ad, const std::string& name)
+    void Watch(BannerView& ad, const std::string& name) { WatchShared(ad, name); }
+    void Watch(FullScreenAd& ad, const std::string& name)
     {
-        ad.OnAdLoaded.Add(Note<>(name + " loaded"));
-        ad.OnAdFailedToLoad.Add([this, name](const AdError& e) { OnCallback(name + " load_failed " + std::to_string(e.code)); });
-        ad.OnAdOpening.Add(Note<>(name + " opening"));
+        WatchShared(ad, name);
         ad.OnAdFailedToShow.Add([this, name](const AdError& e) { OnCallback(name + " show_failed " + std::to_string(e.code)); });
         ad.OnAdClosed.Add(Note<>(name + " closed"));
-        ad.OnAdPaid.Add([this, name](const AdValue& v) { OnCallback(name + " paid " + std::to_string(v.valueMicros)); });
     }
     void Watch(RewardedAd& ad, const std::string& name)
     {
-        ad.OnAdLoaded.Add(Note<>(name + " loaded"));
-        ad.OnAdFailedToLoad.Add([this, name](const AdError& e) { OnCallback(name + " load_failed " + std::to_string(e.code)); });
-        ad.OnAdOpening.Add(Note<>(name + " opening"));
-        ad.OnAdFailedToShow.Add([this, name](const AdError& e) { OnCallback(name + " show_failed " + std::to_string(e.code)); });
-        ad.OnAdClosed.Add(Note<>(name + " closed"));
+        Watch(static_cast<FullScreenAd&>(ad), name);
         ad.OnUserEarnedReward.Add([this, name](const Reward& r) { OnCallback(name + " earned " + r.type); });
-        ad.OnAdPaid.Add([this, name](const AdValue& v) { OnCallback(name + " paid " + std::to_string(v.valueMicros)); });
-    }
-    void Watch(BannerView& ad, const std::string& name)
-    {
-        ad.OnAdLoaded.Add(Note<>(name + " loaded"));
-        ad.OnAdFailedToLoad.Add([this, name](const AdError& e) { OnCallback(name + " load_failed " + std::to_string(e.code)); });
-        ad.OnAdOpening.Add(Note<>(name + " opening"));
-        ad.OnAdPaid.Add([this, name](const AdValue& v) { OnCallback(name + " paid " + std::to_string(v.valueMicros)); });
     }
 
     std::vector<std::string> events;
@@ -77,6 +64,16 @@ public:
     bool mainThreadOk = true;
 
 private:
+    // The events banners and full-screen ads have alike.
+    template <class Ad>
+    void WatchShared(Ad& ad, const std::string& name)
+    {
+        ad.OnAdLoaded.Add(Note<>(name + " loaded"));
+        ad.OnAdFailedToLoad.Add([this, name](const AdError& e) { OnCallback(name + " load_failed " + std::to_string(e.code)); });
+        ad.OnAdOpening.Add(Note<>(name + " opening"));
+        ad.OnAdPaid.Add([this, name](const AdValue& v) { OnCallback(name + " paid " + std::to_string(v.valueMicros)); });
+    }
+
     Engine& engine_;
     MainThreadDispatcher& dispatcher_;
 };
