@@ -23,6 +23,18 @@ protected:
             if (type != LogType::Log) captured.push_back(text);
         });
     }
+    // What `read` gives after each of the next `frames` frames.
+    template <class Read>
+    auto EachFrame(int frames, Read read)
+    {
+        std::vector<decltype(read())> seen;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            seen.push_back(read());
+        }
+        return seen;
+    }
+
     std::vector<std::string> captured;
 };
 
@@ -95,12 +107,7 @@ TEST_F(InputTest, ReplaysExactlyOneFramesEventsPerFrame)
 TEST_F(InputTest, HoldKeyHelperHoldsForTheGivenFrames)
 {
     script().HoldKey(KeyCode::UpArrow, 3, 1);
-    std::vector<bool> held;
-    for (int i = 0; i < 6; ++i) {
-        Frames(1);
-        held.push_back(Input::GetKey(KeyCode::UpArrow));
-    }
-    EXPECT_EQ(held, (std::vector<bool>{false, true, true, true, false, false}));
+    EXPECT_EQ(EachFrame(6, [] { return Input::GetKey(KeyCode::UpArrow); }), (std::vector<bool>{false, true, true, true, false, false}));
 }
 
 // Records what one key looks like at every moment of the frame.
@@ -178,12 +185,10 @@ TEST_F(InputTest, PointerButtonsPositionAndScroll)
 TEST_F(InputTest, ClickIsAPressAndAReleaseInConsecutiveFrames)
 {
     script().Click({300, 200}, 1);
-    std::vector<std::string> seen;
-    for (int i = 0; i < 4; ++i) {
-        Frames(1);
-        seen.push_back(std::string(Input::GetMouseButtonDown(0) ? "D" : "") + (Input::GetMouseButton(0) ? "H" : "") +
-                       (Input::GetMouseButtonUp(0) ? "U" : ""));
-    }
+    auto seen = EachFrame(4, [] {
+        return std::string(Input::GetMouseButtonDown(0) ? "D" : "") + (Input::GetMouseButton(0) ? "H" : "") +
+               (Input::GetMouseButtonUp(0) ? "U" : "");
+    });
     EXPECT_EQ(seen, (std::vector<std::string>{"", "DH", "U", ""}));
     EXPECT_EQ(Input::mousePosition(), (Vector3{300, 200, 0}));
 }
@@ -194,12 +199,7 @@ TEST_F(InputTest, TypedTextBelongsToItsFrameOnly)
 {
     script().At(0).Text("p");
     script().At(1).Text("a").Text("b");
-    std::vector<std::string> seen;
-    for (int i = 0; i < 3; ++i) {
-        Frames(1);
-        seen.push_back(Input::inputString());
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{"p", "ab", ""}));
+    EXPECT_EQ(EachFrame(3, Input::inputString), (std::vector<std::string>{"p", "ab", ""}));
 }
 
 // ---- touches ---------------------------------------------------------------
@@ -229,12 +229,7 @@ TEST_F(InputTest, TouchPhasesFollowTheFingerAcrossFrames)
     script().At(4).Touch(0, TouchPhase::Moved, Vector2{115, 95}).Touch(0, TouchPhase::Moved, Vector2{130, 90});
     script().At(5).Touch(0, TouchPhase::Ended, Vector2{131, 90});
 
-    std::vector<std::vector<std::string>> frames;
-    for (int i = 0; i < 7; ++i) {
-        Frames(1);
-        frames.push_back(TouchesNow());
-    }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+    EXPECT_EQ(EachFrame(7, TouchesNow), (std::vector<std::vector<std::string>>{
                           {"0:Began@100,100 d0,0"},
                           {"0:Moved@110,95 d10,-5"},
                           {"0:Stationary@110,95 d0,0"},
@@ -250,12 +245,7 @@ TEST_F(InputTest, SeveralFingersKeepTheOrderTheyWentDownIn)
     script().At(0).Touch(3, TouchPhase::Began, Vector2{10, 10});
     script().At(1).Touch(1, TouchPhase::Began, Vector2{50, 50}).Touch(3, TouchPhase::Moved, Vector2{12, 10});
     script().At(2).Touch(3, TouchPhase::Canceled);
-    std::vector<std::vector<std::string>> frames;
-    for (int i = 0; i < 4; ++i) {
-        Frames(1);
-        frames.push_back(TouchesNow());
-    }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+    EXPECT_EQ(EachFrame(4, TouchesNow), (std::vector<std::vector<std::string>>{
                           {"3:Began@10,10 d0,0"},
                           {"3:Moved@12,10 d2,0", "1:Began@50,50 d0,0"},
                           {"3:Canceled@12,10 d0,0", "1:Stationary@50,50 d0,0"},
@@ -266,23 +256,13 @@ TEST_F(InputTest, SeveralFingersKeepTheOrderTheyWentDownIn)
 TEST_F(InputTest, AFingerDownAndUpInOneFrameShowsBothPhases)
 {
     script().At(0).Touch(0, TouchPhase::Began, Vector2{5, 5}).Touch(0, TouchPhase::Ended, Vector2{6, 5});
-    std::vector<std::vector<std::string>> frames;
-    for (int i = 0; i < 3; ++i) {
-        Frames(1);
-        frames.push_back(TouchesNow());
-    }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{{"0:Began@6,5 d0,0"}, {"0:Ended@6,5 d0,0"}, {}}));
+    EXPECT_EQ(EachFrame(3, TouchesNow), (std::vector<std::vector<std::string>>{{"0:Began@6,5 d0,0"}, {"0:Ended@6,5 d0,0"}, {}}));
 }
 
 TEST_F(InputTest, TouchDragHelperMovesInEqualSteps)
 {
     script().TouchDrag(2, {0, 0}, {40, 20}, 4);
-    std::vector<std::vector<std::string>> frames;
-    for (int i = 0; i < 7; ++i) {
-        Frames(1);
-        frames.push_back(TouchesNow());
-    }
-    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+    EXPECT_EQ(EachFrame(7, TouchesNow), (std::vector<std::vector<std::string>>{
                           {"2:Began@0,0 d0,0"},
                           {"2:Moved@10,5 d10,5"},
                           {"2:Moved@20,10 d10,5"},
