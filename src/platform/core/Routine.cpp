@@ -55,44 +55,44 @@ void RoutineAwaiter::Suspend(std::coroutine_handle<Routine::promise_type> h, Rou
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, {}); }
 
-void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+namespace {
+RoutineWait Deadline(RoutineWait::Kind clock, double until)
 {
     RoutineWait w;
-    w.kind = RoutineWait::Kind::ScaledTime;
-    w.until = Engine::current().time().time + seconds;
-    Suspend(h, std::move(w));
+    w.kind = clock;
+    w.until = until;
+    return w;
+}
+
+RoutineWait UntilReady(std::function<bool()> ready)
+{
+    RoutineWait w;
+    w.kind = RoutineWait::Kind::Until;
+    w.ready = std::move(ready);
+    return w;
+}
+}  // namespace
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h)
+{
+    Suspend(h, Deadline(RoutineWait::Kind::ScaledTime, Engine::current().time().time + seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h)
 {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::RealTime;
-    w.until = Engine::current().time().realtimeSinceStartup + seconds;
-    Suspend(h, std::move(w));
+    Suspend(h, Deadline(RoutineWait::Kind::RealTime, Engine::current().time().realtimeSinceStartup + seconds));
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h)
-{
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Until;
-    w.ready = std::move(pred);
-    Suspend(h, std::move(w));
-}
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, UntilReady(std::move(pred))); }
 
 void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h)
 {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Until;
-    w.ready = [p = std::move(pred)] { return !p(); };
-    Suspend(h, std::move(w));
+    Suspend(h, UntilReady([p = std::move(pred)] { return !p(); }));
 }
 
 void AwaitLoad::await_suspend(std::coroutine_handle<Routine::promise_type> h)
 {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Until;
-    w.ready = [o = op] { return o->isDone(); };
-    Suspend(h, std::move(w));
+    Suspend(h, UntilReady([o = op] { return o->isDone(); }));
 }
 
 }  // namespace engine
