@@ -35,23 +35,20 @@ Rect FitAspect(Rect r, float aspect, Vector2 pivot)
 
 void CutLinearFill(UIDrawItem& item, const Image& image)
 {
-    float a = image.fillAmount();
+    const float a = image.fillAmount();
+    // Keeps the `a` share of one axis, at its far end for fill origin 1.
+    auto cut = [a, fromFar = image.fillOrigin() == 1](float& position, float& size) {
+        if (fromFar) position += size * (1.0f - a);
+        size *= a;
+    };
     Rect& r = item.screenRect;
     Rect& uv = item.uvRect;
     if (image.fillMethod() == Image::FillMethod::Horizontal) {
-        if (image.fillOrigin() == 1) {
-            r.x += r.width * (1.0f - a);
-            uv.x += uv.width * (1.0f - a);
-        }
-        r.width *= a;
-        uv.width *= a;
+        cut(r.x, r.width);
+        cut(uv.x, uv.width);
     } else {
-        if (image.fillOrigin() == 1) {
-            r.y += r.height * (1.0f - a);
-            uv.y += uv.height * (1.0f - a);
-        }
-        r.height *= a;
-        uv.height *= a;
+        cut(r.y, r.height);
+        cut(uv.y, uv.height);
     }
 }
 
