@@ -24,6 +24,12 @@ constexpr AdKind kKinds[] = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewar
 
 bool IsRewardedKind(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
 
+bool Mediates(const AdNetworkBehaviour& behaviour, const std::string& adapterClassName)
+{
+    return std::any_of(behaviour.adapters.begin(), behaviour.adapters.end(),
+                       [&](const AdapterBehaviour& a) { return a.className == adapterClassName; });
+}
+
 }  // namespace
 
 const char* AdKindName(AdKind kind)
@@ -208,26 +214,18 @@ RequestConfiguration AdNetwork::requestConfiguration() const
 bool AdNetwork::SetAdapterUserConsent(const std::string& adapterClassName, bool consent)
 {
     std::lock_guard lock(mutex_);
-    for (const auto& a : behaviour_.adapters) {
-        if (a.className == adapterClassName) {
-            consent_[adapterClassName].userConsent = consent;
-            return true;
-        }
-    }
-    return false;
+    if (!Mediates(behaviour_, adapterClassName)) return false;
+    consent_[adapterClassName].userConsent = consent;
+    return true;
 }
 
 bool AdNetwork::SetAdapterConsentMetaData(const std::string& adapterClassName, const std::string& key,
                                           const std::string& value)
 {
     std::lock_guard lock(mutex_);
-    for (const auto& a : behaviour_.adapters) {
-        if (a.className == adapterClassName) {
-            consent_[adapterClassName].metaData[key] = value;
-            return true;
-        }
-    }
-    return false;
+    if (!Mediates(behaviour_, adapterClassName)) return false;
+    consent_[adapterClassName].metaData[key] = value;
+    return true;
 }
 
 std::optional<bool> AdNetwork::adapterUserConsent(const std::string& adapterClassName) const
