@@ -1,12 +1,16 @@
 #include "services/promotion/InappReviewManager.h"
 
+#include "platform/core/Engine.h"
+#include "platform/services/SystemPrompts.h"
+
 using namespace engine;
 
 void InappReviewManager::showRateMenu() { StartCoroutine(requireRate()); }
 
 Routine InappReviewManager::requireRate()
 {
-    // The platform's in-app review is not connected: the step only lets a
-    // moment of real time pass, as the store's own flow would.
     co_await WaitForSecondsRealtime(kReviewDelaySeconds);
+    // The store shows its own review sheet (or, having shown it lately,
+    // nothing); the game learns neither way whether a review was written.
+    Engine::current().GetSystem<SystemPrompts>().RequestStoreReview();
 }

@@ -33,7 +33,10 @@ Routine VideoAdWidget::Cycle()
         co_await WaitForSecondsRealtime(kButtonSeconds);
         EnableDisbaleBanner(true);
         Ref<VideoPlayer> player = videoplayer;
-        co_await WaitWhile([player] { return player && player->isPlaying(); });
+        // A named wait: the compiler destroys a temporary of a co_await twice
+        // when the routine is stopped while suspended on it.
+        WaitWhile playing([player] { return player && player->isPlaying(); });
+        co_await playing;
         EnableDisbaleBanner(false);
     }
 }

@@ -38,6 +38,7 @@ protected:
         engine().GetSystem<engine::DeviceSystem>().SetScreenSize(kWidth, kHeight);
         engine().trace().SetObserver([this](const std::string& type, const engine::JsonValue& line) {
             if (type == "url") urls.push_back(line.Get("url").AsString());
+            if (type == "prompt") prompts.push_back(line.Get("name").AsString());
         });
         engine().log().AddListener([this](const std::string& text, engine::LogType) { lines.push_back(text); });
     }
@@ -97,6 +98,7 @@ protected:
     InappReviewManager* review = nullptr;
     AdController* controller = nullptr;
     std::vector<std::string> urls;
+    std::vector<std::string> prompts;  // the phone system's prompts asked for
     std::vector<std::string> lines;
 };
 

@@ -88,6 +88,8 @@ TEST_P(RatingStarTest, TheStarPressedLightsItselfAndThoseBeforeAndOnlyAHighRatin
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(AdConstants::shouldDisplayRateMenu(), !GetParam().highRating);
     EXPECT_EQ(PlayerPrefs::GetInt(AdConstants::kRateKey, 1), GetParam().highRating ? 0 : 1);
+    Seconds(0.2);
+    EXPECT_EQ(prompts, GetParam().highRating ? std::vector<std::string>{"store_review"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, RatingStarTest,
@@ -183,14 +185,14 @@ TEST_F(RatingTest, TheLoadingMenuRemovesItsWholeHierarchy)
     EXPECT_FALSE(kept);
 }
 
-TEST_F(RatingTest, TheReviewStepWaitsATenthOfASecondOfRealTime)
+TEST_F(RatingTest, TheStoreReviewIsAskedForATenthOfASecondOfRealTimeLater)
 {
     Time::set_timeScale(0.0f);
-    Coroutine step = review->StartCoroutine(review->requireRate());
+    review->showRateMenu();
     Seconds(0.05);
-    EXPECT_TRUE(step.running());
+    EXPECT_TRUE(prompts.empty());
     Seconds(0.1);
-    EXPECT_FALSE(step.running());
+    EXPECT_EQ(prompts, std::vector<std::string>{"store_review"});
 }
 
 }  // namespace
