@@ -75,6 +75,13 @@ void ConnectionManager::OnDestroy()
 
 void ConnectionManager::CheckConnection(CompleteMethod completeMethod)
 {
+    if (checkRunning_) {
+        // Called directly while a check runs: the new check replaces it, and
+        // the caller of the old one still gets its one answer.
+        const CompleteMethod replaced = std::exchange(pending_, {});
+        EndCheck();
+        Answer(replaced, ConnectionResult::CannotReachWebsite);
+    }
     isInternetAvailable = false;
     const auto* settings = Resources::LoadData<WebsiteSettings>(WebsiteSettings::kResourcePath);
     const std::vector<std::string> sites = settings ? settings->websitesToPing : std::vector<std::string>{};

@@ -234,6 +234,20 @@ TEST_F(ConnectivityTest, AManagerDestroyedWhileItsProbesRunReportsOneFailureAndF
     EXPECT_EQ(observer.answers[1].result, ConnectionResult::Working) << "a new manager runs the next check";
 }
 
+TEST_F(ConnectivityTest, ACheckStartedDirectlyOverARunningOneEndsTheOldOneWithItsOwnAnswer)
+{
+    UseSites(engine(), {server.Status(200)});
+    Check();
+    Frames(1);
+    std::vector<ConnectionResult> second;
+    ConnectionManager::Instance()->CheckConnection([&](ConnectionResult r) { second.push_back(r); });
+    ASSERT_EQ(observer.answers.size(), 1u);
+    EXPECT_EQ(observer.answers[0].result, ConnectionResult::CannotReachWebsite);
+    Seconds(5.0);
+    EXPECT_EQ(observer.answers.size(), 1u) << "the replaced check's probes count for nothing";
+    EXPECT_EQ(second, std::vector<ConnectionResult>{ConnectionResult::Working});
+}
+
 TEST_F(ConnectivityTest, TheManagerIsCreatedOnceOnItsOwnObject)
 {
     ConnectionManager* first = ConnectionManager::Instance();
