@@ -72,9 +72,11 @@ AdsTest::AdsTest() : mainThread_(std::this_thread::get_id())
 {
     engine().settings().Merge(SettingsFile());
     engine().settings().Merge(*JsonValue::Parse(kTestOverrides));
-    engine().log().AddListener([this](const std::string& text, LogType) {
+    // The engine's own clock: it lives as long as anything that logs, teardown included.
+    const TimeState* time = &engine().time();
+    engine().log().AddListener([this, time](const std::string& text, LogType) {
         if (std::this_thread::get_id() != mainThread_) ++offMainThreadLines;
-        else log_.push_back({text, engine().time().realtimeSinceStartup});
+        else log_.push_back({text, time->realtimeSinceStartup});
     });
     engine().trace().SetObserver([this](const std::string& type, const JsonValue& line) {
         if (type == "scene") scenes_.emplace_back(line.Get("name").AsString(), line.Get("t").AsDouble());

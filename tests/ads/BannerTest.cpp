@@ -328,8 +328,9 @@ TEST_P(EachBanner, OpeningAndPaidEventsReportTheirKind)
     ASSERT_TRUE(network().ClickBanner(*VisibleView()));
     Frames(2);
     EXPECT_TRUE(Logged(c.openingLine));
-    if (*c.openingReport) EXPECT_EQ(analytics->calls, (std::vector<std::string>{std::string("AdAnalysis(") + c.openingReport + ")"}));
-    else EXPECT_TRUE(analytics->calls.empty());
+    const std::vector<std::string> expected =
+        *c.openingReport ? std::vector<std::string>{std::string("AdAnalysis(") + c.openingReport + ")"} : std::vector<std::string>{};
+    EXPECT_EQ(analytics->calls, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
