@@ -99,10 +99,21 @@ Look LookOf(const ShapeRenderer& r)
     return {m.color, m.emission, m.checker, m.checkerColor};
 }
 
-void SortTransparent(CollectedShapes& out)
+float SquaredDistance(const ShapeInstance& inst, Vector3 from)
+{
+    Vector3 d{inst.model[12] - from.x, inst.model[13] - from.y, inst.model[14] - from.z};
+    return d.sqrMagnitude();
+}
+
+void Sort(CollectedShapes& out, Vector3 viewPosition)
 {
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const SortedInstance& a, const SortedInstance& b) { return a.distance > b.distance; });
+    // Near to far: what is hidden fails the depth test before it is shaded.
+    for (auto& list : out.opaque)
+        std::stable_sort(list.begin(), list.end(), [viewPosition](const ShapeInstance& a, const ShapeInstance& b) {
+            return SquaredDistance(a, viewPosition) < SquaredDistance(b, viewPosition);
+        });
 }
 
 }  // namespace
@@ -111,7 +122,7 @@ void ShapeCollector::Append(const ShapeRenderer& renderer, Vector3 viewPosition,
 {
     if (!renderer.sharedMaterial) return;
     AppendWithLook(renderer, LookOf(renderer), viewPosition, out);
-    SortTransparent(out);
+    Sort(out, viewPosition);
 }
 
 CollectedShapes ShapeCollector::Collect(Vector3 viewPosition)
@@ -133,7 +144,7 @@ CollectedShapes ShapeCollector::Collect(Vector3 viewPosition)
         }
         AppendWithLook(*r, look, viewPosition, out);
     }
-    SortTransparent(out);
+    Sort(out, viewPosition);
     return out;
 }
 

@@ -2,8 +2,8 @@
 // Turns the scene's shape renderers into instances of the unit meshes: each
 // active renderer at its transform, with its material's colour, emission and
 // checker; a capsule is a cylinder between two spheres, so its caps stay round.
-// Opaque instances are grouped by mesh; see-through ones are sorted far to
-// near for blending. A playing video shown on an object recolours its shapes.
+// Opaque instances are grouped by mesh (planes, the big ground pieces, last)
+// and sorted near to far; see-through ones are sorted far to near for blending. A playing video shown on an object recolours its shapes.
 #include <array>
 #include <vector>
 
