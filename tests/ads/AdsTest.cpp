@@ -12,6 +12,7 @@
 #include "platform/services/RemoteConfig.h"
 #include "services/device/DeviceSettingsManager.h"
 #include "services/device/WebsiteSettings.h"
+#include "services/promotion/InappReviewManager.h"
 
 using namespace engine;
 
@@ -117,6 +118,7 @@ AdController* AdsTest::CreateController(const Configure& configure, const AddCon
         card->game_Title = "Another game";
         card->bundle_Id = "com.example.another";
         crossPromo->crossPromos.push_back(card);
+        go->AddComponent<InappReviewManager>();
         controller = add ? add(*go) : go->AddComponent<AdController>();
         controller->analyticsHandler = analytics;
         AdPanels::Attach(*controller);

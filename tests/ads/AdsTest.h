@@ -33,6 +33,7 @@ public:
     {
         Record("checkGraphicMemory(" + model + "," + memory + ")");
     }
+    void CustomEvent(const std::string& text) override { Record("CustomEvent(" + text + ")"); }
     void sendRemoteConfigAnalytics(const std::string& name) override { Record("sendRemoteConfigAnalytics(" + name + ")"); }
     void sendRemoteConfigDeviceAnalytics(const std::string& name) override
     {
@@ -85,8 +86,9 @@ protected:
     using AddController = std::function<AdController*(engine::GameObject&)>;
 
     // The "Boot" scene with the controller's object: analytics manager,
-    // cross-promotion manager (with one card) and the controller, its panels
-    // attached; `configure` runs before the controller wakes up.
+    // cross-promotion manager (with one card), review manager and the
+    // controller, its panels attached; `configure` runs before the controller
+    // wakes up.
     AdController* CreateController(const Configure& configure = {}, const AddController& add = {});
     // The internet check then answers at once that the internet works.
     static void InternetKnownWorking();

@@ -5,6 +5,7 @@
 #include "AdsTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "ads/AdsCounter.h"
 
 using namespace engine;
 using ads_test::AdRecord;
@@ -170,7 +171,11 @@ TEST_P(CounterThenShow, TheCounterShowsTheAdAndAFocusGainRightAfterItsCloseShows
     EventCount closed(c.type == AdType::STATIC ? AdController::staticAdClosedMethod : AdController::videoAdClosedMethod);
     controller->ShowAd(c.type);
     ASSERT_TRUE(controller->AdsCounterPanel->activeSelf());
+    const Text* count = controller->AdsCounterPanel->GetComponent<AdsCounter>()->counterText.get();
+    EXPECT_EQ(count->text(), "Ad in 2");
     const double asked = Now();
+    Seconds(1.05);
+    EXPECT_EQ(count->text(), "Ad in 1");
     ASSERT_TRUE(RunUntil([&] { return ShowingUnit(c.unit); }, 3.0));
     EXPECT_NEAR(Now() - asked, 2.0, 0.05);
     EXPECT_FALSE(controller->AdsCounterPanel->activeSelf());

@@ -8,6 +8,7 @@
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/services/ConsentService.h"
 #include "platform/services/LoopbackResponder.h"
@@ -55,6 +56,8 @@ TEST_P(StartUpSchedule, InternetAnswerThenInitialisationThenTheStaggeredLoadsAnd
     EXPECT_EQ(network().adapterUserConsent("simads.mediation.OrchidAdapter"), std::optional<bool>(true));
     EXPECT_EQ(network().adapterConsentMetaData("simads.mediation.TarnAdapter", "gdpr_consent"), "true");
     EXPECT_FALSE(controller->CanShowAds());
+    EXPECT_EQ(Screen::sleepTimeout(), Screen::SleepTimeout::NeverSleep);
+    EXPECT_TRUE(controller->iapInstance);
 
     Seconds(10.5);
     const auto appOpen = AdsOfUnit("sim-android-app-open", "load");
@@ -371,6 +374,64 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fetch canceled."},
                   false}),
     [](const auto& info) { return info.param.name; });
+
+// ---- small operations ------------------------------------------------------
+
+TEST_F(StartUp, TheInternetCheckOnRequestOnlyLogsItsAnswer)
+{
+    AdController* controller = CreateController([](AdController& c) { c.useRemoteConfig = true; });
+    ASSERT_TRUE(RunUntil([&] { return Logged("------Internet Available------"); }, 5.0));
+    // Known to work: no check is made, and that answer is not "working".
+    controller->CheckMyInternet();
+    EXPECT_EQ(LogCount("Internet Not Available"), 1);
+    AdConstants::isInternetAvaialble = false;
+    controller->CheckMyInternet();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Internet Available"); }, 5.0));
+    EXPECT_TRUE(AdConstants::isInternetAvaialble);
+}
+
+TEST_F(StartUp, UtilitiesForInterfaceEvents)
+{
+    AdController* controller = CreateController([](AdController& c) { c.sendAdPaidEvents = true; });
+    controller->LimitDevice();
+    EXPECT_TRUE(AdConstants::limitAds);
+    controller->unLimitDevice();
+    EXPECT_FALSE(AdConstants::limitAds);
+    controller->TimeScaleValue(0.25f);
+    EXPECT_EQ(Time::timeScale(), 0.25f);
+    controller->CustomAnalyticsEvent("Shop_Opened");
+    EXPECT_EQ(analytics->Count("CustomEvent(Shop_Opened)"), 1);
+    EXPECT_TRUE(controller->CanShowLogs());
+    ASSERT_TRUE(TrelixAnalysisManager::paidEventsEnabled);
+    EXPECT_TRUE(TrelixAnalysisManager::paidEventsEnabled());
+    controller->sendAdPaidEvents = false;
+    EXPECT_FALSE(TrelixAnalysisManager::paidEventsEnabled());
+}
+
+class Logging : public AdsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Logging, TheLinesMarkedForLoggingFollowShowLogsAndTheOthersAlwaysCome)
+{
+    const bool showLogs = GetParam();
+    SetRemote({{"Banner_Ad_Active", true}});
+    AdController* controller = ReadyController([&](AdController& c) {
+        c.showLogs = showLogs;
+        c.sendAdPaidEvents = true;
+    });
+    controller->ShowBannerAd();
+    controller->ShowAppOpenAdAtFirstTimeIfAvailable();  // leaves the banner up
+    Seconds(3.0);
+    for (const char* line : {"---------- REQUESTING OPEN ADS ----------", "------ OPEN AD LOADED -------",
+                             "------ REQUESTING INTERSITIAL AD -------", "------ REQUESTING STATIC AD -------",
+                             "------ REQUESTING BANNER AD -------", "------ BANNER AD LOADED -------",
+                             "------ SHOWING OPEN AD -------"})
+        EXPECT_EQ(Logged(line), showLogs) << line;
+    for (const char* line : {"(------ INTERSTITIAL AD LOADED ------", "------ STATIC AD LOADED -------",
+                             "------ PAID EVENT BannerAd -------", "------ PAID EVENT OPEN AD -------", kCompleted})
+        EXPECT_TRUE(Logged(line)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowLogs, Logging, ::testing::Bool(), [](const auto& info) { return info.param ? "On" : "Off"; });
 
 // ---- low memory and focus --------------------------------------------------
 
