@@ -15,7 +15,6 @@
 #include "services/device/WebsiteSettings.h"
 #include "services/promotion/CrossPromoManager.h"
 #include "services/promotion/InappReviewManager.h"
-#include "services/promotion/PluginCallbacksTest.h"
 #include "services/promotion/PromotionResources.h"
 #include "services/promotion/TestingAds.h"
 
@@ -68,6 +67,8 @@ RectTransform* TopLeft(const std::string& name, Transform* parent, Vector2 posit
 
 // The controller and the companions the bench drives, for a bench started on
 // its own; a controller already running keeps its place and this one goes.
+// It carries no event receiver: the receiver moves the app on to the next
+// scene once the ad network is ready, which would leave the bench.
 void BuildController()
 {
     GameObject* go = GameObject::Create(AdsTestBenchScene::kController);
@@ -76,7 +77,6 @@ void BuildController()
     promotions->FetchCrossPromos();
     go->AddComponent<BannerBgManager>();
     go->AddComponent<InappReviewManager>();
-    go->AddComponent<PluginCallbacksTest>();
     go->AddComponent<GDPRScript>();
     auto* controller = go->AddComponent<AdController>();
     controller->showCrossPromotions = true;
