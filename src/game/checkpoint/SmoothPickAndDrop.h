@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 class AgnetPoliceManMove;
 class SoundManager;
@@ -21,7 +22,8 @@ public:
 
     // The button this tool takes over: enabling the tool makes its click the only listener.
     engine::Ref<engine::GameObject> HandButton;
-    engine::LayerMask interactableLayer = engine::LayerMask(~0);
+    // The scene narrows it to the boxes and drop spots; by default it sees what the look ray sees.
+    engine::LayerMask interactableLayer = engine::Physics::DefaultRaycastLayers;
     float distanceray = 0.0f;
     engine::Ref<engine::Transform> targetPosition;
     engine::Ref<engine::Transform> DropPosition;

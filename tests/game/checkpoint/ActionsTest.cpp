@@ -324,6 +324,21 @@ TEST_F(ActionsTest, OneOpenFlagServesEveryDoor)
     EXPECT_TRUE(otherSwing->isComplete());
 }
 
+TEST_F(ActionsTest, ReEnablingTheControllerLeavesOneHandListener)
+{
+    StartWithVehicle(2);
+    site.fps->set_enabled(false);
+    site.fps->set_enabled(true);
+    Look(car.door);
+    ASSERT_TRUE(Press(site.hand));
+    EXPECT_TRUE(site.fps->isOpen) << "a second listener would have closed the door again";
+    site.fps->set_enabled(false);
+    Frames(1);
+    site.hand->SetActive(true);
+    ASSERT_TRUE(Press(site.hand));
+    EXPECT_TRUE(site.fps->isOpen) << "a disabled controller does not act";
+}
+
 // --- Verdicts ---------------------------------------------------------------------
 
 TEST_F(ActionsTest, JailClosesTheDoorsOpensTheExitAndSendsTheVehicleToJail)
