@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FrameTimes.h"
 #include "platform/anim/AudioSystem.h"
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/Log.h"
@@ -55,6 +56,12 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
     if (!renderer->fonts().available()) engine::Debug::LogWarning("no UI font, texts are not drawn: " + renderer->fonts().error());
 
     const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 ? 1.0 / options_.maxFps : 0.0);
+    FrameTimes times;
+    // The log's last line says how the window kept up, however the run ends.
+    struct Report {
+        FrameTimes& times;
+        ~Report() { engine::Debug::Log(times.Summary()); }
+    } report{times};
     for (;;) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (!events.Pump()) return 0;
@@ -67,6 +74,7 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
             return 0;
         }
         context->Swap();
+        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         if (auto* audio = engine.FindSystem<engine::AudioSystem>()) speakers.Queue(*audio);
         if (stop.Reached(engine.time()) || engine.quitRequested()) break;
         std::this_thread::sleep_until(frameStart + minFrame);
