@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages the game builds and tests with. Quiet and quick
-# when everything is already present.
+# when everything is already present. The build uses clang: g++ 12 destroys a
+# lambda temporary inside a co_await twice, which breaks the game's routines.
 set -eu
 
-PACKAGES="cmake ninja-build g++ pkg-config \
+PACKAGES="cmake ninja-build clang g++ pkg-config \
 libgtest-dev libgmock-dev libbenchmark-dev \
 nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev \
 libbullet-dev libsdl2-dev libglew-dev libgl-dev libstb-dev fonts-dejavu-core \

@@ -15,8 +15,6 @@ using ShowState = AdConstants::RewardedAdsShowState;
 
 namespace {
 
-constexpr const char* kRewardedUnit = "sim-android-rewarded";
-constexpr const char* kRewardedInterstitialUnit = "sim-android-rewarded-interstitial";
 constexpr double kFrame = 1.0 / 60.0;
 
 class Rewarded : public AdsTest {

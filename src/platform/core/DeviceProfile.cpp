@@ -147,7 +147,9 @@ void DeviceProfile::ApplyOverrides(const JsonValue& device)
         Skip("device", "is not an object");
         return;
     }
-    for (const auto& [key, v] : device.AsObject()) {
+    for (const auto& member : device.AsObject()) {
+        const std::string& key = member.first;
+        const JsonValue& v = member.second;
         auto text = [&](std::string& field) {
             if (v.isString())
                 field = v.AsString();

@@ -112,10 +112,7 @@ Routine ConnectionManager::TestURL(std::string url, CompleteMethod completeMetho
     // The HTTP client keeps no cookies between requests, so there is no
     // cookie cache to clear before a probe.
     std::shared_ptr<HttpRequest> request = Engine::current().GetSystem<HttpClient>().Get(url, kRequestTimeoutSeconds);
-    // A named wait: the compiler destroys a temporary of a co_await twice
-    // when the routine is stopped while suspended on it.
-    AwaitHttp answer(request);
-    const HttpResponse response = co_await answer;
+    const HttpResponse response = co_await AwaitHttp(request);
     co_await WaitForSecondsRealtime(kSettleSeconds);
     if (check != check_ || isInternetAvailable) co_return;
     if (!response.succeeded() || response.status >= 400) {

@@ -33,10 +33,7 @@ Routine VideoAdWidget::Cycle()
         co_await WaitForSecondsRealtime(kButtonSeconds);
         EnableDisbaleBanner(true);
         Ref<VideoPlayer> player = videoplayer;
-        // A named wait: the compiler destroys a temporary of a co_await twice
-        // when the routine is stopped while suspended on it.
-        WaitWhile playing([player] { return player && player->isPlaying(); });
-        co_await playing;
+        co_await WaitWhile([player] { return player && player->isPlaying(); });
         EnableDisbaleBanner(false);
     }
 }

@@ -32,7 +32,7 @@ protected:
             t->APD.newPedestrainSpawnTime = 2.0f;
             for (int k = 0; k < 2; ++k) {
                 const std::string name = "Talker" + std::to_string(k);
-                t->APD.AIPedestrainTalking.push_back(Prefab{name, [this, name] {
+                t->APD.AIPedestrainTalking.push_back(Prefab{name, [name] {
                                                                GameObject* go = Node(name);
                                                                go->AddComponent<PathFollower>()->set_speed(1.0f);
                                                                return go;

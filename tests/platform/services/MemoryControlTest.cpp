@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/MemoryControl.h"
 #include "support/EngineTest.h"
+#include "support/KeepAlive.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST_F(MemoryControlTest, HeapInUseFollowsLiveAllocations)
     const auto before = MemoryControl::heapInUse();
     auto block = std::make_unique<char[]>(16u << 20);
     block[0] = 1;
+    testing_support::KeepAlive(block.get());
     EXPECT_GE(MemoryControl::heapInUse() - before, static_cast<std::int64_t>(16u << 20));
     block.reset();
     EXPECT_LT(MemoryControl::heapInUse() - before, static_cast<std::int64_t>(1u << 20));

@@ -9,6 +9,7 @@
 #include "platform/services/MemoryControl.h"
 #include "services/device/GarbageMemoryManager.h"
 #include "support/EngineTest.h"
+#include "support/KeepAlive.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ protected:
     {
         auto block = std::make_unique<char[]>(kBlock);
         block[0] = 1;
+        testing_support::KeepAlive(block.get());
         return block;
     }
 };
