@@ -28,6 +28,16 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
+// A whole number from `low` to `high`.
+std::optional<int> ParseIndex(const std::string& text, int low, int high)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
 std::string NonEmpty(const std::string& value, const char* what)
 {
     return value.empty() ? std::string("needs a non-empty ") + what : std::string();
@@ -92,6 +102,28 @@ const OptionRow kOptions[] = {
          auto s = ParseNumber(v);
          if (!s || *s < 0.0) return "wants a number of seconds from 0 up, not '" + v + "'";
          o.screenshotAt = *s;
+         return std::string();
+     }},
+    {"--autoplay", nullptr, "the built-in player plays: every level of both modes, or the one --mode/--level name", kRun,
+     [](Options& o, const std::string&) {
+         o.autoplay = true;
+         return std::string();
+     }},
+    {"--mode", "M", "save the mode before the start: 0 the checkpoint career, 1 the highway patrol (with --level)", kRun,
+     [](Options& o, const std::string& v) {
+         o.mode = ParseIndex(v, 0, 1);
+         return o.mode ? std::string() : "wants 0 or 1, not '" + v + "'";
+     }},
+    {"--level", "L", "save that mode's level, 0 to 9, and start in the gameplay scene (with --mode)", kRun,
+     [](Options& o, const std::string& v) {
+         o.level = ParseIndex(v, 0, 9);
+         return o.level ? std::string() : "wants a level from 0 to 9, not '" + v + "'";
+     }},
+    {"--verdict", "right|wrong", "what the built-in player decides where a level asks (default right)", kRun,
+     [](Options& o, const std::string& v) {
+         auto verdict = autoplay::ParseVerdict(v);
+         if (!verdict) return "wants right or wrong, not '" + v + "'";
+         o.verdict = *verdict;
          return std::string();
      }},
     {"--help", nullptr, "print this text", kAnyCommand,
@@ -166,7 +198,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args)
             return result;
         }
     }
-    if (options.screenshot && !options.screenshotAt)
+    if (options.mode.has_value() != options.level.has_value())
+        result.error = options.mode ? "option --mode needs --level L" : "option --level needs --mode M";
+    else if (options.screenshot && !options.screenshotAt)
         result.error = "option --screenshot needs --at S";
     else if (options.screenshotAt && !options.screenshot)
         result.error = "option --at needs --screenshot FILE";
@@ -191,7 +225,8 @@ std::string CommandLine::Usage()
     text +=
         "\n"
         "A run opens a window when a display is available (DISPLAY) and --headless is\n"
-        "not given; otherwise it is headless. A run without --seconds, --until or\n"
+        "not given; otherwise it is headless, and the built-in player plays unless\n"
+        "--headless was asked for. A run without --seconds, --until or\n"
         "--screenshot ends when the game quits by itself (or its window is closed).\n"
         "Bad arguments and unreadable files are reported on one line; the exit code is then 2.\n";
     return text;

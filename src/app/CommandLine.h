@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Verdict.h"
+
 namespace app {
 
 enum class Command { Run, Prefs, Help, Version };
@@ -29,6 +31,11 @@ struct Options {
     std::optional<std::string> tracePath;  // "-" is standard output
     std::optional<std::filesystem::path> screenshot;  // window: a PNG of the frame at `screenshotAt`
     std::optional<double> screenshotAt;               // game time, seconds
+    bool autoplay = false;
+    // Saved as the mode and its level before the run starts (both or neither).
+    std::optional<int> mode;
+    std::optional<int> level;
+    autoplay::Verdict verdict = autoplay::Verdict::Right;
     bool operator==(const Options&) const = default;
 };
 

@@ -5,10 +5,14 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
 #include "app/LogFile.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/SettingsLoader.h"
 #include "app/StopCondition.h"
 #include "content/Content.h"
+#include "content/GameplayScene.h"
+#include "core/ProgressKeys.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/Window.h"
 
@@ -74,7 +78,9 @@ int Program::RunGame(const Options& options)
     content::RegisterScenes(engine.scenes());
     const engine::SceneSystem& scenes = engine.scenes();
     if (scenes.sceneCountInBuildSettings() == 0) return Fail("the game has no scenes");
-    const std::string firstScene = options.scene.empty() ? scenes.NameOf(0) : options.scene;
+    // A saved mode and level are played where the levels are.
+    const std::string defaultScene = options.mode ? content::GameplayScene::kName : scenes.NameOf(0);
+    const std::string firstScene = options.scene.empty() ? defaultScene : options.scene;
     if (scenes.IndexOf(firstScene) < 0)
         return Fail("unknown scene '" + firstScene + "' (scenes: " + SceneList(scenes) + ")");
 
@@ -92,9 +98,34 @@ int Program::RunGame(const Options& options)
 
     engine::PrefsStore& prefs = engine.GetSystem<engine::PrefsStore>();
     if (!prefs.ok()) return Fail(prefs.error());
+    content::RegisterAssets(engine);
+    if (options.mode) SaveStartLevel(*options.mode, *options.level);
+
+    // Without a display and without --headless asked for, the game plays itself.
+    const bool autoplay = options.autoplay || (runner->headless() && !options.headless);
+    autoplay::AutoPlayer* player = nullptr;
+    if (autoplay) {
+        player = &engine.GetSystem<autoplay::AutoPlayer>();
+        player->Start({options.mode, options.level, options.verdict});
+    }
 
     engine.scenes().LoadScene(firstScene);
-    return runner->Run(engine, stop);
+    int code = runner->Run(engine, stop);
+    if (player) {
+        player->WriteSummary();
+        if (player->failed()) {
+            err_ << "checkpoint: autoplay: " << player->problem() << "\n";
+            if (code == kExitOk) code = kExitAutoplayStuck;
+        }
+    }
+    return code;
+}
+
+void Program::SaveStartLevel(int mode, int level)
+{
+    engine::PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
+    engine::PlayerPrefs::SetInt(mode == 0 ? ProgressKeys::Level : ProgressKeys::LevelMode2, level);
+    engine::PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(mode + 1, level), 1);
 }
 
 int Program::PrintPrefs(const Options& options)

@@ -19,6 +19,8 @@ class Program {
 public:
     static constexpr int kExitOk = 0;
     static constexpr int kExitBadInput = 2;
+    // The built-in player could not finish a level.
+    static constexpr int kExitAutoplayStuck = 3;
 
     Program(std::ostream& out, std::ostream& err, DataDirectory::Environment environment);
 
@@ -28,6 +30,8 @@ public:
 private:
     int RunGame(const Options& options);
     int PrintPrefs(const Options& options);
+    // --mode/--level: the saved mode, that mode's level and its unlock.
+    static void SaveStartLevel(int mode, int level);
     std::optional<std::filesystem::path> ResolveDataDir(const Options& options) const;
     // A window when a display is named and answers (and --headless is not given), else headless;
     // null with `error` for a run that cannot be had (a screenshot without a window).

@@ -13,7 +13,9 @@ void PrintTo(const Options& o, std::ostream* os)
         << (o.until ? o.until->kind + ":" + o.until->name : "-") << ", data-dir '" << o.dataDir.string()
         << "', config '" << (o.configFile ? o.configFile->string() : "-") << "', trace '"
         << (o.tracePath ? *o.tracePath : "-") << "', screenshot '" << (o.screenshot ? o.screenshot->string() : "-")
-        << "' at " << (o.screenshotAt ? std::to_string(*o.screenshotAt) : "-") << "}";
+        << "' at " << (o.screenshotAt ? std::to_string(*o.screenshotAt) : "-") << ", autoplay " << o.autoplay
+        << ", mode " << (o.mode ? std::to_string(*o.mode) : "-") << ", level " << (o.level ? std::to_string(*o.level) : "-")
+        << ", verdict " << autoplay::VerdictName(o.verdict) << "}";
 }
 }  // namespace app
 
@@ -77,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                      o.screenshot = "a.png";
                      o.screenshotAt = 0;
                  }},
+        GoodCase{{"--autoplay"}, [](Options& o) { o.autoplay = true; }},
+        GoodCase{{"--mode", "1", "--level", "9"},
+                 [](Options& o) {
+                     o.mode = 1;
+                     o.level = 9;
+                 }},
+        GoodCase{{"--level=0", "--mode=0", "--autoplay", "--verdict", "wrong"},
+                 [](Options& o) {
+                     o.mode = 0;
+                     o.level = 0;
+                     o.autoplay = true;
+                     o.verdict = app::autoplay::Verdict::Wrong;
+                 }},
+        GoodCase{{"--verdict", "right"}, [](Options& o) { o.verdict = app::autoplay::Verdict::Right; }},
         GoodCase{{"--help"}, [](Options& o) { o.command = Command::Help; }},
         GoodCase{{"--version"}, [](Options& o) { o.command = Command::Version; }},
         GoodCase{{"prefs"}, [](Options& o) { o.command = Command::Prefs; }},
@@ -142,10 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless=yes"}, "option --headless takes no value"},
         BadCase{{"prefs", "--headless"}, "option --headless does not apply to 'checkpoint prefs'"},
         BadCase{{"prefs", "--trace", "-"}, "option --trace does not apply to 'checkpoint prefs'"},
-        // Options of the built-in player and the window are not served yet.
-        BadCase{{"--autoplay"}, "unknown option '--autoplay' (see --help)"},
-        BadCase{{"--mode", "1"}, "unknown option '--mode' (see --help)"},
-        BadCase{{"--verdict", "right"}, "unknown option '--verdict' (see --help)"},
+        BadCase{{"--autoplay=yes"}, "option --autoplay takes no value"},
+        BadCase{{"--mode", "1"}, "option --mode needs --level L"},
+        BadCase{{"--level", "3"}, "option --level needs --mode M"},
+        BadCase{{"--mode", "2", "--level", "0"}, "option --mode wants 0 or 1, not '2'"},
+        BadCase{{"--mode", "first", "--level", "0"}, "option --mode wants 0 or 1, not 'first'"},
+        BadCase{{"--mode", "0", "--level", "10"}, "option --level wants a level from 0 to 9, not '10'"},
+        BadCase{{"--mode", "0", "--level", "-1"}, "option --level wants a level from 0 to 9, not '-1'"},
+        BadCase{{"--mode", "0", "--level", "1.5"}, "option --level wants a level from 0 to 9, not '1.5'"},
+        BadCase{{"--verdict", "maybe"}, "option --verdict wants right or wrong, not 'maybe'"},
+        BadCase{{"--verdict"}, "option --verdict needs a value right|wrong"},
+        BadCase{{"prefs", "--autoplay"}, "option --autoplay does not apply to 'checkpoint prefs'"},
         BadCase{{"--screenshot", "a.png"}, "option --screenshot needs --at S"},
         BadCase{{"--at", "3"}, "option --at needs --screenshot FILE"},
         BadCase{{"--screenshot", "a.png", "--at", "-1"}, "option --at wants a number of seconds from 0 up, not '-1'"},
@@ -160,16 +183,25 @@ TEST(CommandLineUsage, NamesEveryAcceptedOptionWithItsValue)
         {"--headless", ""},      {"--fps", "N"},          {"--scene", "NAME"},   {"--seconds", "S"},
         {"--until", "KIND:NAME"}, {"--data-dir", "DIR"},  {"--config", "FILE"},  {"--trace", "FILE|-"},
         {"--screenshot", "FILE"}, {"--at", "S"},          {"--help", ""},        {"--version", ""},
+        {"--autoplay", ""},       {"--mode", "M"},        {"--level", "L"},      {"--verdict", "right|wrong"},
     };
     for (const auto& [name, value] : options) {
         const std::string shown = "  " + name + (value.empty() ? " " : " " + value + " ");
         EXPECT_NE(usage.find(shown), std::string::npos) << shown;
         std::vector<std::string> args{name};
         if (!value.empty())
-            args.push_back(name == "--until" ? "scene:x" : name == "--fps" || name == "--seconds" || name == "--at" ? "5" : "x");
+            args.push_back(name == "--until"     ? "scene:x"
+                           : name == "--verdict" ? "wrong"
+                           : name == "--fps" || name == "--seconds" || name == "--at" || name == "--mode" ||
+                                   name == "--level"
+                               ? "1"
+                               : "x");
         // The screenshot and its time only come together.
         if (name == "--screenshot") args.insert(args.end(), {"--at", "1"});
         if (name == "--at") args.insert(args.end(), {"--screenshot", "x.png"});
+        // So do a mode and its level.
+        if (name == "--mode") args.insert(args.end(), {"--level", "0"});
+        if (name == "--level") args.insert(args.end(), {"--mode", "0"});
         EXPECT_TRUE(CommandLine::Parse(args).ok()) << name;
     }
     EXPECT_NE(usage.find("checkpoint prefs [--data-dir DIR]"), std::string::npos);

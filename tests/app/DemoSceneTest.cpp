@@ -49,9 +49,9 @@ protected:
     double startTime = 0.0;
 };
 
-TEST_F(DemoSceneTest, IsTheFirstSceneOfTheBuild)
+TEST_F(DemoSceneTest, ComesAfterTheGameScenes)
 {
-    EXPECT_EQ(engine().scenes().NameOf(0), DemoScene::kName);
+    EXPECT_GT(engine().scenes().IndexOf(DemoScene::kName), engine().scenes().IndexOf("Gameplay"));
 }
 
 TEST_F(DemoSceneTest, ShapesCircleEvenlySpaced)

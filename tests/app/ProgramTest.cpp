@@ -9,10 +9,9 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
-#include "content/Content.h"
 #include "content/DemoScene.h"
+#include "content/LogoScene.h"
 #include "platform/core/JsonValue.h"
-#include "platform/core/SceneSystem.h"
 
 namespace {
 
@@ -272,16 +271,14 @@ TEST_F(ProgramTest, WithoutAnyDataDirectoryTheRunIsRefused)
     }
 }
 
-TEST_F(ProgramTest, StartsInTheFirstSceneOfTheBuild)
+TEST_F(ProgramTest, StartsInTheLogoScene)
 {
-    engine::SceneSystem scenes;
-    content::RegisterScenes(scenes);
-    ProcessResult r = Checkpoint({"--headless", "--until", "scene:" + scenes.NameOf(0), "--seconds", "1", "--trace",
-                                  "-", "--data-dir", data.path().string()});
+    ProcessResult r = Checkpoint({"--headless", "--until", std::string("scene:") + content::LogoScene::kName, "--seconds",
+                                  "1", "--trace", "-", "--data-dir", data.path().string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto records = ParseTrace(r.out);
     ASSERT_FALSE(records.empty());
-    EXPECT_EQ(records.front().Get("name").AsString(), scenes.NameOf(0));
+    EXPECT_EQ(records.front().Get("name").AsString(), content::LogoScene::kName);
     EXPECT_EQ(records.back().Get("frame").AsInt(), 1) << "stopped by the scene record, not the seconds";
 }
 
@@ -339,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"unknownOption", {"--bogus"}, "unknown option '--bogus'"},
         BadRun{"fpsWithoutValue", {"--headless", "--fps"}, "--fps needs a value"},
         BadRun{"fpsNotANumber", {"--headless", "--fps", "abc"}, "--fps wants a frame rate"},
-        BadRun{"notYetServed", {"--autoplay"}, "unknown option '--autoplay'"},
+        BadRun{"verdictUnknown", {"--autoplay", "--verdict", "soon", "--data-dir", "{data}"}, "--verdict wants right or wrong"},
+        BadRun{"levelWithoutMode", {"--headless", "--level", "3", "--data-dir", "{data}"}, "--level needs --mode M"},
         BadRun{"missingConfig", {"--config", "/nonexistent/settings.json", "--data-dir", "{data}"},
                "/nonexistent/settings.json"},
         BadRun{"malformedConfig", {"--config", "{malformed}", "--data-dir", "{data}"}, "is not valid JSON"},

@@ -1,0 +1,55 @@
+#pragma once
+// The built-in player's hands: everything it does goes through the scripted
+// input backend, as a person's keys, mouse and finger would. Each frame the
+// player states what it wants held and where; Hands turns the change since
+// the last frame into the input events of the next frame.
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/core/Vector2.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/ScriptedInput.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app::autoplay {
+
+class Hands {
+public:
+    explicit Hands(engine::Engine& engine);
+
+    // The scripted backend, installed when another one is in place (a window's).
+    engine::ScriptedInput& input();
+
+    // Keys held down from the next frame on; every other key is let go.
+    void Hold(std::set<engine::KeyCode> keys);
+    // A press and release of the primary button at a screen point.
+    void Click(engine::Vector2 at);
+    // The primary button held at `at` (pressed there if it was up), or let go (nullopt).
+    void Drag(std::optional<engine::Vector2> at);
+    // One finger on the screen at `at`, or lifted (nullopt).
+    void Touch(std::optional<engine::Vector2> at);
+    void Type(const std::string& text);
+    // Lets go of everything.
+    void Release();
+
+    bool dragging() const { return pointerDown_; }
+    engine::Vector2 pointer() const { return pointer_; }
+    bool touching() const { return fingerDown_; }
+    // Frames before the next click may come (a click takes two).
+    bool busy() const;
+
+private:
+    engine::Engine& engine_;
+    std::set<engine::KeyCode> held_;
+    bool pointerDown_ = false;
+    engine::Vector2 pointer_{};
+    bool fingerDown_ = false;
+    engine::Vector2 finger_{};
+    long long clickFrame_ = -10;
+};
+
+}  // namespace app::autoplay

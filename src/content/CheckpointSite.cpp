@@ -1,0 +1,247 @@
+#include "content/CheckpointSite.h"
+
+#include <string>
+
+#include "content/ShapeKit.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/RuntimeAnimatorController.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace content {
+
+using namespace engine;
+using namespace SiteLayout;
+
+const char* CheckpointSite::DropSpotName(int i)
+{
+    static const char* const kNames[kDropSpots] = {"DropSpot0", "DropSpot1", "DropSpot2"};
+    return i >= 0 && i < kDropSpots ? kNames[i] : "";
+}
+
+namespace {
+
+constexpr Color kGrass{0.33f, 0.52f, 0.3f, 1.0f};
+constexpr Color kAsphalt{0.23f, 0.23f, 0.25f, 1.0f};
+constexpr Color kLine{0.92f, 0.92f, 0.85f, 1.0f};
+constexpr Color kConcrete{0.72f, 0.72f, 0.7f, 1.0f};
+constexpr Color kBoothWall{0.35f, 0.45f, 0.6f, 1.0f};
+constexpr Color kBarrierRed{0.85f, 0.15f, 0.12f, 1.0f};
+constexpr Color kArrow{1.0f, 0.8f, 0.1f, 1.0f};
+constexpr Color kFence{0.55f, 0.55f, 0.58f, 1.0f};
+
+// Degrees the barrier arm swings up when it opens, and how long that takes.
+constexpr float kArmOpenDegrees = 80.0f;
+constexpr float kArmSwingSeconds = 1.0f;
+constexpr float kArmLength = 8.4f;
+// How long each barrier stays open: long enough for one vehicle to pass, too
+// short for the next one to follow it through.
+constexpr float kEntryOpenSeconds = 4.0f;
+constexpr float kExitOpenSeconds = 5.0f;
+
+void Ground(Transform* parent)
+{
+    GameObject* ground = ShapeKit::SolidBox("Ground", parent, {1600, 1, 1600}, kGrass, {0, -0.5f, 0});
+    ground->GetComponent<ShapeRenderer>()->sharedMaterial->checker = 160;
+    ground->GetComponent<ShapeRenderer>()->sharedMaterial->checkerColor = {0.3f, 0.49f, 0.27f, 1.0f};
+    // The checkpoint road and the far lane, drawn just above the grass.
+    ShapeKit::Shape("Road", parent, Shape::Box, {8.5f, 0.02f, 260}, kAsphalt, {0, 0.01f, 20});
+    ShapeKit::Shape("FarLane", parent, Shape::Box, {7, 0.02f, 320}, kAsphalt, {kFarLaneX, 0.01f, 20});
+    for (int i = 0; i < 26; ++i)
+        ShapeKit::Shape("LaneMark", parent, Shape::Box, {0.2f, 0.03f, 3}, kLine, {kFarLaneX - 4.8f, 0.02f, -110.0f + 10.0f * i});
+    // The fork into the yard.
+    GameObject* spur = ShapeKit::Shape("YardRoad", parent, Shape::Box, {6, 0.02f, 26}, kAsphalt, {-9, 0.012f, 35});
+    spur->transform()->set_rotation(Quaternion::Euler(0, -50, 0));
+    ShapeKit::Shape("StationMark", parent, Shape::Box, {8, 0.03f, 0.4f}, kLine, {0, 0.02f, kStationZ - 4});
+}
+
+// The barrier's arm swings about its post: "Idle" true rests closed, false opens.
+std::shared_ptr<RuntimeAnimatorController> BarrierAnimations()
+{
+    auto controller = RuntimeAnimatorController::Create("Barrier");
+    controller->AddBool("Idle", true);
+    auto closed = AnimationClip::Create("Closed", kArmSwingSeconds);
+    closed->SetLocalEulerKeys("", {{0.0f, {0, 0, kArmOpenDegrees}}, {kArmSwingSeconds, {0, 0, 0}}});
+    auto open = AnimationClip::Create("Open", kArmSwingSeconds);
+    open->SetLocalEulerKeys("", {{0.0f, {0, 0, 0}}, {kArmSwingSeconds, {0, 0, kArmOpenDegrees}}});
+    controller->AddState("Closed", closed);
+    controller->AddState("Open", open);
+    controller->AddTransition("Closed", "Open", {{AnimatorConditionMode::IfNot, "Idle"}});
+    controller->AddTransition("Open", "Closed", {{AnimatorConditionMode::If, "Idle"}});
+    // A barrier that starts closed is already down.
+    controller->set_defaultState("Closed");
+    return controller;
+}
+
+// A barrier: post, arm on a pivot (the animated object) and, on the arm, a
+// stop volume tagged "Pool" that holds a vehicle while the arm is down.
+Animator* Barrier(const std::string& name, Transform* parent, float z)
+{
+    ShapeKit::Shape(name + "Post", parent, Shape::Box, {0.4f, 1.2f, 0.4f}, kConcrete, {kBarrierPostX, 0.6f, z});
+    GameObject* pivot = ShapeKit::Point(name + "Arm", parent, {kBarrierPostX, 1.05f, z});
+    for (int i = 0; i < 6; ++i)
+        ShapeKit::Shape("Stripe", pivot->transform(), Shape::Box, {kArmLength / 6, 0.14f, 0.14f},
+                        i % 2 ? Color::white() : kBarrierRed, {kArmLength / 12 * (2 * i + 1), 0, 0});
+    GameObject* stop = ShapeKit::Point(name + "ArmStop", pivot->transform(), {kArmLength / 2 + 0.4f, -0.2f, 0});
+    stop->tag = "Pool";
+    stop->layer = GameObject::IgnoreRaycastLayer;
+    ShapeKit::TriggerBox(stop, {kArmLength - 1.0f, 0.8f, 0.4f});
+    auto* animator = pivot->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(BarrierAnimations());
+    return animator;
+}
+
+GameObject* Arrow(const std::string& name, Transform* parent, Vector3 position, bool on)
+{
+    GameObject* arrow = ShapeKit::Shape(name, parent, Shape::Cylinder, {0.25f, 0.6f, 0.25f}, kArrow, position);
+    GameObject* head = ShapeKit::Shape("Tip", arrow->transform(), Shape::Sphere, {0.45f, 0.45f, 0.45f}, kArrow, {0, -0.45f, 0});
+    head->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kArrow * 0.6f;
+    arrow->SetActive(on);
+    return arrow;
+}
+
+void Booth(CheckpointSite& site, Transform* parent)
+{
+    GameObject* booth = ShapeKit::Point("Booth", parent, kBoothCenter);
+    Transform* b = booth->transform();
+    ShapeKit::Shape("BoothFloor", b, Shape::Box, {5, 0.04f, 11}, kConcrete, {0, 0.02f, 0});
+    ShapeKit::Shape("BoothBackWall", b, Shape::Box, {0.2f, 3, 11}, kBoothWall, {-2.5f, 1.5f, 0});
+    ShapeKit::Shape("BoothRoof", b, Shape::Box, {5.4f, 0.2f, 11.4f}, kBoothWall, {0, 3.1f, 0});
+    ShapeKit::Shape("BoothSign", b, Shape::Box, {0.1f, 0.5f, 3}, kArrow, {2.6f, 2.7f, 0});
+    ShapeKit::Shape("Desk", b, Shape::Box, {1.0f, 0.8f, 3.2f}, Color(0.45f, 0.32f, 0.2f, 1.0f), {-1.7f, 0.4f, 4.0f});
+
+    // The attendance terminal: its event is the level's to bind.
+    GameObject* terminal = ShapeKit::SolidBox(CheckpointSite::kTerminal, parent, {0.25f, 0.5f, 0.45f},
+                                              Color(0.15f, 0.15f, 0.2f, 1.0f), kTerminalPos);
+    terminal->tag = "Attandance";
+    ShapeKit::Shape("Screen", terminal->transform(), Shape::Box, {0.02f, 0.3f, 0.35f}, Color(0.3f, 0.8f, 0.4f, 1.0f),
+                    {0.13f, 0.05f, 0});
+    ShapeKit::Shape("TerminalPost", parent, Shape::Box, {0.15f, 1.0f, 0.15f}, kConcrete, kTerminalPos - Vector3{0, 0.75f, 0});
+    site.terminal = terminal->AddComponent<EventCall>();
+
+    // The lever turns about its post: the hub's switch.
+    ShapeKit::Shape("LeverPost", parent, Shape::Box, {0.3f, 1.0f, 0.3f}, kConcrete, kLeverPos - Vector3{0, 0.6f, 0});
+    GameObject* lever = ShapeKit::SolidBox(CheckpointSite::kLever, parent, {0.12f, 0.5f, 0.5f}, kBarrierRed, kLeverPos);
+    lever->tag = "handButton";
+    lever->transform()->set_localEulerAngles({0, 120, 0});
+    ShapeKit::Shape("Handle", lever->transform(), Shape::Sphere, {0.2f, 0.2f, 0.2f}, Color::black(), {0, 0.3f, 0.2f});
+    site.lever = lever;
+
+    GameObject* computer = ShapeKit::SolidBox(CheckpointSite::kComputer, parent, {0.12f, 0.45f, 0.7f},
+                                              Color(0.1f, 0.1f, 0.12f, 1.0f), kComputerPos);
+    computer->tag = "Computer";
+    ShapeKit::Shape("Display", computer->transform(), Shape::Box, {0.02f, 0.36f, 0.6f}, Color(0.35f, 0.55f, 0.95f, 1.0f),
+                    {0.07f, 0, 0});
+    site.computer = computer;
+
+    site.book = ShapeKit::Shape("DocumentBook", parent, Shape::Box, {0.25f, 0.06f, 0.35f}, Color(0.1f, 0.25f, 0.6f, 1.0f), kBookPos);
+    // Where the licence check goes on: a lamp over the computer that lights
+    // up when the book task starts.
+    GameObject* task = ShapeKit::Shape("ComputerLamp", parent, Shape::Sphere, {0.3f, 0.3f, 0.3f}, kArrow,
+                                       kComputerPos + Vector3{0, 0.7f, 0});
+    task->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kArrow;
+    task->SetActive(false);
+    site.bookTask = task;
+    GameObject* hint = ShapeKit::Shape("LeverHint", parent, Shape::Sphere, {0.25f, 0.25f, 0.25f}, Color(0.2f, 0.9f, 0.3f, 1.0f),
+                                       kLeverPos + Vector3{0, 0.6f, 0});
+    hint->SetActive(false);
+    site.attendanceHint = hint;
+}
+
+// The yard the jail road ends in, fenced on three sides and open to the road.
+void Yard(Transform* parent)
+{
+    ShapeKit::Shape("YardGround", parent, Shape::Box, {12, 0.03f, 18}, kConcrete, {-18, 0.015f, 43});
+    ShapeKit::Shape("YardFenceWest", parent, Shape::Box, {0.1f, 2.2f, 18}, kFence, {-24, 1.1f, 43});
+    ShapeKit::Shape("YardFenceEast", parent, Shape::Box, {0.1f, 2.2f, 18}, kFence, {-12, 1.1f, 43});
+    ShapeKit::Shape("YardFenceNorth", parent, Shape::Box, {12, 2.2f, 0.1f}, kFence, {-18, 1.1f, 52});
+}
+
+void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, SoundManager* sound)
+{
+    GameObject* go = ShapeKit::Point("BoxTool", parent);
+    auto* tool = go->AddComponent<SmoothPickAndDrop>();
+    tool->HandButton = pickButton;
+    tool->distanceray = 6.0f;
+    tool->SM = sound;
+    for (int i = 0; i < kDropSpots; ++i) {
+        GameObject* spot = ShapeKit::Shape(CheckpointSite::DropSpotName(i), parent, Shape::Box, {1.2f, 0.06f, 1.2f},
+                                           Color(0.2f, 0.75f, 0.95f, 1.0f), DropSpot(i));
+        spot->tag = "DropPos";
+        ShapeKit::TriggerBox(spot, {1.2f, 0.3f, 1.2f});
+        spot->SetActive(false);
+        tool->droptrigger.push_back(spot);
+        GameObject* pointer = Arrow("WeaponPointer" + std::to_string(i), parent, DropSpot(i) + Vector3{0, 1.6f, 0}, false);
+        tool->ArrowSignOnWeapon.push_back(pointer);
+    }
+    site.boxTool = tool;
+}
+
+GameObject* Rain(Transform* parent)
+{
+    GameObject* rain = ShapeKit::Point("Rain", parent, {0, 14, 12});
+    auto* particles = rain->AddComponent<ParticleSystem>();
+    particles->set_loop(true);
+    particles->set_emissionRate(220.0f);
+    particles->set_startLifetime(1.4f);
+    particles->set_startSpeed(-9.0f);
+    particles->set_startSize(0.05f);
+    particles->set_startColor(Color(0.7f, 0.75f, 0.9f, 0.7f));
+    rain->SetActive(false);
+    return rain;
+}
+
+}  // namespace
+
+CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, SoundManager* sound)
+{
+    CheckpointSite site;
+    GameObject* root = ShapeKit::Point("Checkpoint", parent);
+    Transform* r = root->transform();
+    Ground(r);
+    Yard(r);
+
+    GameObject* barriers = ShapeKit::Point("Barriers", r);
+    auto* trigger = barriers->AddComponent<TriggerScript>();
+    trigger->pollanim = Barrier("EntryBarrier", r, kEntryBarrierZ);
+    trigger->pool2 = Barrier("ExitBarrier", r, kExitBarrierZ);
+    trigger->poolwait = kEntryOpenSeconds;
+    trigger->pool2wait = kExitOpenSeconds;
+    // The stop line before the entry barrier, where the queue holds its first vehicle.
+    GameObject* stop = ShapeKit::Point("EntryStop", r, {0, 1.0f, kEntryBarrierZ - 1.0f});
+    stop->tag = "Pool";
+    stop->layer = GameObject::IgnoreRaycastLayer;
+    trigger->PollCollider = ShapeKit::TriggerBox(stop, {6, 2, 1});
+    site.barriers = trigger;
+
+    GameObject* station = ShapeKit::Point(kStation, r, {0, 1.2f, kStationZ});
+    station->tag = kStationTag;
+    station->layer = GameObject::IgnoreRaycastLayer;
+    ShapeKit::TriggerBox(station, {6, 2.4f, 8});
+    site.station = station->AddComponent<CarManager>();
+
+    Booth(site, r);
+    // Highlight and sparks around the lever, gone once the barrier opens.
+    GameObject* ring = ShapeKit::Shape("LeverHighlight", r, Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color(1, 0.85f, 0.2f, 0.8f),
+                                       kLeverPos - Vector3{0, 1.05f, 0});
+    trigger->switchchangerHighlighter = ring;
+    GameObject* sparks = ShapeKit::Point("LeverSparks", r, kLeverPos + Vector3{0, 0.4f, 0});
+    auto* burst = sparks->AddComponent<ParticleSystem>();
+    burst->set_loop(true);
+    burst->set_emissionRate(12.0f);
+    burst->set_startColor(Color(1, 0.9f, 0.3f, 1));
+    burst->set_startSize(0.06f);
+    trigger->particleobj = sparks;
+
+    const Vector3 arrowAt[kArrows] = {kTerminalPos + Vector3{0, 1.0f, 0}, kLeverPos + Vector3{0, 1.1f, 0},
+                                      Vector3{-0.5f, 3.0f, 17.0f}, Vector3{0, 4.2f, 11.5f},
+                                      kComputerPos + Vector3{0, 1.1f, 0}};
+    for (int i = 0; i < kArrows; ++i) site.arrows[static_cast<size_t>(i)] = Arrow("GuideArrow" + std::to_string(i), r, arrowAt[i], false);
+
+    BoxTool(site, r, pickButton, sound);
+    site.rain = Rain(r);
+    return site;
+}
+
+}  // namespace content

@@ -1,0 +1,352 @@
+#include "content/GameplayHud.h"
+
+#include "content/UiKit.h"
+#include "game/progression/AddXpParticles.h"
+#include "game/progression/CashMover.h"
+#include "game/progression/ProgressionSceneConfig.h"
+#include "game/progression/UIManager.h"
+#include "game/progression/XPManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/RuntimeAnimatorController.h"
+#include "platform/camera/TouchLookPad.h"
+#include "platform/camera/TouchStick.h"
+#include "platform/motion/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace content {
+
+using namespace engine;
+
+std::string GameplayHud::FieldButton(int column, int field)
+{
+    return std::string(column == 0 ? "PaperField" : "RecordField") + std::to_string(field);
+}
+
+std::string GameplayHud::GroomingToolButton(int tool) { return "GroomingTool" + std::to_string(tool); }
+
+namespace {
+
+using Hud = GameplayHud;
+
+// HUD canvases draw in this order, the fade panel last of all.
+constexpr int kHudOrder = 10;
+constexpr int kStoryOrder = 20;
+constexpr int kOverlayOrder = 30;
+
+constexpr const char* kFieldNames[Hud::kRecordFields] = {"Company", "Model", "Owner", "Weight", "Model year", "Colour"};
+constexpr const char* kToolNames[Hud::kGroomingTools] = {"BRUSH", "CONDITIONER", "CLOTH", "BUCKET"};
+
+Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size, Color color,
+                    const std::string& caption)
+{
+    Button* button = UiKit::Button(name, parent, anchor, position, {size, size}, color, caption, 22);
+    button->GetComponent<Image>()->set_sprite(UiKit::Badge(color, UiKit::kText, name));
+    return button;
+}
+
+// The on-screen stick on the left, the look pad on the right.
+GameObject* PlayerControls(Transform* group)
+{
+    RectTransform* controls = UiKit::Stretch("PlayerControls", group);
+    GameObject* go = controls->gameObject();
+    go->AddComponent<CanvasGroup>();
+    go->AddComponent<TouchStick>();
+    go->AddComponent<TouchLookPad>();
+    Image* ring = UiKit::Box("StickRing", controls->transform(), UiKit::kBottomLeft, {170, 170}, {220, 220},
+                             Color(1, 1, 1, 0.15f));
+    ring->set_sprite(UiKit::Badge(Color(1, 1, 1, 0.15f), Color(1, 1, 1, 0.4f), "StickRing"));
+    ring->set_raycastTarget(false);
+    Image* knob = UiKit::Box("StickKnob", ring->transform(), UiKit::kCenter, {0, 0}, {90, 90}, Color(1, 1, 1, 0.4f));
+    knob->set_sprite(UiKit::Badge(Color(1, 1, 1, 0.4f), Color(1, 1, 1, 0.6f), "StickKnob"));
+    knob->set_raycastTarget(false);
+    return go;
+}
+
+void RecordsPanel(Hud& hud, Transform* group)
+{
+    Image* panel = UiKit::Box(Hud::kRecordsPanel, group, UiKit::kCenter, {0, 10}, {980, 560}, UiKit::kPanel);
+    Transform* p = panel->transform();
+    UiKit::Label("RecordsTitle", p, UiKit::kTop, {0, -40}, {900, 50}, "DOCUMENT CHECK", 34, true);
+    UiKit::Label("PapersHeader", p, UiKit::kTop, {-150, -95}, {280, 40}, "PAPERS", 24, true);
+    UiKit::Label("RecordsHeader", p, UiKit::kTop, {250, -95}, {280, 40}, "RECORDS", 24, true);
+    for (int field = 0; field < Hud::kRecordFields; ++field) {
+        const float y = 130.0f - 62.0f * field;
+        UiKit::Label(std::string("FieldName") + std::to_string(field), p, UiKit::kCenter, {-390, y}, {180, 50},
+                     kFieldNames[field], 22);
+        for (int column = 0; column < 2; ++column) {
+            Image* face = UiKit::Box(Hud::FieldButton(column, field), p, UiKit::kCenter, {column == 0 ? -150.0f : 250.0f, y},
+                                     {340, 52}, Color(0.9f, 0.9f, 0.92f, 1.0f));
+            Button* button = face->gameObject()->AddComponent<Button>();
+            // Child 0 the match mark, child 1 the mismatch mark, then the value.
+            Image* match = UiKit::Box("Match", face->transform(), UiKit::kRight, {-24, 0}, {36, 36}, UiKit::kGo);
+            match->set_raycastTarget(false);
+            match->gameObject()->SetActive(false);
+            Image* mismatch = UiKit::Box("Mismatch", face->transform(), UiKit::kRight, {-24, 0}, {36, 36}, UiKit::kStop);
+            mismatch->set_raycastTarget(false);
+            mismatch->gameObject()->SetActive(false);
+            Text* value = UiKit::Label("Value", face->transform(), UiKit::kCenter, {-20, 0}, {280, 52}, "", 22);
+            value->set_color(Color(0.1f, 0.1f, 0.15f, 1.0f));
+            (column == 0 ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
+        }
+    }
+    Button* done = UiKit::Button(Hud::kRecordsDone, p, UiKit::kBottom, {0, 50}, {260, 70}, UiKit::kGo, "DONE", 30);
+    done->gameObject()->SetActive(false);
+    Button* close = UiKit::Button(Hud::kRecordsClose, p, UiKit::kTopRight, {-40, -40}, {56, 56}, UiKit::kStop, "X", 26);
+    hud.recordsPanel = panel->gameObject();
+    hud.recordsDone = done;
+    hud.recordsClose = close;
+    panel->gameObject()->SetActive(false);
+}
+
+void InGameHud(Hud& hud, Transform* parent)
+{
+    GameObject* canvas = UiKit::CanvasRoot(Hud::kHudCanvas, kHudOrder, parent);
+    canvas->SetActive(false);  // the start-up chain switches it on
+    RectTransform* group = UiKit::Stretch("HudGroup", canvas->transform());
+    group->gameObject()->AddComponent<CanvasGroup>()->set_alpha(0.0f);
+    Transform* g = group->transform();
+    hud.hudCanvas = canvas;
+    hud.hudGroup = group->gameObject();
+    hud.playerControls = PlayerControls(g);
+
+    hud.handButton = RoundButton(Hud::kHandButton, g, UiKit::kBottomRight, {-140, 170}, 150, UiKit::kAccent, "HAND");
+    hud.dogButton = RoundButton(Hud::kDogButton, g, UiKit::kBottomRight, {-320, 110}, 110, UiKit::kNeutral, "DOG");
+    hud.scannerButton = RoundButton(Hud::kScannerButton, g, UiKit::kBottomRight, {-320, 240}, 110, UiKit::kNeutral, "SCAN");
+    hud.recordsButton = RoundButton(Hud::kRecordsButton, g, UiKit::kBottomRight, {-320, 370}, 110, UiKit::kNeutral, "FILES");
+    // The box tool's own button: pick up, then put down.
+    hud.pickButton = RoundButton(Hud::kPickButton, g, UiKit::kBottomRight, {-140, 340}, 120, UiKit::kGo, "BOX");
+    for (const auto& button : {hud.handButton, hud.dogButton, hud.scannerButton, hud.recordsButton, hud.pickButton})
+        button->gameObject()->SetActive(false);
+
+    RectTransform* verdict = UiKit::Node(Hud::kVerdictPanel, g, UiKit::kBottom, {0, 110}, {620, 110});
+    hud.jailButton = UiKit::Button(Hud::kJailButton, verdict->transform(), UiKit::kCenter, {-160, 0}, {280, 96},
+                                   UiKit::kStop, "TO JAIL", 32);
+    hud.accessButton = UiKit::Button(Hud::kAccessButton, verdict->transform(), UiKit::kCenter, {160, 0}, {280, 96},
+                                     UiKit::kGo, "ACCESS", 32);
+    hud.verdictPanel = verdict->gameObject();
+    verdict->gameObject()->SetActive(false);
+
+    // The instruction bar: its first child carries the text; the toggle slides it up out of view and back.
+    Image* bar = UiKit::Box(Hud::kInstructionBar, g, UiKit::kTop, {0, -50}, {820, 70}, UiKit::kPanel);
+    hud.instructionText = UiKit::Label("InstructionText", bar->transform(), UiKit::kCenter, {0, 0}, {800, 64}, "", 24);
+    TweenAnimationSettings slide;
+    slide.type = TweenAnimationType::LocalMove;
+    slide.endValue = {0.0f, 90.0f, 0.0f};
+    slide.relative = true;
+    slide.duration = 0.3f;
+    slide.autoPlay = false;
+    bar->gameObject()->AddComponent<TweenAnimation>()->set_settings(slide);
+    hud.instructionBar = bar->gameObject();
+    hud.instructionToggle = RoundButton(Hud::kInstructionToggle, g, UiKit::kTop, {-470, -50}, 60, UiKit::kNeutral, "i");
+
+    Image* objective = UiKit::Box(Hud::kObjectivePanel, g, UiKit::kTopLeft, {210, -150}, {380, 90}, UiKit::kPanel);
+    hud.objectiveText = UiKit::Label("ObjectiveText", objective->transform(), UiKit::kCenter, {0, 0}, {360, 84}, "", 20);
+    hud.objectivePanel = objective->gameObject();
+    objective->gameObject()->SetActive(false);
+
+    hud.pauseButton = RoundButton(Hud::kPauseButton, g, UiKit::kTopRight, {-60, -60}, 80, UiKit::kPanel, "II");
+    hud.cashLabel = UiKit::Label("CashLabel", g, UiKit::kTopRight, {-220, -60}, {200, 50}, "", 28, true);
+
+    Image* grooming = UiKit::Box(Hud::kGroomingPanel, g, UiKit::kBottom, {0, 60}, {900, 100}, Color::clear());
+    for (int tool = 0; tool < Hud::kGroomingTools; ++tool)
+        hud.groomingTools[static_cast<size_t>(tool)] =
+            UiKit::Button(Hud::GroomingToolButton(tool), grooming->transform(), UiKit::kCenter, {-330.0f + 220.0f * tool, 0},
+                          {200, 84}, UiKit::kNeutral, kToolNames[tool], 22);
+    hud.groomingPanel = grooming->gameObject();
+    grooming->gameObject()->SetActive(false);
+
+    RecordsPanel(hud, g);
+}
+
+std::shared_ptr<RuntimeAnimatorController> DialogueAnimations()
+{
+    auto controller = RuntimeAnimatorController::Create("DialoguePanel");
+    controller->AddInt("state");
+    controller->AddState("Showing", 0.2f, false);
+    controller->AddState("Closing", 0.2f, false);
+    controller->AddTransition("Showing", "Closing", {{AnimatorConditionMode::Equals, "state", 1}}, 0.1f);
+    controller->AddTransition("Closing", "Showing", {{AnimatorConditionMode::Equals, "state", 0}}, 0.1f);
+    return controller;
+}
+
+void StoryCanvas(Hud& hud, Transform* parent)
+{
+    GameObject* canvas = UiKit::CanvasRoot("StoryCanvas", kStoryOrder, parent);
+    Transform* c = canvas->transform();
+    hud.storyCanvas = canvas;
+
+    Image* video = UiKit::Panel(Hud::kVideoScreen, c, Color::black());
+    hud.videoScreen = video->gameObject();
+    video->gameObject()->SetActive(false);
+
+    // Children by index: 0 portrait, 1 name, 2 the mark shown while a line is up, 3 the line; then next.
+    RectTransform* container = UiKit::Stretch("DialogueContainer", c);
+    Image* panel = UiKit::Box(Hud::kDialoguePanel, container->transform(), UiKit::kBottom, {0, 130}, {1040, 220}, UiKit::kPanel);
+    Transform* p = panel->transform();
+    UiKit::Box("Portrait", p, UiKit::kLeft, {110, 0}, {150, 150}, Color::white());
+    Text* speaker = UiKit::Label("Speaker", p, UiKit::kTopLeft, {330, -34}, {400, 44}, "", 28, true);
+    speaker->set_color(UiKit::kAccent);
+    speaker->set_alignment(TextAnchor::MiddleLeft);
+    Image* typing = UiKit::Box("LineMark", p, UiKit::kBottomRight, {-40, 40}, {24, 24}, UiKit::kAccent);
+    typing->set_raycastTarget(false);
+    Text* line = UiKit::Label("Line", p, UiKit::kCenter, {80, -10}, {780, 120}, "", 26);
+    line->set_alignment(TextAnchor::UpperLeft);
+    hud.dialogueNext = UiKit::Button(Hud::kDialogueNext, p, UiKit::kBottomRight, {-120, 40}, {150, 56}, UiKit::kGo, "NEXT", 24);
+    panel->gameObject()->AddComponent<Animator>()->set_runtimeAnimatorController(DialogueAnimations());
+    hud.dialogueContainer = container->gameObject();
+    hud.dialoguePanel = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+    container->gameObject()->SetActive(false);
+
+    hud.skipButton = UiKit::Button(Hud::kSkipButton, c, UiKit::kTopRight, {-130, -160}, {200, 64}, UiKit::kPanel, "SKIP >>", 26);
+    hud.skipButton->gameObject()->SetActive(false);
+
+    Text* subtitle = UiKit::Label(Hud::kSubtitle, c, UiKit::kBottom, {0, 70}, {1100, 70}, "", 30, true);
+    subtitle->set_richText(true);
+    hud.subtitle = subtitle->gameObject();
+    subtitle->gameObject()->SetActive(false);
+}
+
+// A result panel: title, experience bar and label, achievement bar and
+// level, next / restart / home, and the burst's spawn and target points.
+struct ResultPanel {
+    GameObject* panel;
+    Slider* xpBar;
+    Slider* achievementBar;
+    Text* total;
+    Transform* spawn;
+    Transform* target;
+};
+
+ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* title, Color titleColor, int slot)
+{
+    Image* panel = UiKit::Panel(name, overlay, Color(0.05f, 0.07f, 0.12f, 0.9f));
+    Transform* p = panel->transform();
+    UiKit::Label("ResultTitle", p, UiKit::kCenter, {0, 220}, {900, 90}, title, 64, true)->set_color(titleColor);
+    UiKit::Label("XpCaption", p, UiKit::kCenter, {-380, 100}, {200, 40}, "EXPERIENCE", 22);
+    Slider* xpBar = UiKit::Slider("XpBar", p, UiKit::kCenter, {40, 100}, {560, 30}, 0.0f, ProgressionSceneConfig::kXpBarMax);
+    xpBar->set_interactable(false);
+    Text* total = UiKit::Label("XpTotal", p, UiKit::kCenter, {400, 100}, {160, 40}, "0", 28, true);
+    UiKit::Label("AchievementCaption", p, UiKit::kCenter, {-380, 40}, {200, 40}, "RANK", 22);
+    Slider* achievement = UiKit::Slider("AchievementBar", p, UiKit::kCenter, {40, 40}, {560, 20}, 0.0f,
+                                        ProgressionSceneConfig::kAchievementBarMax);
+    achievement->set_interactable(false);
+
+    const std::string panelName = name;
+    hud.nextButtons[static_cast<size_t>(slot)] =
+        UiKit::Button(Hud::NextButton(panelName), p, UiKit::kCenter, {0, -90}, {320, 90}, UiKit::kGo, "NEXT", 36);
+    hud.restartButtons[static_cast<size_t>(slot)] =
+        UiKit::Button(Hud::RestartButton(panelName), p, UiKit::kCenter, {-260, -220}, {240, 76}, UiKit::kNeutral, "RESTART", 26);
+    hud.homeButtons[static_cast<size_t>(slot)] =
+        UiKit::Button(Hud::HomeButton(panelName), p, UiKit::kCenter, {260, -220}, {240, 76}, UiKit::kPanel, "HOME", 26);
+
+    // The burst flies from under the title to the experience total; both
+    // points sit at the panel's centre and are placed by their transforms,
+    // the space the icons move in.
+    RectTransform* spawn = UiKit::Node("RewardSpawn", p, UiKit::kCenter, {0, 0}, {10, 10});
+    spawn->transform()->set_localPosition({0.0f, 160.0f, 0.0f});
+    RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
+    target->transform()->set_localPosition({400.0f, 100.0f, 0.0f});
+    panel->gameObject()->SetActive(false);
+    return {panel->gameObject(), xpBar, achievement, total, spawn->transform(), target->transform()};
+}
+
+Prefab RewardIcon()
+{
+    return Prefab{"RewardIcon", [] {
+                      RectTransform* icon = RectTransform::Create("RewardIcon");
+                      icon->set_sizeDelta({36, 36});
+                      auto* image = icon->gameObject()->AddComponent<Image>();
+                      image->set_sprite(UiKit::Badge(UiKit::kAccent, Color(1.0f, 0.95f, 0.6f), "RewardIcon"));
+                      image->set_raycastTarget(false);
+                      icon->gameObject()->AddComponent<CashMover>()->speedFactor = ProgressionSceneConfig::kRewardIconSpeed;
+                      return icon->gameObject();
+                  }};
+}
+
+void Overlay(Hud& hud, GameObject* ui, Transform* parent)
+{
+    GameObject* canvas = UiKit::CanvasRoot("OverlayCanvas", kOverlayOrder, parent);
+    Transform* c = canvas->transform();
+    hud.overlay = canvas;
+
+    ResultPanel complete = Result(hud, c, Hud::kCompletePanel, "LEVEL COMPLETE", UiKit::kAccent, 0);
+    ResultPanel fail = Result(hud, c, Hud::kFailPanel, "LEVEL FAILED", UiKit::kStop, 1);
+    hud.completePanel = complete.panel;
+    hud.failPanel = fail.panel;
+
+    Image* pause = UiKit::Panel(Hud::kPausePanel, c, Color(0.05f, 0.07f, 0.12f, 0.85f));
+    Transform* pp = pause->transform();
+    UiKit::Label("PauseTitle", pp, UiKit::kCenter, {0, 230}, {900, 90}, "PAUSED", 64, true);
+    hud.resumeButton = UiKit::Button(Hud::kResumeButton, pp, UiKit::kCenter, {0, 110}, {320, 90}, UiKit::kGo, "RESUME", 36);
+    const std::string pauseName = Hud::kPausePanel;
+    hud.nextButtons[2] = {};
+    hud.restartButtons[2] =
+        UiKit::Button(Hud::RestartButton(pauseName), pp, UiKit::kCenter, {-260, -220}, {240, 76}, UiKit::kNeutral, "RESTART", 26);
+    hud.homeButtons[2] =
+        UiKit::Button(Hud::HomeButton(pauseName), pp, UiKit::kCenter, {260, -220}, {240, 76}, UiKit::kPanel, "HOME", 26);
+    UiKit::Label("MusicLabel", pp, UiKit::kCenter, {-360, 10}, {200, 44}, "Music", 26);
+    hud.musicSlider = UiKit::Slider("MusicSlider", pp, UiKit::kCenter, {0, 10}, {420, 28}, 0.0f,
+                                    ProgressionSceneConfig::kVolumeSliderMax);
+    UiKit::Label("EffectsLabel", pp, UiKit::kCenter, {-360, -70}, {200, 44}, "Effects", 26);
+    hud.effectsSlider = UiKit::Slider("EffectsSlider", pp, UiKit::kCenter, {0, -70}, {420, 28}, 0.0f,
+                                      ProgressionSceneConfig::kVolumeSliderMax);
+    hud.muteMusic = UiKit::Toggle("MuteMusic", pp, UiKit::kCenter, {330, 10}, "Mute");
+    hud.muteEffects = UiKit::Toggle("MuteEffects", pp, UiKit::kCenter, {330, -70}, "Mute");
+    hud.pausePanel = pause->gameObject();
+    pause->gameObject()->SetActive(false);
+
+    GameObject* loading = UiKit::LoadingScreen(c, ProgressionSceneConfig::kCountingSliderMax, "Loading the next shift...");
+    Image* fade = UiKit::Panel("FadingPanel", c, Color(0, 0, 0, 0));
+    fade->gameObject()->SetActive(false);
+
+    auto* xp = ui->AddComponent<XPManager>();
+    xp->XPBar = {complete.xpBar, fail.xpBar};
+    xp->AchievmentBar = {complete.achievementBar, fail.achievementBar};
+    xp->XpCountText = {complete.total, fail.total};
+    xp->AchievementLevelText = UiKit::Label("RankLevel", complete.panel->transform(), UiKit::kCenter, {400, 40}, {200, 40},
+                                            "", 22, true);
+    hud.xp = xp;
+
+    auto* particles = ui->AddComponent<AddXpParticles>();
+    particles->XpPrefeb = RewardIcon();
+    particles->SpawnPointLevelComplete = complete.spawn;
+    particles->SpawnPointLevelFailed = fail.spawn;
+    particles->SecondPositionLevelComplete = complete.target;
+    particles->SecondPositionLevelFailed = fail.target;
+    particles->delayTime = ProgressionSceneConfig::kRewardIconDelay;
+    particles->HowMuchPartilce = ProgressionSceneConfig::kRewardIcons;
+
+    auto* manager = ui->AddComponent<UIManager>();
+    manager->canvas = hud.hudCanvas;
+    manager->UiCanvas = canvas;
+    manager->canvasGroup = hud.hudGroup->GetComponent<CanvasGroup>();
+    manager->PlayerControls = hud.playerControls;
+    manager->FadingPanel = fade->gameObject();
+    manager->LoadingScreen = loading;
+    // The overlay canvas needs no camera of its own here; the object stands
+    // for it so the HUD can switch it like the other screens.
+    manager->uiCamera = GameObject::Create("UiCamera", ui->transform());
+    manager->uiCamera->SetActive(false);
+    manager->controlfreekPenal = hud.playerControls->GetComponent<CanvasGroup>();
+    manager->ObjectiveCompletePanel = complete.panel;
+    manager->ObjectiveFailPanel = fail.panel;
+    manager->cash = {hud.cashLabel};
+    manager->pauseScreen = hud.pausePanel;
+    manager->XPM = xp;
+    hud.ui = manager;
+}
+
+}  // namespace
+
+GameplayHud GameplayHud::Build(Transform* parent)
+{
+    GameplayHud hud;
+    GameObject* ui = GameObject::Create("GameplayUI", parent);
+    InGameHud(hud, ui->transform());
+    StoryCanvas(hud, ui->transform());
+    Overlay(hud, ui, ui->transform());
+    return hud;
+}
+
+}  // namespace content

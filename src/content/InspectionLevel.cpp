@@ -1,0 +1,202 @@
+#include "content/InspectionLevel.h"
+
+#include <memory>
+
+#include "content/GameAssets.h"
+#include "content/GameplayContext.h"
+#include "content/ShapeKit.h"
+#include "content/UiKit.h"
+#include "game/checkpoint/OnTriggerEnters.h"
+#include "game/checkpoint/TaskManager.h"
+#include "game/story/ActiveInActiveEvent.h"
+#include "game/story/DialogAction.h"
+#include "game/story/HumanBehaviour.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+const JsonValue& DriverEntry(int level)
+{
+    static const JsonValue kNone;
+    for (const JsonValue& driver : GameAssets::current().records().Get("drivers").AsArray())
+        if (driver.Get("level").AsInt(-1) == level) return driver;
+    return kNone;
+}
+
+std::vector<Dialoague> Exchange(int level)
+{
+    std::vector<Dialoague> lines;
+    for (const JsonValue& entry : GameAssets::current().dialogue().Get("exchanges").AsArray()) {
+        if (entry.Get("level").AsInt(-1) != level) continue;
+        for (const JsonValue& line : entry.Get("lines").AsArray()) lines.push_back(Dialoague{line.AsString(), {}, {}});
+    }
+    return lines;
+}
+
+// The vehicles behind the inspected one, from the data file's queue.
+void Queue(Transform* level, int levelIndex)
+{
+    const auto& queue = GameAssets::current().records().Get("queue").AsArray();
+    const Color paints[] = {Color(0.55f, 0.55f, 0.6f, 1), Color(0.95f, 0.8f, 0.15f, 1), Color(0.4f, 0.25f, 0.15f, 1)};
+    for (size_t i = 0; i < queue.size() && i < 2; ++i) {
+        VehicleSpec spec;
+        spec.name = "Level" + std::to_string(levelIndex) + "Queue" + std::to_string(i);
+        spec.queueSlot = static_cast<int>(i) + 1;
+        spec.paint = paints[(static_cast<size_t>(levelIndex) + i) % std::size(paints)];
+        spec.record = static_cast<int>(queue[i].Get("record").AsInt());
+        CheckpointVehicle::Build(level, spec);
+    }
+}
+
+}  // namespace
+
+std::string InspectionLevel::VehicleName(int level) { return "Level" + std::to_string(level) + "Vehicle"; }
+
+InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, const InspectionSpec& spec)
+{
+    InspectionParts parts;
+    const JsonValue& data = DriverEntry(spec.level);
+    parts.record = static_cast<int>(data.Get("record").AsInt());
+    parts.criminal = data.Get("criminal").AsBool();
+    parts.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
+    parts.driverName = data.Get("name").AsString();
+    Transform* l = level->transform();
+
+    level->AddComponent<TaskManager>()->StartPoint = ShapeKit::Point("StartPoint", l, SiteLayout::kPlayerStart)->transform();
+
+    VehicleSpec vehicle;
+    vehicle.name = VehicleName(spec.level);
+    vehicle.truck = spec.truck;
+    vehicle.paint = spec.paint;
+    vehicle.inspected = true;
+    vehicle.record = parts.record;
+    vehicle.criminal = parts.criminal;
+    vehicle.weaponSpot = parts.weaponSpot;
+    vehicle.weaponInLoad = spec.weaponInLoad;
+    parts.vehicle = CheckpointVehicle::Build(l, vehicle);
+    Queue(l, spec.level);
+    // The box tool hides the load's highlights while a box is carried.
+    for (const auto& box : parts.vehicle.boxes)
+        if (Transform* highlight = box->transform()->Find("Highlight")) c.site.boxTool->boxhighlighter.push_back(highlight->gameObject());
+
+    // The outcome at the end of the vehicle's road is the level's.
+    auto* objective = level->AddComponent<Objective>();
+    Ref<Objective> goal = objective;
+    parts.vehicle.detector->IscriminalEvent.AddListener([goal] {
+        if (goal) goal->ObjectiveComplete();
+    });
+    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
+        if (goal) goal->ObjectiveFailed();
+    });
+    parts.objective = objective;
+
+    // The driver speaks a few lines as the vehicle pulls up at the station.
+    GameObject* driver = parts.vehicle.driverObject.get();
+    auto* speaker = driver->AddComponent<HumanBehaviour>();
+    speaker->playerName = parts.driverName;
+    speaker->playerImage = UiKit::Badge(spec.paint, UiKit::kText, parts.driverName);
+    auto* talk = driver->AddComponent<DialogAction>();
+    talk->Dialogues = Exchange(spec.level);
+    talk->behaviour = speaker;
+    talk->EndWithDefaultAction = false;
+    auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
+    arrival->tags = {CheckpointSite::kStationTag};
+    Ref<DialogAction> conversation = talk;
+    auto spoken = std::make_shared<bool>(false);
+    arrival->Triggerenter.AddListener([conversation, spoken] {
+        if (*spoken || !conversation) return;
+        *spoken = true;
+        conversation->RunDialog();
+    });
+
+    // The level's start: the terminal first, the rest of the HUD as this level needs it.
+    Ref<GameObject> self = level;
+    const GameplayHud& hud = c.hud;
+    const CheckpointSite& site = c.site;
+    Ref<InstructionManager> bar = c.instructions;
+    const std::string objectiveText = GameAssets::current().LevelObjective(0, spec.level);
+    const bool alone = spec.verdictButtonsAlone;
+    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone] {
+        for (size_t i = 0; i < site.arrows.size(); ++i)
+            if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
+        hud.verdictPanel->SetActive(alone);
+        hud.jailButton->gameObject()->SetActive(!alone);
+        hud.accessButton->gameObject()->SetActive(!alone);
+        if (bar) {
+            bar->ObjectiveCall(objectiveText);
+            bar->CurrentInstruction("Mark your attendance at the terminal.");
+        }
+    });
+    Ref<GameObject> leverArrow = site.arrows[1];
+    site.terminal->eventcall.AddListener([self, bar, leverArrow] {
+        if (!self || !self->activeInHierarchy()) return;
+        if (bar) bar->CurrentInstruction("Pull the barrier lever.");
+        if (leverArrow) leverArrow->SetActive(true);
+    });
+    return parts;
+}
+
+std::vector<GuideStep> InspectionLevel::Arrival(int level)
+{
+    const bool truck = level == 4 || level == 7;
+    const std::string vehicle = VehicleName(level);
+    using K = GuideStep::Kind;
+    return {
+        {K::Interact, CheckpointSite::kTerminal, "", SiteLayout::kAtTerminal, 0, false, "mark attendance at the terminal"},
+        {K::Interact, CheckpointSite::kLever, "", SiteLayout::kAtLever, 0, false, "pull the barrier lever"},
+        {K::WaitUntilNear, vehicle, "", {0, 0, CheckpointVehicle::StopZ(truck)}, 0, false,
+         "wait for the vehicle at the station"},
+        {K::Interact, CheckpointVehicle::DoorName(vehicle), "", SiteLayout::kAtDriver, 0, false, "open the driver's door"},
+    };
+}
+
+GuideStep InspectionLevel::LookAtDriver(int level, const std::string& note)
+{
+    return {GuideStep::Kind::LookAt, CheckpointVehicle::DriverName(VehicleName(level)), "", SiteLayout::kAtDriver, 0, false,
+            note};
+}
+
+GuideStep InspectionLevel::AddressDriver(int level, const std::string& note)
+{
+    return {GuideStep::Kind::Interact, CheckpointVehicle::DriverName(VehicleName(level)), "", SiteLayout::kAtDriver, 0,
+            false, note};
+}
+
+std::vector<GuideStep> InspectionLevel::SearchLoad(const std::string& truck, int spot)
+{
+    using K = GuideStep::Kind;
+    return {
+        {K::LookAt, CheckpointVehicle::BoxName(truck, 0), "", SiteLayout::kAtCarRear, 0, false, "look at a box on the truck"},
+        {K::Press, GameplayHud::kPickButton, "", {}, 0, false, "pick the box up"},
+        {K::LookAt, CheckpointSite::DropSpotName(spot), "", SiteLayout::kAtDropSpots, 0, false, "look at a drop spot"},
+        {K::Press, GameplayHud::kPickButton, "", {}, 0, false, "put the box down"},
+        {K::Wait, "", "", {}, 1.5f, false, "let the box settle and open"},
+    };
+}
+
+int InspectionLevel::WeaponSpot(int level) { return static_cast<int>(DriverEntry(level).Get("weaponSpot").AsInt()); }
+
+GuideStep InspectionLevel::Verdict(bool criminal)
+{
+    const char* jail = GameplayHud::kJailButton;
+    const char* access = GameplayHud::kAccessButton;
+    return {GuideStep::Kind::Verdict, criminal ? jail : access, criminal ? access : jail, {}, 0, true, "give the verdict"};
+}
+
+LevelGuide InspectionLevel::Guide(int level, std::vector<GuideStep> steps)
+{
+    LevelGuide guide;
+    guide.mode = 0;
+    guide.level = level;
+    guide.hasVerdict = true;
+    guide.criminal = DriverEntry(level).Get("criminal").AsBool();
+    guide.steps = std::move(steps);
+    guide.steps.push_back(Verdict(guide.criminal));
+    guide.steps.push_back({GuideStep::Kind::WaitForEnd, "", "", {}, 0, false, "the vehicle reaches the end of its road"});
+    return guide;
+}
+
+}  // namespace content

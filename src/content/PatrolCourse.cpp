@@ -1,0 +1,189 @@
+#include "content/PatrolCourse.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/GameAssets.h"
+#include "content/GameplayContext.h"
+#include "content/LevelAtmosphere.h"
+#include "content/ShapeKit.h"
+#include "game/checkpoint/Objective.h"
+#include "game/checkpoint/OnTriggerEnters.h"
+#include "game/progression/UIManager.h"
+#include "game/story/ActiveInActiveEvent.h"
+#include "game/story/DelayEvent.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Mathf.h"
+#include "platform/motion/PathFollower.h"
+#include "platform/motion/WaypointPath.h"
+
+namespace content {
+
+using namespace engine;
+
+std::string PatrolCourse::GateName(int level, int gate)
+{
+    return "Patrol" + std::to_string(level) + "Gate" + std::to_string(gate);
+}
+
+std::string PatrolCourse::RunnerName(int level) { return "Patrol" + std::to_string(level) + "Runner"; }
+
+namespace {
+
+constexpr Color kAsphalt{0.2f, 0.2f, 0.22f, 1.0f};
+constexpr Color kGate{0.1f, 0.75f, 0.95f, 1.0f};
+constexpr Color kRamp{0.85f, 0.55f, 0.2f, 1.0f};
+constexpr float kGateWidth = 9.0f;
+
+GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
+{
+    GameObject* gate = ShapeKit::Point(name, parent, at);
+    for (float side : {-1.0f, 1.0f})
+        ShapeKit::Shape("Post", gate->transform(), Shape::Box, {0.3f, 4, 0.3f}, kGate, {side * kGateWidth / 2, 2, 0});
+    GameObject* banner = ShapeKit::Shape("Banner", gate->transform(), Shape::Box, {kGateWidth, 0.6f, 0.2f}, kGate, {0, 4, 0});
+    banner->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kGate * 0.5f;
+    ShapeKit::TriggerBox(gate, {kGateWidth, 4, 2}, {0, 2, 0});
+    gate->SetActive(false);
+    return gate;
+}
+
+// A ramp rising towards +z whose top face starts on the road at `foot`; the
+// car motor finds it by the word "Ramp" in its name.
+void Ramp(Transform* parent, const std::string& name, Vector3 foot, float degrees)
+{
+    constexpr float kLength = 8.0f, kWidth = 7.0f, kThickness = 0.4f;
+    const float a = degrees * Mathf::Deg2Rad;
+    const Vector3 centre{foot.x, 0.5f * kLength * std::sin(a) - 0.5f * kThickness * std::cos(a),
+                         foot.z + 0.5f * kLength * std::cos(a) + 0.5f * kThickness * std::sin(a)};
+    GameObject* ramp = ShapeKit::SolidBox(name, parent, {kWidth, kThickness, kLength}, kRamp, centre);
+    ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0, 0));
+}
+
+GameObject* Runner(Transform* parent, const PatrolSpec& spec)
+{
+    GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(spec.level), parent, spec.runnerStart);
+    const Color paint{0.15f, 0.15f, 0.15f, 1.0f};
+    ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paint, {0, 0.7f, 0});
+    ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, Color(0.6f, 0.05f, 0.05f, 1), {0, 1.3f, -0.2f});
+    ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
+    auto* road = ShapeKit::Point(PatrolCourse::RunnerName(spec.level) + "Road", parent)->AddComponent<WaypointPath>();
+    road->SetPoints({spec.runnerStart, spec.runnerStart + Vector3{0, 0, 520}});
+    auto* follower = car->AddComponent<PathFollower>();
+    follower->set_path(road);
+    follower->set_speed(spec.runnerSpeed);
+    follower->set_moveOnStart(true);
+    car->SetActive(false);
+    return car;
+}
+
+}  // namespace
+
+void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec& spec)
+{
+    Transform* l = level->transform();
+    auto* objective = level->AddComponent<Objective>();
+    ShapeKit::Shape("Highway", l, Shape::Box, {14, 0.02f, 640}, kAsphalt, {kHighwayX, 0.01f, 260});
+    for (int i = 0; i < 64; ++i)
+        ShapeKit::Shape("HighwayMark", l, Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
+                        {kHighwayX, 0.02f, -50.0f + 10.0f * i});
+    for (size_t i = 0; i < spec.ramps.size(); ++i)
+        Ramp(l, "PatrolRamp" + std::to_string(i), spec.ramps[i].first, spec.ramps[i].second);
+
+    // The course in order: each target shows when the one before is passed;
+    // the last one (the runner, when there is one) completes the level.
+    GameObject* course = ShapeKit::Point("Course", l);
+    std::vector<Ref<GameObject>> targets;
+    for (size_t i = 0; i < spec.gates.size(); ++i)
+        targets.emplace_back(Gate(course->transform(), GateName(spec.level, static_cast<int>(i)), spec.gates[i]));
+    if (spec.runner) targets.emplace_back(Runner(course->transform(), spec));
+
+    // The clock: when it runs out first, the level is failed and the course goes.
+    GameObject* clock = ShapeKit::Point("Clock", l);
+    auto* timer = clock->AddComponent<DelayEvent>();
+    Ref<Objective> goal = objective;
+    Ref<GameObject> courseRef = course;
+    Ref<GameObject> clockRef = clock;
+    timer->CallEvent.AddListener([goal, courseRef] {
+        if (courseRef) courseRef->SetActive(false);
+        if (goal) goal->ObjectiveFailed();
+    });
+    for (size_t i = 0; i < targets.size(); ++i) {
+        auto* passage = targets[i]->AddComponent<OnTriggerEnters>();
+        passage->tags = {PatrolRig::kCarTag};
+        Ref<GameObject> self = targets[i];
+        Ref<GameObject> next = i + 1 < targets.size() ? targets[i + 1] : Ref<GameObject>();
+        const bool last = i + 1 == targets.size();
+        passage->Triggerenter.AddListener([self, next, last, goal, clockRef] {
+            if (!self || !self->activeInHierarchy()) return;
+            self->SetActive(false);
+            if (next) next->SetActive(true);
+            if (!last) return;
+            if (clockRef) clockRef->SetActive(false);
+            if (goal) goal->ObjectiveComplete();
+        });
+    }
+
+    if (spec.night) {
+        auto* atmosphere = level->AddComponent<LevelAtmosphere>();
+        atmosphere->sky = c.levels->Sky.size() > 1 ? c.levels->Sky[1] : MaterialRef();
+        atmosphere->sun = c.levels->LG;
+        atmosphere->intensity = 0.15f;
+    }
+
+    // The patrol car takes the inspector's place at the start of the course.
+    const GameplayHud& hud = c.hud;
+    const CheckpointSite& site = c.site;
+    const PatrolRig& rig = c.patrol;
+    Ref<GameManager> game = c.game;
+    Ref<GameObject> player = c.player;
+    Ref<InstructionManager> bar = c.instructions;
+    Ref<DelayEvent> countdown = timer;
+    Ref<GameObject> first = targets.empty() ? Ref<GameObject>() : targets.front();
+    const std::string objectiveText = GameAssets::current().LevelObjective(1, spec.level);
+    const float limit = spec.timeLimit;
+    const bool rain = spec.rain;
+    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
+        [hud, site, rig, game, player, bar, countdown, first, objectiveText, limit, rain] {
+            for (const auto& arrow : site.arrows)
+                if (arrow) arrow->SetActive(false);
+            hud.verdictPanel->SetActive(false);
+            if (player) player->SetActive(false);
+            rig.Start({kHighwayX, 0.8f, kStartZ}, 0.0f);
+            if (hud.ui) hud.ui->carControls(true);
+            if (game) game->AudioListnerState(1);
+            if (site.rain) {
+                site.rain->SetActive(rain);
+                if (auto* drops = site.rain->GetComponent<ParticleSystem>(); drops && rain) drops->Play();
+                site.rain->transform()->set_position({kHighwayX, 14, 40});
+            }
+            if (first) first->SetActive(true);
+            if (bar) {
+                bar->ObjectiveCall(objectiveText);
+                bar->CurrentInstruction("Drive through the gates with the arrow keys before time runs out.");
+            }
+            if (countdown) countdown->CallDelay(limit);
+        });
+}
+
+LevelGuide PatrolCourse::Guide(const PatrolSpec& spec)
+{
+    LevelGuide guide;
+    guide.mode = 1;
+    guide.level = spec.level;
+    guide.hasVerdict = true;
+    const size_t count = spec.gates.size() + (spec.runner ? 1 : 0);
+    for (size_t i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const bool chase = spec.runner && last;
+        GuideStep step;
+        step.kind = GuideStep::Kind::DriveThrough;
+        step.target = chase ? RunnerName(spec.level) : GateName(spec.level, static_cast<int>(i));
+        step.decisive = last;
+        step.note = chase ? "catch the fleeing car" : "drive through gate " + std::to_string(i + 1);
+        guide.steps.push_back(step);
+    }
+    guide.steps.push_back({GuideStep::Kind::WaitForEnd, "", "", {}, 0, false, "the course is over"});
+    return guide;
+}
+
+}  // namespace content

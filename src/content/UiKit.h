@@ -1,0 +1,84 @@
+#pragma once
+// Building blocks of the game's screens: canvases laid out for 1280 x 720
+// and scaled to any screen, boxes, labels, buttons, sliders, toggles, text
+// entries, loading screens and generated pictures. Positions are canvas
+// units from the anchor; every node is centred on its position.
+#include <functional>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace content {
+
+class UiKit {
+public:
+    static constexpr engine::Vector2 kReferenceResolution{1280.0f, 720.0f};
+    static constexpr const char* kLoadingScreen = "LoadingScreen";
+
+    // Anchors within the parent's rectangle.
+    static constexpr engine::Vector2 kCenter{0.5f, 0.5f};
+    static constexpr engine::Vector2 kTop{0.5f, 1.0f};
+    static constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+    static constexpr engine::Vector2 kLeft{0.0f, 0.5f};
+    static constexpr engine::Vector2 kRight{1.0f, 0.5f};
+    static constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+    static constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+    static constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
+    static constexpr engine::Vector2 kBottomRight{1.0f, 0.0f};
+
+    // The palette of the game's screens.
+    static constexpr engine::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
+    static constexpr engine::Color kAccent{0.95f, 0.7f, 0.15f, 1.0f};
+    static constexpr engine::Color kGo{0.2f, 0.65f, 0.3f, 1.0f};
+    static constexpr engine::Color kStop{0.8f, 0.2f, 0.2f, 1.0f};
+    static constexpr engine::Color kNeutral{0.25f, 0.4f, 0.65f, 1.0f};
+    static constexpr engine::Color kText{0.96f, 0.96f, 0.96f, 1.0f};
+
+    // A screen-space canvas at the root of the scene (or under `parent`).
+    static engine::GameObject* CanvasRoot(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
+
+    static engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size);
+    // Fills the parent, `inset` units in from each edge.
+    static engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent, float inset = 0.0f);
+    static engine::Image* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size, engine::Color color);
+    // A full-parent panel with a background colour.
+    static engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Color color);
+    // Labels let the pointer through.
+    static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size, const std::string& text, int fontSize,
+                               bool bold = false);
+    static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                  engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                  const std::string& caption, int fontSize = 26);
+    // A horizontal slider with a fill and a handle.
+    static engine::Slider* Slider(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                  engine::Vector2 position, engine::Vector2 size, float minValue, float maxValue);
+    // A box with a check mark and a caption to its right.
+    static engine::Toggle* Toggle(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                  engine::Vector2 position, const std::string& caption);
+    static engine::InputField* InputField(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                          engine::Vector2 position, engine::Vector2 size, const std::string& placeholder);
+    // A full-parent loading screen, inactive: child 0 its backdrop and title,
+    // child 1 a slider from 0 to `sliderMax`, child 2 the percentage label.
+    static engine::GameObject* LoadingScreen(engine::Transform* parent, float sliderMax, const std::string& title);
+
+    // A picture of `width` x `height` pixels, each coloured by `pixel(x, y)` (row 0 at the bottom).
+    static engine::SpriteRef Picture(int width, int height, const std::function<engine::Color(int, int)>& pixel,
+                                     const std::string& name);
+    // A round badge in `fill` with a ring of `ring`.
+    static engine::SpriteRef Badge(engine::Color fill, engine::Color ring, const std::string& name);
+};
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#include "content/levels/BodyScannerLevel.h"
+
+#include "content/DriverScan.h"
+#include "content/GameplayContext.h"
+#include "content/InspectionLevel.h"
+
+namespace content {
+
+using namespace engine;
+
+void BodyScannerLevel::Build(GameplayContext& context, GameObject* level)
+{
+    InspectionSpec spec;
+    spec.level = kIndex;
+    spec.paint = Color(0.4f, 0.1f, 0.15f, 1.0f);
+    InspectionParts parts = InspectionLevel::Build(context, level, spec);
+    DriverScan::Build(context, level, kIndex, parts.vehicle, DriverScan::Scanner::Body, parts.criminal);
+}
+
+LevelGuide BodyScannerLevel::Guide()
+{
+    using K = GuideStep::Kind;
+    std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
+    // Looking at the driver neither shows nor hides the hand button here: it
+    // is still up from the door just looked at.
+    steps.push_back(InspectionLevel::AddressDriver(kIndex, "ask the driver through the body scanner"));
+    steps.push_back({K::WaitActive, GameplayHud::kVerdictPanel, "", {}, 0, false, "watch the body scan"});
+    return InspectionLevel::Guide(kIndex, std::move(steps));
+}
+
+}  // namespace content
