@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameAssets.h"
 #include "content/ShapeKit.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -192,6 +193,24 @@ GameObject* Rain(Transform* parent)
     return rain;
 }
 
+// The vehicles behind the inspected one, from the data file's queue.
+GameObject* Queue(Transform* parent)
+{
+    GameObject* queue = ShapeKit::Point("Queue", parent);
+    const auto& list = GameAssets::current().records().Get("queue").AsArray();
+    const Color paints[] = {Color(0.55f, 0.55f, 0.6f, 1), Color(0.95f, 0.8f, 0.15f, 1), Color(0.4f, 0.25f, 0.15f, 1)};
+    for (size_t i = 0; i < list.size() && i < 2; ++i) {
+        VehicleSpec spec;
+        spec.name = "QueueVehicle" + std::to_string(i);
+        spec.queueSlot = static_cast<int>(i) + 1;
+        spec.paint = paints[i % std::size(paints)];
+        spec.record = static_cast<int>(list[i].Get("record").AsInt());
+        CheckpointVehicle::Build(queue->transform(), spec);
+    }
+    queue->SetActive(false);
+    return queue;
+}
+
 }  // namespace
 
 CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, SoundManager* sound)
@@ -241,6 +260,7 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
 
     BoxTool(site, r, pickButton, sound);
     site.rain = Rain(r);
+    site.queue = Queue(r);
     return site;
 }
 

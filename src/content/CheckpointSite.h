@@ -7,6 +7,7 @@
 // drop spots and weapon pointers, the rain, and the fenced yard.
 #include <array>
 
+#include "content/CheckpointVehicle.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/CarManager.h"
 #include "game/checkpoint/SmoothPickAndDrop.h"
@@ -42,6 +43,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, kArrows> arrows;
     engine::Ref<SmoothPickAndDrop> boxTool;
     engine::Ref<engine::GameObject> rain;
+    // The vehicles waiting behind an inspected one, switched on by the inspection levels.
+    engine::Ref<engine::GameObject> queue;
 
     // `sound` plays the box tool's effect; the box tool's button is `pickButton`.
     static CheckpointSite Build(engine::Transform* parent, engine::GameObject* pickButton, SoundManager* sound);

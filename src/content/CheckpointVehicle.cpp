@@ -63,7 +63,7 @@ GameObject* Door(Transform* vehicle, const std::string& name, const Body& body, 
                     {-0.04f, body.chassisHeight - 0.55f, -0.9f});
     TweenAnimationSettings swing;
     swing.type = TweenAnimationType::LocalRotate;
-    swing.endValue = {0, -70, 0};
+    swing.endValue = {0, 70, 0};
     swing.duration = 0.6f;
     swing.autoPlay = false;
     door->AddComponent<TweenAnimation>()->set_settings(swing);
@@ -79,8 +79,12 @@ GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body
     ShapeKit::Shape("Head", driver->transform(), Shape::Sphere, {0.32f, 0.32f, 0.32f}, kSkin, {0, 1.05f, 0});
     if (!inspected) return driver;
     driver->tag = "Driver";
-    // Reaches down into the door's top so the look slides from door to driver.
-    BoxCollider* collider = ShapeKit::TriggerBox(driver, {0.7f, 1.5f, 0.8f}, {0, 0.55f, 0});
+    // From the chassis line up and out to the side of the vehicle, so that
+    // from beside it the driver sits right on top of the closed door: a look
+    // slides from the one to the other without passing anything else.
+    const float outer = -(body.width / 4 + 0.09f);  // just beyond the door's outer face
+    const float inner = 0.15f;
+    BoxCollider* collider = ShapeKit::TriggerBox(driver, {inner - outer, 1.0f, 0.8f}, {(inner + outer) / 2, 0.8f, 0});
     collider->set_enabled(false);
     driver->AddComponent<FullBodyIK>();
     return driver;

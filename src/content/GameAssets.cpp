@@ -23,8 +23,9 @@ JsonValue ParseAsset(const char* file)
 
 const JsonValue& LevelEntry(const JsonValue& dialogue, int mode, int level)
 {
-    const JsonValue& list = dialogue.At(mode == 0 ? "levels.mode1" : "levels.mode2");
     static const JsonValue kNone;
+    if (mode != 0 && mode != 1) return kNone;
+    const JsonValue& list = dialogue.At(mode == 0 ? "levels.mode1" : "levels.mode2");
     if (!list.isArray() || level < 0 || level >= static_cast<int>(list.size())) return kNone;
     return list.AsArray()[static_cast<size_t>(level)];
 }

@@ -6,6 +6,7 @@
 #include "game/progression/ProgressionSceneConfig.h"
 #include "game/progression/UIManager.h"
 #include "game/progression/XPManager.h"
+#include "game/story/ActiveInActiveEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/RuntimeAnimatorController.h"
 #include "platform/camera/TouchLookPad.h"
@@ -207,13 +208,10 @@ void StoryCanvas(Hud& hud, Transform* parent)
     subtitle->gameObject()->SetActive(false);
 }
 
-// A result panel: title, experience bar and label, achievement bar and
-// level, next / restart / home, and the burst's spawn and target points.
+// A result panel: title, next / restart / home, and the burst's spawn and
+// target points.
 struct ResultPanel {
     GameObject* panel;
-    Slider* xpBar;
-    Slider* achievementBar;
-    Text* total;
     Transform* spawn;
     Transform* target;
 };
@@ -223,15 +221,6 @@ ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* t
     Image* panel = UiKit::Panel(name, overlay, Color(0.05f, 0.07f, 0.12f, 0.9f));
     Transform* p = panel->transform();
     UiKit::Label("ResultTitle", p, UiKit::kCenter, {0, 220}, {900, 90}, title, 64, true)->set_color(titleColor);
-    UiKit::Label("XpCaption", p, UiKit::kCenter, {-380, 100}, {200, 40}, "EXPERIENCE", 22);
-    Slider* xpBar = UiKit::Slider("XpBar", p, UiKit::kCenter, {40, 100}, {560, 30}, 0.0f, ProgressionSceneConfig::kXpBarMax);
-    xpBar->set_interactable(false);
-    Text* total = UiKit::Label("XpTotal", p, UiKit::kCenter, {400, 100}, {160, 40}, "0", 28, true);
-    UiKit::Label("AchievementCaption", p, UiKit::kCenter, {-380, 40}, {200, 40}, "RANK", 22);
-    Slider* achievement = UiKit::Slider("AchievementBar", p, UiKit::kCenter, {40, 40}, {560, 20}, 0.0f,
-                                        ProgressionSceneConfig::kAchievementBarMax);
-    achievement->set_interactable(false);
-
     const std::string panelName = name;
     hud.nextButtons[static_cast<size_t>(slot)] =
         UiKit::Button(Hud::NextButton(panelName), p, UiKit::kCenter, {0, -90}, {320, 90}, UiKit::kGo, "NEXT", 36);
@@ -248,7 +237,40 @@ ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* t
     RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
     target->transform()->set_localPosition({400.0f, 100.0f, 0.0f});
     panel->gameObject()->SetActive(false);
-    return {panel->gameObject(), xpBar, achievement, total, spawn->transform(), target->transform()};
+    return {panel->gameObject(), spawn->transform(), target->transform()};
+}
+
+// The experience under either result: one bar with its total and one rank
+// bar with its level, so that a filled bar counts once. It comes up with
+// whichever result panel opens.
+struct ExperienceStrip {
+    GameObject* strip;
+    Slider* xpBar;
+    Slider* rankBar;
+    Text* total;
+    Text* rank;
+};
+
+ExperienceStrip Experience(Transform* overlay, std::initializer_list<GameObject*> panels)
+{
+    RectTransform* strip = UiKit::Node("ExperienceStrip", overlay, UiKit::kCenter, {0, 70}, {1000, 140});
+    Transform* s = strip->transform();
+    UiKit::Label("XpCaption", s, UiKit::kCenter, {-380, 30}, {200, 40}, "EXPERIENCE", 22);
+    Slider* xpBar = UiKit::Slider("XpBar", s, UiKit::kCenter, {40, 30}, {560, 30}, 0.0f, ProgressionSceneConfig::kXpBarMax);
+    xpBar->set_interactable(false);
+    Text* total = UiKit::Label("XpTotal", s, UiKit::kCenter, {400, 30}, {160, 40}, "0", 28, true);
+    UiKit::Label("RankCaption", s, UiKit::kCenter, {-380, -30}, {200, 40}, "RANK", 22);
+    Slider* rankBar = UiKit::Slider("RankBar", s, UiKit::kCenter, {40, -30}, {560, 20}, 0.0f,
+                                    ProgressionSceneConfig::kAchievementBarMax);
+    rankBar->set_interactable(false);
+    Text* rank = UiKit::Label("RankLevel", s, UiKit::kCenter, {400, -30}, {200, 40}, "", 22, true);
+    strip->gameObject()->SetActive(false);
+    Ref<GameObject> self = strip->gameObject();
+    for (GameObject* panel : panels)
+        panel->AddComponent<ActiveInActiveEvent>()->enable.AddListener([self] {
+            if (self) self->SetActive(true);
+        });
+    return {strip->gameObject(), xpBar, rankBar, total, rank};
 }
 
 Prefab RewardIcon()
@@ -274,6 +296,7 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
     ResultPanel fail = Result(hud, c, Hud::kFailPanel, "LEVEL FAILED", UiKit::kStop, 1);
     hud.completePanel = complete.panel;
     hud.failPanel = fail.panel;
+    ExperienceStrip experience = Experience(c, {complete.panel, fail.panel});
 
     Image* pause = UiKit::Panel(Hud::kPausePanel, c, Color(0.05f, 0.07f, 0.12f, 0.85f));
     Transform* pp = pause->transform();
@@ -301,11 +324,10 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
     fade->gameObject()->SetActive(false);
 
     auto* xp = ui->AddComponent<XPManager>();
-    xp->XPBar = {complete.xpBar, fail.xpBar};
-    xp->AchievmentBar = {complete.achievementBar, fail.achievementBar};
-    xp->XpCountText = {complete.total, fail.total};
-    xp->AchievementLevelText = UiKit::Label("RankLevel", complete.panel->transform(), UiKit::kCenter, {400, 40}, {200, 40},
-                                            "", 22, true);
+    xp->XPBar = {experience.xpBar};
+    xp->AchievmentBar = {experience.rankBar};
+    xp->XpCountText = {experience.total};
+    xp->AchievementLevelText = experience.rank;
     hud.xp = xp;
 
     auto* particles = ui->AddComponent<AddXpParticles>();

@@ -7,6 +7,7 @@
 #include "content/GameSounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
+#include "content/PatrolCourse.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/ButtonInfo.h"
@@ -255,6 +256,7 @@ void GameplayScene::Build()
     c.sound = GameSounds::Add(nullptr, c.hud.musicSlider.get(), c.hud.effectsSlider.get());
     c.site = CheckpointSite::Build(nullptr, c.hud.pickButton->gameObject(), c.sound.get());
     c.patrol = PatrolRig::Build(nullptr);
+    PatrolCourse::BuildHighway(nullptr);
     AmbientLife::Build(nullptr, c.site.boxTool.get());
 
     auto* instructions = hub->AddComponent<InstructionManager>();

@@ -36,21 +36,6 @@ std::vector<Dialoague> Exchange(int level)
     return lines;
 }
 
-// The vehicles behind the inspected one, from the data file's queue.
-void Queue(Transform* level, int levelIndex)
-{
-    const auto& queue = GameAssets::current().records().Get("queue").AsArray();
-    const Color paints[] = {Color(0.55f, 0.55f, 0.6f, 1), Color(0.95f, 0.8f, 0.15f, 1), Color(0.4f, 0.25f, 0.15f, 1)};
-    for (size_t i = 0; i < queue.size() && i < 2; ++i) {
-        VehicleSpec spec;
-        spec.name = "Level" + std::to_string(levelIndex) + "Queue" + std::to_string(i);
-        spec.queueSlot = static_cast<int>(i) + 1;
-        spec.paint = paints[(static_cast<size_t>(levelIndex) + i) % std::size(paints)];
-        spec.record = static_cast<int>(queue[i].Get("record").AsInt());
-        CheckpointVehicle::Build(level, spec);
-    }
-}
-
 }  // namespace
 
 std::string InspectionLevel::VehicleName(int level) { return "Level" + std::to_string(level) + "Vehicle"; }
@@ -77,7 +62,6 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     vehicle.weaponSpot = parts.weaponSpot;
     vehicle.weaponInLoad = spec.weaponInLoad;
     parts.vehicle = CheckpointVehicle::Build(l, vehicle);
-    Queue(l, spec.level);
     // The box tool hides the load's highlights while a box is carried.
     for (const auto& box : parts.vehicle.boxes)
         if (Transform* highlight = box->transform()->Find("Highlight")) c.site.boxTool->boxhighlighter.push_back(highlight->gameObject());
@@ -122,6 +106,7 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone] {
         for (size_t i = 0; i < site.arrows.size(); ++i)
             if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
+        if (site.queue) site.queue->SetActive(true);
         hud.verdictPanel->SetActive(alone);
         hud.jailButton->gameObject()->SetActive(!alone);
         hud.accessButton->gameObject()->SetActive(!alone);

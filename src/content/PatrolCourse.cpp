@@ -78,14 +78,18 @@ GameObject* Runner(Transform* parent, const PatrolSpec& spec)
 
 }  // namespace
 
+void PatrolCourse::BuildHighway(Transform* parent)
+{
+    GameObject* highway = ShapeKit::Shape("Highway", parent, Shape::Box, {14, 0.02f, 640}, kAsphalt, {kHighwayX, 0.01f, 260});
+    for (int i = 0; i < 64; ++i)
+        ShapeKit::Shape("HighwayMark", highway->transform(), Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
+                        {0, 0.01f, -310.0f + 10.0f * i});
+}
+
 void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec& spec)
 {
     Transform* l = level->transform();
     auto* objective = level->AddComponent<Objective>();
-    ShapeKit::Shape("Highway", l, Shape::Box, {14, 0.02f, 640}, kAsphalt, {kHighwayX, 0.01f, 260});
-    for (int i = 0; i < 64; ++i)
-        ShapeKit::Shape("HighwayMark", l, Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
-                        {kHighwayX, 0.02f, -50.0f + 10.0f * i});
     for (size_t i = 0; i < spec.ramps.size(); ++i)
         Ramp(l, "PatrolRamp" + std::to_string(i), spec.ramps[i].first, spec.ramps[i].second);
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace content {
@@ -41,6 +42,8 @@ public:
     static std::string GateName(int level, int gate);
     static std::string RunnerName(int level);
 
+    // The highway every course runs on, built once for the scene.
+    static void BuildHighway(engine::Transform* parent);
     static void Build(GameplayContext& context, engine::GameObject* level, const PatrolSpec& spec);
     static LevelGuide Guide(const PatrolSpec& spec);
 };

@@ -31,6 +31,11 @@ constexpr double kReadLineSeconds = 0.4;
 // Game seconds a result panel is looked at before moving on.
 constexpr double kResultSeconds = 1.5;
 constexpr const char* kPlayerName = "Officer Auto";
+// Frames between two looks for a dialog of the ad layer (a quarter second).
+constexpr long long kDialogCheckFrames = 15;
+// The player acts on every third frame: twenty times a second is quicker
+// than any person, and it spares the game's own work on every frame.
+constexpr long long kFramesPerThought = 3;
 constexpr int kAvatar = 2;
 
 JsonValue RecordJson(const LevelRecord& r)
@@ -62,7 +67,7 @@ bool ActiveLevel(int& mode, int& level)
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Engine& engine) : engine_(engine), hands_(engine) {}
+AutoPlayer::AutoPlayer(Engine& engine) : engine_(engine), hands_(engine), sight_(engine) {}
 
 void AutoPlayer::Start(AutoplayPlan plan)
 {
@@ -71,13 +76,30 @@ void AutoPlayer::Start(AutoplayPlan plan)
     hands_.input();
 }
 
-bool AutoPlayer::PressIfShown(const std::string& name)
+bool AutoPlayer::PressIfShown(const std::string& name) { return PressIfShown(sight_.Find(name)); }
+
+bool AutoPlayer::PressIfShown(GameObject* button)
 {
     if (hands_.busy()) return false;
-    auto at = Sight::Pressable(name);
+    auto at = Sight::Pressable(button);
     if (!at) return false;
     hands_.Click(*at);
     return true;
+}
+
+GameObject* AutoPlayer::OpenDialog()
+{
+    if (dialogClose_ && dialogClose_->activeInHierarchy()) return dialogClose_.get();
+    dialogClose_ = {};
+    const long long frame = engine_.time().frameCount;
+    if (frame < dialogCheckAt_) return nullptr;
+    dialogCheckAt_ = frame + kDialogCheckFrames;
+    for (auto* promo : engine_.FindObjectsOfType<CrossPromotionDialog>())
+        if (promo->crossPromoObj && promo->crossPromoObj->gameObject()->activeInHierarchy() && promo->btn_Cross)
+            dialogClose_ = promo->btn_Cross->gameObject();
+    if (auto* rating = engine_.FindObjectOfType<NativeAndroidRateDialogListener>(); rating && rating->exitButton)
+        dialogClose_ = rating->exitButton->gameObject();
+    return dialogClose_.get();
 }
 
 bool AutoPlayer::Interrupted()
@@ -92,25 +114,19 @@ bool AutoPlayer::Interrupted()
     }
     adSeenAt_ = -1.0;
     // Dialogs of the ad layer stand over the game until they are closed.
-    for (auto* promo : engine_.FindObjectsOfType<CrossPromotionDialog>()) {
-        if (!promo->crossPromoObj || !promo->crossPromoObj->gameObject()->activeInHierarchy()) continue;
+    if (GameObject* close = OpenDialog()) {
         hands_.Release();
-        if (promo->btn_Cross) PressIfShown(promo->btn_Cross->gameObject()->name);
-        return true;
-    }
-    if (auto* rating = engine_.FindObjectOfType<NativeAndroidRateDialogListener>()) {
-        hands_.Release();
-        if (rating->exitButton && !hands_.busy())
-            if (auto at = Sight::Pressable(rating->exitButton->gameObject())) hands_.Click(*at);
+        PressIfShown(close);
         return true;
     }
     if (scene_ != content::GameplayScene::kName) return false;
     // A conversation: read each line to its end, then ask for the next.
-    if (Sight::Shows(GameplayHud::kDialoguePanel)) {
+    if (sight_.Shows(GameplayHud::kDialoguePanel)) {
         hands_.Hold({});
         hands_.Drag(std::nullopt);
-        auto* talk = engine_.FindObjectOfType<CoversationManager>();
-        GameObject* panel = Sight::Find(GameplayHud::kDialoguePanel);
+        if (!talk_) talk_ = engine_.FindObjectOfType<CoversationManager>();
+        CoversationManager* talk = talk_.get();
+        GameObject* panel = sight_.Find(GameplayHud::kDialoguePanel);
         auto* line = panel && panel->transform()->childCount() > 3 ? panel->transform()->GetChild(3)->gameObject()->GetComponent<Text>()
                                                                   : nullptr;
         const bool typed = talk && line && line->text() == talk->DequeDialogue.dialoague;
@@ -124,7 +140,7 @@ bool AutoPlayer::Interrupted()
         return true;
     }
     // A cut-scene plays by itself.
-    if (Sight::Shows(GameplayHud::kSkipButton)) {
+    if (sight_.Shows(GameplayHud::kSkipButton)) {
         hands_.Release();
         return true;
     }
@@ -134,6 +150,7 @@ bool AutoPlayer::Interrupted()
 void AutoPlayer::FrameEnd()
 {
     if (!started_ || finished_) return;
+    if (engine_.time().frameCount % kFramesPerThought != 0) return;
     if (engine_.scenes().loadPending()) return;
     const Scene active = engine_.scenes().GetActiveScene();
     if (active.handle != sceneHandle_) {
@@ -159,15 +176,15 @@ void AutoPlayer::MainMenu()
 {
     // Home from the fallback level: the second mode is next.
     if (stage_ == Stage::Fallback) stage_ = Stage::SecondMode;
-    if (!Sight::Shows(content::UiKit::kLoadingScreen)) PressIfShown(content::MainMenuScene::kPlayButton);
+    if (!sight_.Shows(content::UiKit::kLoadingScreen)) PressIfShown(content::MainMenuScene::kPlayButton);
 }
 
 void AutoPlayer::LevelSelection()
 {
-    if (Sight::Shows(content::UiKit::kLoadingScreen)) return;
+    if (sight_.Shows(content::UiKit::kLoadingScreen)) return;
     // First visit: the profile popup asks for a name and an avatar.
-    if (Sight::Shows(LevelSelectionScene::kProfilePopup)) {
-        GameObject* field = Sight::Find(LevelSelectionScene::kNameField);
+    if (sight_.Shows(LevelSelectionScene::kProfilePopup)) {
+        GameObject* field = sight_.Find(LevelSelectionScene::kNameField);
         auto* entry = field ? field->GetComponent<InputField>() : nullptr;
         if (entry && entry->text().empty()) {
             if (entry->isFocused())
@@ -182,7 +199,7 @@ void AutoPlayer::LevelSelection()
         }
         hands_.Hold({});
         // The chosen avatar shows its marker.
-        GameObject* avatar = Sight::Find(LevelSelectionScene::AvatarButton(kAvatar));
+        GameObject* avatar = sight_.Find(LevelSelectionScene::AvatarButton(kAvatar));
         Transform* marker = avatar ? avatar->transform()->Find(LevelSelectionScene::kAvatarMarker) : nullptr;
         if (marker && !marker->gameObject()->activeSelf()) {
             PressIfShown(avatar->name);
@@ -192,18 +209,18 @@ void AutoPlayer::LevelSelection()
         return;
     }
     const int mode = plan_.wholeRun() ? (stage_ == Stage::FirstMode ? 0 : 1) : *plan_.mode;
-    if (Sight::Shows(LevelSelectionScene::kMenuPanel)) {
+    if (sight_.Shows(LevelSelectionScene::kMenuPanel)) {
         PressIfShown(LevelSelectionScene::kPlayButton);
         return;
     }
     // Every mode starts at its first level: through its level panel when the
     // panel's button is offered, else straight from the mode's button (a first
     // visit, when the saved level is the first anyway).
-    if (Sight::Shows(LevelSelectionScene::LevelPanel(mode))) {
+    if (sight_.Shows(LevelSelectionScene::LevelPanel(mode))) {
         PressIfShown(LevelSelectionScene::LevelButton(mode, 0));
         return;
     }
-    if (Sight::Shows(LevelSelectionScene::kModePanel)) {
+    if (sight_.Shows(LevelSelectionScene::kModePanel)) {
         if (PressIfShown(LevelSelectionScene::LevelsButton(mode))) return;
         PressIfShown(LevelSelectionScene::ModeButton(mode));
     }
@@ -214,7 +231,8 @@ void AutoPlayer::BeginLevel(int mode, int level)
     mode_ = mode;
     level_ = level;
     levelStart_ = sceneStart_;
-    player_ = std::make_unique<LevelPlayer>(engine_, hands_, content::LevelCatalog::Guide(mode, level), plan_.verdict);
+    player_ = std::make_unique<LevelPlayer>(engine_, hands_, sight_, content::LevelCatalog::Guide(mode, level),
+                                            plan_.verdict);
     Debug::Log("Autoplay: mode " + std::to_string(mode) + " level " + std::to_string(level) + " (" +
                player_->guide().title + "), verdict " + VerdictName(plan_.verdict));
 }
@@ -253,7 +271,7 @@ void AutoPlayer::Gameplay()
                 fallback_ = level;
                 Debug::Log("Autoplay: the end of the first mode fell back to level " + std::to_string(level));
             }
-            if (Sight::Shows(GameplayHud::kPausePanel))
+            if (sight_.Shows(GameplayHud::kPausePanel))
                 PressIfShown(GameplayHud::HomeButton(GameplayHud::kPausePanel));
             else
                 PressIfShown(GameplayHud::kPauseButton);
@@ -261,16 +279,16 @@ void AutoPlayer::Gameplay()
         }
         BeginLevel(mode, level);
     }
-    if (Sight::Shows(GameplayHud::kCompletePanel)) {
+    if (sight_.Shows(GameplayHud::kCompletePanel)) {
         EndLevel("complete");
         return;
     }
-    if (Sight::Shows(GameplayHud::kFailPanel)) {
+    if (sight_.Shows(GameplayHud::kFailPanel)) {
         EndLevel("failed");
         return;
     }
     // A level without an objective (the video) ends by loading the next one.
-    if (Sight::Shows(content::UiKit::kLoadingScreen)) {
+    if (sight_.Shows(content::UiKit::kLoadingScreen)) {
         EndLevel("complete");
         return;
     }
@@ -298,7 +316,7 @@ void AutoPlayer::AfterResult()
         return;
     }
     if (mode_ == 1) stage_ = Stage::SecondMode;
-    const char* panel = Sight::Shows(GameplayHud::kCompletePanel) ? GameplayHud::kCompletePanel : GameplayHud::kFailPanel;
+    const char* panel = sight_.Shows(GameplayHud::kCompletePanel) ? GameplayHud::kCompletePanel : GameplayHud::kFailPanel;
     if (PressIfShown(GameplayHud::NextButton(panel))) movedOn_ = true;
 }
 

@@ -13,8 +13,11 @@
 
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/LevelPlayer.h"
+#include "app/autoplay/Sight.h"
 #include "app/autoplay/Verdict.h"
 #include "platform/core/EngineSystem.h"
+
+class CoversationManager;
 
 namespace engine {
 class Engine;
@@ -72,9 +75,13 @@ private:
     void AfterResult();
     void Finish();
     bool PressIfShown(const std::string& name);
+    bool PressIfShown(engine::GameObject* button);
+    // A dialog of the ad layer standing over the game, looked for every few frames.
+    engine::GameObject* OpenDialog();
 
     engine::Engine& engine_;
     Hands hands_;
+    Sight sight_;
     AutoplayPlan plan_;
     bool started_ = false;
     bool finished_ = false;
@@ -93,6 +100,10 @@ private:
     double adSeenAt_ = -1.0;
     double lineTypedAt_ = -1.0;
     std::optional<int> fallback_;
+    // The dialog being closed, and when to look for dialogs again.
+    engine::Ref<engine::GameObject> dialogClose_;
+    long long dialogCheckAt_ = 0;
+    engine::Ref<CoversationManager> talk_;
     std::vector<LevelRecord> records_;
     std::string problem_;
 };

@@ -38,7 +38,7 @@ void Hands::Click(Vector2 at)
     clickFrame_ = engine_.time().frameCount;
 }
 
-bool Hands::busy() const { return engine_.time().frameCount - clickFrame_ < 3; }
+bool Hands::busy() const { return engine_.time().frameCount - clickFrame_ < kClickFrames; }
 
 void Hands::Drag(std::optional<Vector2> at)
 {

@@ -19,6 +19,9 @@ namespace app::autoplay {
 
 class Hands {
 public:
+    // A click is a press and a release on the next frame; the pointer is free again after that.
+    static constexpr long long kClickFrames = 2;
+
     explicit Hands(engine::Engine& engine);
 
     // The scripted backend, installed when another one is in place (a window's).
@@ -39,7 +42,7 @@ public:
     bool dragging() const { return pointerDown_; }
     engine::Vector2 pointer() const { return pointer_; }
     bool touching() const { return fingerDown_; }
-    // Frames before the next click may come (a click takes two).
+    // A click is still going in.
     bool busy() const;
 
 private:

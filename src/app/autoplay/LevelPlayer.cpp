@@ -32,7 +32,7 @@ constexpr double kWaitingStepSeconds = 150.0;
 // How near the player must get to a spot, and how far the view may move in a frame.
 constexpr float kArrivedDistance = 1.0f;
 constexpr float kWalkingDistance = 0.7f;
-constexpr float kMaxDragPixels = 80.0f;
+constexpr float kMaxDragPixels = 150.0f;
 constexpr float kNearDistance = 1.5f;
 // The patrol car's cruising speed, m/s: fast enough for every clock, slow
 // enough that the flight mode never lifts it off the road.
@@ -55,9 +55,22 @@ double Limit(GuideStep::Kind kind)
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(Engine& engine, Hands& hands, content::LevelGuide guide, Verdict verdict)
-    : engine_(engine), hands_(hands), guide_(std::move(guide)), verdict_(verdict), stepStart_(engine.time().time)
+LevelPlayer::LevelPlayer(Engine& engine, Hands& hands, Sight& sight, content::LevelGuide guide, Verdict verdict)
+    : engine_(engine), hands_(hands), sight_(sight), guide_(std::move(guide)), verdict_(verdict),
+      stepStart_(engine.time().time)
 {
+}
+
+FirstPersonController* LevelPlayer::Body()
+{
+    if (!body_) body_ = engine_.FindObjectOfType<FirstPersonController>();
+    return body_ && body_->isActiveAndEnabled() ? body_.get() : nullptr;
+}
+
+TouchLookPad* LevelPlayer::Pad()
+{
+    if (!pad_) pad_ = engine_.FindObjectOfType<TouchLookPad>();
+    return pad_ && pad_->isActiveAndEnabled() ? pad_.get() : nullptr;
 }
 
 double LevelPlayer::Elapsed() const { return engine_.time().time - stepStart_; }
@@ -99,7 +112,7 @@ LevelPlayer::Progress LevelPlayer::Run(const GuideStep& step)
     switch (step.kind) {
     case K::Interact:
     case K::LookAt: {
-        GameObject* target = Sight::Find(step.target);
+        GameObject* target = sight_.Find(step.target);
         if (phase_ == 0) {
             waitingFor_ = "never reached the spot to see '" + step.target + "' from";
             if (!WalkTo(step.standAt)) return Progress::Going;
@@ -129,9 +142,9 @@ LevelPlayer::Progress LevelPlayer::Run(const GuideStep& step)
         return Press(step.target);
     case K::WaitActive:
         waitingFor_ = "'" + step.target + "' never showed";
-        return Sight::Shows(step.target) ? Progress::Done : Progress::Going;
+        return sight_.Shows(step.target) ? Progress::Done : Progress::Going;
     case K::WaitUntilNear: {
-        GameObject* target = Sight::Find(step.target);
+        GameObject* target = sight_.Find(step.target);
         waitingFor_ = "'" + step.target + "' never came near its spot";
         if (!target) return Progress::Going;
         Vector3 d = target->transform()->position() - step.standAt;
@@ -166,9 +179,9 @@ LevelPlayer::Progress LevelPlayer::Press(const std::string& name)
         return Progress::Done;
     }
     hands_.Drag(std::nullopt);
-    auto at = Sight::Pressable(name);
+    auto at = sight_.Pressable(name);
     if (!at || hands_.busy()) {
-        waitingFor_ = Sight::WhyNotPressable(name);
+        waitingFor_ = sight_.WhyNotPressable(name);
         return Progress::Going;
     }
     hands_.Click(*at);
@@ -178,7 +191,7 @@ LevelPlayer::Progress LevelPlayer::Press(const std::string& name)
 
 bool LevelPlayer::WalkTo(Vector3 spot)
 {
-    auto* body = engine_.FindObjectOfType<FirstPersonController>();
+    FirstPersonController* body = Body();
     if (!body) return false;
     Vector3 d = spot - body->transform()->position();
     d.y = 0;
@@ -201,8 +214,8 @@ bool LevelPlayer::WalkTo(Vector3 spot)
 bool LevelPlayer::Turn(Vector3 point, float degrees)
 {
     Camera* eye = Camera::main();
-    auto* body = engine_.FindObjectOfType<FirstPersonController>();
-    auto* pad = engine_.FindObjectOfType<TouchLookPad>();
+    FirstPersonController* body = Body();
+    TouchLookPad* pad = Pad();
     if (!eye || !body || !pad) return false;
     const Vector3 to = point - eye->transform()->position();
     const Vector3 forward = eye->transform()->forward();
@@ -259,7 +272,7 @@ LevelPlayer::Progress LevelPlayer::Groom(const GuideStep& step)
     }
     if (phase_ == 1) {
         // Put a finger on the tool once the view has settled on the table.
-        GameObject* tool = Sight::Find(kTool);
+        GameObject* tool = sight_.Find(kTool);
         waitingFor_ = "the grooming tool never showed";
         if (!tool || !ViewSettled()) return Progress::Going;
         auto at = Sight::OnScreen(tool->transform()->position());
@@ -272,7 +285,7 @@ LevelPlayer::Progress LevelPlayer::Groom(const GuideStep& step)
         return Progress::Going;
     }
     // Stroke the coat until the stage is over: the tool goes away.
-    GameObject* tool = Sight::Find(kTool);
+    GameObject* tool = sight_.Find(kTool);
     if (!tool) {
         hands_.Touch(std::nullopt);
         return Progress::Done;
@@ -284,7 +297,7 @@ LevelPlayer::Progress LevelPlayer::Groom(const GuideStep& step)
         phase_ = 1;
         return Progress::Going;
     }
-    GameObject* coat = Sight::Find(kCoat);
+    GameObject* coat = sight_.Find(kCoat);
     waitingFor_ = "the stage never finished";
     Transform* body = coat ? coat->transform()->Find("Body") : nullptr;
     auto centre = body ? Sight::OnScreen(Sight::AimPoint(body->gameObject())) : std::nullopt;
@@ -303,10 +316,10 @@ bool LevelPlayer::ViewSettled() const
 
 LevelPlayer::Progress LevelPlayer::Drive(const GuideStep& step)
 {
-    GameObject* car = Sight::Find(content::PatrolRig::kCar);
+    GameObject* car = sight_.Find(content::PatrolRig::kCar);
     waitingFor_ = "the patrol car never showed";
     if (!car) return Progress::Going;
-    GameObject* target = Sight::Find(step.target);
+    GameObject* target = sight_.Find(step.target);
     if (!target) {
         waitingFor_ = "'" + step.target + "' never showed";
         // Passed already: the gate goes once it is driven through.

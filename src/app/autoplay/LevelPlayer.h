@@ -7,9 +7,13 @@
 #include <string>
 
 #include "app/autoplay/Hands.h"
+#include "app/autoplay/Sight.h"
 #include "app/autoplay/Verdict.h"
 #include "content/LevelGuide.h"
+#include "platform/camera/FirstPersonController.h"
+#include "platform/camera/TouchLookPad.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class Engine;
@@ -19,7 +23,7 @@ namespace app::autoplay {
 
 class LevelPlayer {
 public:
-    LevelPlayer(engine::Engine& engine, Hands& hands, content::LevelGuide guide, Verdict verdict);
+    LevelPlayer(engine::Engine& engine, Hands& hands, Sight& sight, content::LevelGuide guide, Verdict verdict);
 
     // One frame of play; does nothing once every step is done or the player is stuck.
     void Tick();
@@ -46,10 +50,13 @@ private:
     bool ViewSettled() const;
     Progress Drive(const content::GuideStep& step);
     void Fail(const std::string& why);
+    engine::FirstPersonController* Body();
+    engine::TouchLookPad* Pad();
     double Elapsed() const;
 
     engine::Engine& engine_;
     Hands& hands_;
+    Sight& sight_;
     content::LevelGuide guide_;
     Verdict verdict_;
     int step_ = 0;
@@ -60,6 +67,9 @@ private:
     bool seen_ = false;      // the step's target has shown
     bool clicked_ = false;   // a press of the step went in
     engine::Vector3 toolStart_{};  // the grooming tool where the finger caught it
+    // The inspector's body and the look pad, found once.
+    engine::Ref<engine::FirstPersonController> body_;
+    engine::Ref<engine::TouchLookPad> pad_;
     std::string waitingFor_;  // what the step waits on now
     std::string problem_;
 };

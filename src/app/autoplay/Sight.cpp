@@ -1,6 +1,7 @@
 #include "app/autoplay/Sight.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -24,9 +25,31 @@ bool IsOrUnder(GameObject* go, const GameObject* ancestor)
 
 }  // namespace
 
-GameObject* Sight::Find(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
+namespace {
+constexpr long long kLookAgainFrames = 15;
+}
 
-bool Sight::Shows(const std::string& name) { return Find(name) != nullptr; }
+GameObject* Sight::Find(const std::string& name)
+{
+    if (name.empty()) return nullptr;
+    Entry& entry = known_[name];
+    if (!entry.object) {
+        const long long frame = engine_.time().frameCount;
+        if (frame < entry.lookAgainAt) return nullptr;
+        for (const auto& go : engine_.objects()) {
+            if (go && go->name == name) {
+                entry.object = go.get();
+                break;
+            }
+        }
+        if (!entry.object) {
+            entry.lookAgainAt = frame + kLookAgainFrames;
+            return nullptr;
+        }
+    }
+    GameObject* go = entry.object.get();
+    return go->activeInHierarchy() ? go : nullptr;
+}
 
 std::optional<Vector2> Sight::Pressable(GameObject* go)
 {
@@ -39,8 +62,6 @@ std::optional<Vector2> Sight::Pressable(GameObject* go)
     if (!IsOrUnder(EventSystem::current().RaycastTop(centre), go)) return std::nullopt;
     return centre;
 }
-
-std::optional<Vector2> Sight::Pressable(const std::string& name) { return Pressable(Find(name)); }
 
 std::string Sight::WhyNotPressable(const std::string& name)
 {

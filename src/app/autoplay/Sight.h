@@ -4,24 +4,34 @@
 // where a thing is on screen, what the view's centre falls on.
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app::autoplay {
 
 class Sight {
 public:
-    // The active object of that name, or null.
-    static engine::GameObject* Find(const std::string& name);
-    static bool Shows(const std::string& name);
+    explicit Sight(engine::Engine& engine) : engine_(engine) {}
+
+    // The active object of that name, or null. Objects are looked up once by
+    // name (the game's names are unique) and remembered while they live; a
+    // name not found is looked for again a few frames later.
+    engine::GameObject* Find(const std::string& name);
+    bool Shows(const std::string& name) { return Find(name) != nullptr; }
     // The centre of a button that is up, takes presses and is not covered
     // by anything drawn over it; nullopt otherwise.
     static std::optional<engine::Vector2> Pressable(engine::GameObject* button);
-    static std::optional<engine::Vector2> Pressable(const std::string& name);
+    std::optional<engine::Vector2> Pressable(const std::string& name) { return Pressable(Find(name)); }
     // Why Pressable gave nothing, for a report.
-    static std::string WhyNotPressable(const std::string& name);
+    std::string WhyNotPressable(const std::string& name);
     // The middle of a thing in the world: its collider's, else its position.
     static engine::Vector3 AimPoint(engine::GameObject* go);
     // Whether the centre of the view lands on `target` (the inspector's look ray).
@@ -30,6 +40,14 @@ public:
     static std::optional<engine::Vector2> FreeLookPoint();
     // Where a point of the world shows on screen, if in front of the camera.
     static std::optional<engine::Vector2> OnScreen(engine::Vector3 world);
+
+private:
+    struct Entry {
+        engine::Ref<engine::GameObject> object;
+        long long lookAgainAt = 0;  // frame; for a name not found
+    };
+    engine::Engine& engine_;
+    std::unordered_map<std::string, Entry> known_;
 };
 
 }  // namespace app::autoplay

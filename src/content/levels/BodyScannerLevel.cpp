@@ -22,7 +22,10 @@ LevelGuide BodyScannerLevel::Guide()
     using K = GuideStep::Kind;
     std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
     // Looking at the driver neither shows nor hides the hand button here: it
-    // is still up from the door just looked at.
+    // has to be up from the door, looked at just before and left closed, so
+    // the look slides straight from its top edge onto the driver.
+    steps.back() = {K::LookAt, CheckpointVehicle::DoorName(InspectionLevel::VehicleName(kIndex)), "", SiteLayout::kAtDriver,
+                    0, false, "look at the driver's door, which offers the hand"};
     steps.push_back(InspectionLevel::AddressDriver(kIndex, "ask the driver through the body scanner"));
     steps.push_back({K::WaitActive, GameplayHud::kVerdictPanel, "", {}, 0, false, "watch the body scan"});
     return InspectionLevel::Guide(kIndex, std::move(steps));

@@ -19,7 +19,8 @@ LevelGuide PapersLevel::Guide()
 {
     using K = GuideStep::Kind;
     std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
-    steps.push_back(InspectionLevel::AddressDriver(kIndex, "ask the driver for the papers"));
+    // Facing the driver is asking for the papers: the files button comes up.
+    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "ask the driver for the papers"));
     steps.push_back({K::Press, GameplayHud::kRecordsButton, "", {}, 0, false, "open the records"});
     // Five comparisons finish the check; the owner's field is among them.
     for (int field = 0; field < 5; ++field)
