@@ -228,7 +228,8 @@ std::string CommandLine::Usage()
         "not given; otherwise it is headless, and the built-in player plays unless\n"
         "--headless was asked for. A run without --seconds, --until or\n"
         "--screenshot ends when the game quits by itself (or its window is closed).\n"
-        "Bad arguments and unreadable files are reported on one line; the exit code is then 2.\n";
+        "Bad arguments and unreadable files are reported on one line; the exit code is then 2.\n"
+        "When the built-in player cannot finish a level it says where it got stuck; the exit code is then 3.\n";
     return text;
 }
 

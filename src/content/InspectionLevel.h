@@ -27,7 +27,7 @@ struct InspectionSpec {
     // The verdict buttons sit in a panel that shows with them, except where
     // the controller shows the two buttons alone (the dog's level).
     bool verdictButtonsAlone = false;
-    // Rain over the truck; the controller lets it fall in the levels it rains in.
+    // A truck's boxes hold a weapon, or fruit only.
     bool weaponInLoad = false;
 };
 
