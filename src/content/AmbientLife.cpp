@@ -132,7 +132,7 @@ AgnetPoliceManMove* Officer(Transform* parent, const std::string& name, Vector3 
 
 }  // namespace
 
-void AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
+GameObject* AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
 {
     GameObject* root = ShapeKit::Point("AmbientLife", parent);
     Transform* r = root->transform();
@@ -177,6 +177,7 @@ void AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
         if (first) first->GoPoliceAI();
     });
     if (boxTool) boxTool->APM = {yardGuard};
+    return root;
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 class SmoothPickAndDrop;
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -17,7 +18,8 @@ public:
     static constexpr int kPedestrians = 3;
     static constexpr int kTalkingTemplates = 2;
 
-    static void Build(engine::Transform* parent, SmoothPickAndDrop* boxTool);
+    // Returns the object everything lives under.
+    static engine::GameObject* Build(engine::Transform* parent, SmoothPickAndDrop* boxTool);
 };
 
 }  // namespace content

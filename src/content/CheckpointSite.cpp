@@ -176,6 +176,8 @@ void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, So
         GameObject* pointer = Arrow("WeaponPointer" + std::to_string(i), parent, DropSpot(i) + Vector3{0, 1.6f, 0}, false);
         tool->ArrowSignOnWeapon.push_back(pointer);
     }
+    // Looking for boxes only where there is a load: the truck levels switch it on.
+    go->SetActive(false);
     site.boxTool = tool;
 }
 
@@ -216,9 +218,10 @@ GameObject* Queue(Transform* parent)
 CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, SoundManager* sound)
 {
     CheckpointSite site;
+    // The ground stays for the highway when the checkpoint goes.
+    Ground(ShapeKit::Point("Land", parent)->transform());
     GameObject* root = ShapeKit::Point("Checkpoint", parent);
     Transform* r = root->transform();
-    Ground(r);
     Yard(r);
 
     GameObject* barriers = ShapeKit::Point("Barriers", r);
@@ -259,7 +262,8 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
     for (int i = 0; i < kArrows; ++i) site.arrows[static_cast<size_t>(i)] = Arrow("GuideArrow" + std::to_string(i), r, arrowAt[i], false);
 
     BoxTool(site, r, pickButton, sound);
-    site.rain = Rain(r);
+    site.rain = Rain(parent);
+    site.root = root;
     site.queue = Queue(r);
     return site;
 }

@@ -32,6 +32,8 @@ public:
 
     static const char* DropSpotName(int i);
 
+    // The whole checkpoint: a patrol far down the highway switches it off.
+    engine::Ref<engine::GameObject> root;
     engine::Ref<TriggerScript> barriers;
     engine::Ref<CarManager> station;
     engine::Ref<EventCall> terminal;

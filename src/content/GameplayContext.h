@@ -26,6 +26,7 @@ struct GameplayContext {
     engine::Ref<LevelManager> levels;
     engine::Ref<SoundManager> sound;
     engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::GameObject> highway, ambient;
     engine::Ref<engine::Camera> playerCamera;
     engine::Ref<FPS> inspector;
     engine::Ref<InstructionManager> instructions;

@@ -12,6 +12,7 @@
 #include "content/SiteLayout.h"
 #include "game/checkpoint/ButtonInfo.h"
 #include "game/checkpoint/DogManager.h"
+#include "core/ProgressKeys.h"
 #include "game/checkpoint/LevelIndex.h"
 #include "game/progression/ProgressionBindings.h"
 #include "game/progression/SaveManager.h"
@@ -21,6 +22,7 @@
 #include "platform/camera/FirstPersonController.h"
 #include "platform/core/Light.h"
 #include "platform/core/RenderSettings.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace content {
@@ -215,17 +217,23 @@ void Buttons(GameplayContext& c)
     });
 }
 
+// Every level change reloads the scene and the level manager switches on the
+// one the saved mode and level name, so only that level is furnished; the
+// others stay as empty level objects under their parents, for the manager to
+// switch off. A level's objects would never be seen in this load otherwise,
+// and every object left out is one less for each frame to look through.
 void Levels(GameplayContext& c)
 {
     auto* levels = c.levels.get();
+    const int savedMode = PlayerPrefs::GetInt(ProgressKeys::ModeNumber);
+    const int savedLevel = PlayerPrefs::GetInt(savedMode == 0 ? ProgressKeys::Level : ProgressKeys::LevelMode2);
     const char* parents[] = {GameplayScene::kLevelParentMode1, GameplayScene::kLevelParentMode2};
     for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {
         GameObject* parent = ShapeKit::Point(parents[mode], nullptr);
         const auto& entries = LevelCatalog::Levels(mode);
         for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
             GameObject* level = ShapeKit::Point(LevelCatalog::ObjectName(mode, i), parent->transform());
-            entries[static_cast<size_t>(i)].build(c, level);
-            // The start-up chain switches on the one level the saved indices name.
+            if (mode == savedMode && i == savedLevel) entries[static_cast<size_t>(i)].build(c, level);
             level->SetActive(false);
         }
         (mode == 0 ? levels->LevelParentMode1 : levels->LevelParentMode2) = parent;
@@ -256,8 +264,8 @@ void GameplayScene::Build()
     c.sound = GameSounds::Add(nullptr, c.hud.musicSlider.get(), c.hud.effectsSlider.get());
     c.site = CheckpointSite::Build(nullptr, c.hud.pickButton->gameObject(), c.sound.get());
     c.patrol = PatrolRig::Build(nullptr);
-    PatrolCourse::BuildHighway(nullptr);
-    AmbientLife::Build(nullptr, c.site.boxTool.get());
+    c.highway = PatrolCourse::BuildHighway(nullptr);
+    c.ambient = AmbientLife::Build(nullptr, c.site.boxTool.get());
 
     auto* instructions = hub->AddComponent<InstructionManager>();
     instructions->instructionBar = c.hud.instructionBar;

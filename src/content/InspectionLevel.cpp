@@ -103,10 +103,12 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     Ref<InstructionManager> bar = c.instructions;
     const std::string objectiveText = GameAssets::current().LevelObjective(0, spec.level);
     const bool alone = spec.verdictButtonsAlone;
-    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone] {
+    const bool truck = spec.truck;
+    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone, truck] {
         for (size_t i = 0; i < site.arrows.size(); ++i)
             if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
         if (site.queue) site.queue->SetActive(true);
+        if (truck && site.boxTool) site.boxTool->gameObject()->SetActive(true);
         hud.verdictPanel->SetActive(alone);
         hud.jailButton->gameObject()->SetActive(!alone);
         hud.accessButton->gameObject()->SetActive(!alone);

@@ -78,12 +78,14 @@ GameObject* Runner(Transform* parent, const PatrolSpec& spec)
 
 }  // namespace
 
-void PatrolCourse::BuildHighway(Transform* parent)
+GameObject* PatrolCourse::BuildHighway(Transform* parent)
 {
     GameObject* highway = ShapeKit::Shape("Highway", parent, Shape::Box, {14, 0.02f, 640}, kAsphalt, {kHighwayX, 0.01f, 260});
     for (int i = 0; i < 64; ++i)
         ShapeKit::Shape("HighwayMark", highway->transform(), Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
                         {0, 0.01f, -310.0f + 10.0f * i});
+    highway->SetActive(false);
+    return highway;
 }
 
 void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec& spec)
@@ -140,6 +142,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec
     const PatrolRig& rig = c.patrol;
     Ref<GameManager> game = c.game;
     Ref<GameObject> player = c.player;
+    Ref<GameObject> highway = c.highway;
+    Ref<GameObject> ambient = c.ambient;
     Ref<InstructionManager> bar = c.instructions;
     Ref<DelayEvent> countdown = timer;
     Ref<GameObject> first = targets.empty() ? Ref<GameObject>() : targets.front();
@@ -147,10 +151,12 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec
     const float limit = spec.timeLimit;
     const bool rain = spec.rain;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
-        [hud, site, rig, game, player, bar, countdown, first, objectiveText, limit, rain] {
-            for (const auto& arrow : site.arrows)
-                if (arrow) arrow->SetActive(false);
+        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain] {
             hud.verdictPanel->SetActive(false);
+            // Out on the highway the checkpoint and its life are out of sight.
+            if (site.root) site.root->SetActive(false);
+            if (ambient) ambient->SetActive(false);
+            if (highway) highway->SetActive(true);
             if (player) player->SetActive(false);
             rig.Start({kHighwayX, 0.8f, kStartZ}, 0.0f);
             if (hud.ui) hud.ui->carControls(true);

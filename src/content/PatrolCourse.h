@@ -42,8 +42,9 @@ public:
     static std::string GateName(int level, int gate);
     static std::string RunnerName(int level);
 
-    // The highway every course runs on, built once for the scene.
-    static void BuildHighway(engine::Transform* parent);
+    // The highway every course runs on, built once for the scene and
+    // switched on by the course that is played.
+    static engine::GameObject* BuildHighway(engine::Transform* parent);
     static void Build(GameplayContext& context, engine::GameObject* level, const PatrolSpec& spec);
     static LevelGuide Guide(const PatrolSpec& spec);
 };
