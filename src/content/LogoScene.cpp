@@ -1,6 +1,7 @@
 #include "content/LogoScene.h"
 
 #include "ads/AdController.h"
+#include "ads/AdPanels.h"
 #include "ads/SplashLogoScenee.h"
 #include "content/UiKit.h"
 #include "services/analytics/TrelixAnalysisManager.h"
@@ -28,7 +29,10 @@ void LogoScene::BuildAdController()
     go->AddComponent<GDPRScript>();
     go->AddComponent<GarbageMemoryManager>();
     // Its per-installation values come from the settings' "ads" group.
-    go->AddComponent<AdController>()->analyticsHandler = analytics;
+    auto* controller = go->AddComponent<AdController>();
+    controller->analyticsHandler = analytics;
+    // The counter before a full-screen ad, the reward panels and dialogs.
+    AdPanels::Attach(*controller);
 }
 
 void LogoScene::Build()

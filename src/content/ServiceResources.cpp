@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "ads/AdPanels.h"
 #include "content/GameAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -68,6 +69,7 @@ void ServiceResources::Register(Engine& engine)
     config.SetDefaults(engine.GetSystem<GameAssets>().remoteConfig());
     LocateLocalSource(engine, config);
     engine.resources().RegisterPrefab(kDeviceSettingsTemplate, Prefab{kDeviceSettingsTemplate, &DeviceSettingsTemplate});
+    AdPanels::RegisterResources(engine.resources());
 }
 
 }  // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 // What the ad layer and its services load from the game's data: the remote
 // configuration's defaults (every remote key), the local file it fetches
-// from, and the "RemoteDeviceSettings" template with its configured
-// device-settings record.
+// from, the "RemoteDeviceSettings" template with its configured
+// device-settings record, and the ad layer's loading overlay.
 namespace engine {
 class Engine;
 }
