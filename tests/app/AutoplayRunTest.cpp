@@ -120,6 +120,16 @@ TEST_P(AutoplayWholeRun, PlaysBothModesFromTheLogoInOrder)
         EXPECT_GT(levels[i].Get("seconds").AsDouble(), 0.0) << i;
     }
 
+    // The full-screen ads that came up were closed, each of them.
+    int opened = 0, closed = 0;
+    for (const auto& ad : OfType(records, "ad")) {
+        if (ad.Get("kind").AsString() == "banner") continue;
+        opened += ad.Get("event").AsString() == "opened";
+        closed += ad.Get("event").AsString() == "closed";
+    }
+    EXPECT_GT(opened, 0) << "the results show interstitials";
+    EXPECT_EQ(closed, opened);
+
     // The end of the first mode fell back to a level of its own, at random.
     bool fellBack = false;
     for (const auto& log : OfType(records, "log"))
