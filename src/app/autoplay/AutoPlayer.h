@@ -57,8 +57,6 @@ public:
     bool failed() const { return !problem_.empty(); }
     const std::string& problem() const { return problem_; }
     const std::vector<LevelRecord>& levels() const { return records_; }
-    // The level the end of the first mode fell back to, once seen.
-    std::optional<int> fallbackLevel() const { return fallback_; }
 
     // Writes the summary once: at the end of the plan, or when the run is cut short.
     void WriteSummary();

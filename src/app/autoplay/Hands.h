@@ -41,7 +41,6 @@ public:
 
     bool dragging() const { return pointerDown_; }
     engine::Vector2 pointer() const { return pointer_; }
-    bool touching() const { return fingerDown_; }
     // A click is still going in.
     bool busy() const;
 

@@ -32,7 +32,6 @@ public:
     bool stuck() const { return !problem_.empty(); }
     const std::string& problem() const { return problem_; }
     // Where the walkthrough stands, for a report.
-    int step() const { return step_; }
 
 private:
     enum class Progress { Going, Done };
