@@ -202,12 +202,12 @@ GameObject* Queue(Transform* parent)
     const auto& list = GameAssets::current().records().Get("queue").AsArray();
     const Color paints[] = {Color(0.55f, 0.55f, 0.6f, 1), Color(0.95f, 0.8f, 0.15f, 1), Color(0.4f, 0.25f, 0.15f, 1)};
     for (size_t i = 0; i < list.size() && i < 2; ++i) {
-        VehicleSpec spec;
-        spec.name = "QueueVehicle" + std::to_string(i);
-        spec.queueSlot = static_cast<int>(i) + 1;
-        spec.paint = paints[i % std::size(paints)];
-        spec.record = static_cast<int>(list[i].Get("record").AsInt());
-        CheckpointVehicle::Build(queue->transform(), spec);
+        VehicleSetup setup;
+        setup.name = "QueueVehicle" + std::to_string(i);
+        setup.queueSlot = static_cast<int>(i) + 1;
+        setup.paint = paints[i % std::size(paints)];
+        setup.record = static_cast<int>(list[i].Get("record").AsInt());
+        CheckpointVehicle::Build(queue->transform(), setup);
     }
     queue->SetActive(false);
     return queue;

@@ -122,50 +122,50 @@ WaypointPath* Road(Transform* parent, const std::string& name, std::vector<Vecto
 // barrier: the sensor reaches a metre beyond the vehicle's front.
 float CheckpointVehicle::StopZ(bool truck) { return kExitBarrierZ - 0.2f - ((truck ? kTruck : kCar).length / 2 + 1.0f); }
 
-CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSpec& spec)
+CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup& setup)
 {
     CheckpointVehicle v;
-    const Body& body = spec.truck ? kTruck : kCar;
+    const Body& body = setup.truck ? kTruck : kCar;
     const float half = body.length / 2;
-    const float startZ = kQueueFrontZ - kQueueSpacing * static_cast<float>(spec.queueSlot) - (half - kCar.length / 2);
+    const float startZ = kQueueFrontZ - kQueueSpacing * static_cast<float>(setup.queueSlot) - (half - kCar.length / 2);
 
-    GameObject* root = ShapeKit::Point(spec.name, parent, {0, 0, startZ});
+    GameObject* root = ShapeKit::Point(setup.name, parent, {0, 0, startZ});
     root->tag = "Car";
     auto* rigidbody = root->AddComponent<Rigidbody>();
-    rigidbody->set_mass(spec.truck ? 6000.0f : 1400.0f);
+    rigidbody->set_mass(setup.truck ? 6000.0f : 1400.0f);
     root->AddComponent<BoxCollider>()->set_size({body.width, body.chassisHeight, body.length});
     root->GetComponent<BoxCollider>()->set_center({0, body.chassisHeight / 2, 0});
     Transform* t = root->transform();
 
-    if (spec.truck) {
-        ShapeKit::Shape("Cab", t, Shape::Box, {body.width, 1.5f, 2.0f}, spec.paint, {0, body.chassisHeight + 0.75f, half - 1.0f});
+    if (setup.truck) {
+        ShapeKit::Shape("Cab", t, Shape::Box, {body.width, 1.5f, 2.0f}, setup.paint, {0, body.chassisHeight + 0.75f, half - 1.0f});
         ShapeKit::Shape("Windscreen", t, Shape::Box, {body.width - 0.2f, 0.6f, 0.05f}, kGlass,
                         {0, body.chassisHeight + 1.0f, half + 0.01f});
         ShapeKit::Shape("Bed", t, Shape::Box, {body.width, 0.1f, body.length - 2.2f}, Color(0.4f, 0.3f, 0.2f, 1),
                         {0, body.chassisHeight + 0.05f, -1.1f});
     } else {
-        ShapeKit::Shape("Cabin", t, Shape::Box, {body.width - 0.2f, 0.6f, 2.2f}, spec.paint, {0, body.chassisHeight + 0.3f, -0.2f});
+        ShapeKit::Shape("Cabin", t, Shape::Box, {body.width - 0.2f, 0.6f, 2.2f}, setup.paint, {0, body.chassisHeight + 0.3f, -0.2f});
         ShapeKit::Shape("Windscreen", t, Shape::Box, {body.width - 0.3f, 0.5f, 0.05f}, kGlass, {0, body.chassisHeight + 0.3f, 0.92f});
     }
-    ShapeKit::Shape("Chassis", t, Shape::Box, {body.width, body.chassisHeight - 0.35f, body.length}, spec.paint,
+    ShapeKit::Shape("Chassis", t, Shape::Box, {body.width, body.chassisHeight - 0.35f, body.length}, setup.paint,
                     {0, 0.35f + (body.chassisHeight - 0.35f) / 2, 0});
     auto* wheels = root->AddComponent<CarController>();
     for (float side : {-1.0f, 1.0f})
         for (float end : {-1.0f, 1.0f})
             wheels->tyres.push_back(Wheel(t, {side * (body.width / 2 - 0.15f), kWheelRadius, end * (half - 0.9f)}));
 
-    const float frontZ = spec.truck ? half - 0.1f : 1.0f;
-    v.door = Door(t, DoorName(spec.name), body, frontZ, Color::Lerp(spec.paint, Color::black(), 0.15f));
-    GameObject* driver = Driver(t, DriverName(spec.name), body, spec.truck ? half - 1.0f : 0.3f, spec.inspected);
+    const float frontZ = setup.truck ? half - 0.1f : 1.0f;
+    v.door = Door(t, DoorName(setup.name), body, frontZ, Color::Lerp(setup.paint, Color::black(), 0.15f));
+    GameObject* driver = Driver(t, DriverName(setup.name), body, setup.truck ? half - 1.0f : 0.3f, setup.inspected);
     v.driverObject = driver;
 
-    GameObject* sensor = ShapeKit::Point(spec.name + "Sensor", t, {0, 0.8f, half + 0.5f});
+    GameObject* sensor = ShapeKit::Point(setup.name + "Sensor", t, {0, 0.8f, half + 0.5f});
     sensor->layer = kIgnoreRaycastLayer;
     ShapeKit::TriggerBox(sensor, {1.6f, 1.0f, 1.0f});
 
-    v.stopZ = StopZ(spec.truck);
-    v.onward = Road(parent, spec.name + "OnwardRoad", {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
-    v.jail = Road(parent, spec.name + "YardRoad",
+    v.stopZ = StopZ(setup.truck);
+    v.onward = Road(parent, setup.name + "OnwardRoad", {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
+    v.jail = Road(parent, setup.name + "YardRoad",
                   {{0, 0, v.stopZ}, {0, 0, kExitBarrierZ + 4}, {-7, 0, 31}, {-13, 0, 37}, kYardEnd});
 
     auto* follower = root->AddComponent<PathFollower>();
@@ -183,20 +183,20 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSpec&
     v.detector = detector;
     v.root = root;
 
-    if (spec.inspected) {
+    if (setup.inspected) {
         auto* data = driver->AddComponent<CheckCriminal>();
-        data->IsCriminal = spec.criminal;
+        data->IsCriminal = setup.criminal;
         data->gotogailpath = v.jail;
         data->gototruepath = v.onward;
-        data->DriverDataNumber = spec.record;
+        data->DriverDataNumber = setup.record;
         data->BIK = driver->GetComponent<FullBodyIK>();
-        data->DriverNumberForGun = spec.weaponSpot;
+        data->DriverNumberForGun = setup.weaponSpot;
         v.driver = data;
     }
-    if (spec.truck) {
+    if (setup.truck) {
         for (int i = 0; i < kLoadBoxes; ++i) {
-            GameObject* box = LoadBox(t, BoxName(spec.name, i), ItemName(spec.name, i),
-                                      {-0.7f + 0.7f * i, body.chassisHeight + 0.4f, -half + 1.2f}, spec.weaponInLoad);
+            GameObject* box = LoadBox(t, BoxName(setup.name, i), ItemName(setup.name, i),
+                                      {-0.7f + 0.7f * i, body.chassisHeight + 0.4f, -half + 1.2f}, setup.weaponInLoad);
             v.boxes.push_back(box);
             detector->Fruitboxes.push_back(box);
         }

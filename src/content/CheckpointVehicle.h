@@ -17,7 +17,7 @@
 
 namespace content {
 
-struct VehicleSpec {
+struct VehicleSetup {
     std::string name;
     bool truck = false;
     engine::Color paint{0.6f, 0.6f, 0.65f, 1.0f};
@@ -57,7 +57,7 @@ public:
     // Where a car or a truck waits at the station, held by the exit barrier: its centre on the road.
     static float StopZ(bool truck);
 
-    static CheckpointVehicle Build(engine::Transform* parent, const VehicleSpec& spec);
+    static CheckpointVehicle Build(engine::Transform* parent, const VehicleSetup& setup);
 };
 
 }  // namespace content

@@ -59,18 +59,18 @@ void Ramp(Transform* parent, const std::string& name, Vector3 foot, float degree
     ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0, 0));
 }
 
-GameObject* Runner(Transform* parent, const PatrolSpec& spec)
+GameObject* Runner(Transform* parent, const PatrolSetup& setup)
 {
-    GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(spec.level), parent, spec.runnerStart);
+    GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(setup.level), parent, setup.runnerStart);
     const Color paint{0.15f, 0.15f, 0.15f, 1.0f};
     ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paint, {0, 0.7f, 0});
     ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, Color(0.6f, 0.05f, 0.05f, 1), {0, 1.3f, -0.2f});
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
-    auto* road = ShapeKit::Point(PatrolCourse::RunnerName(spec.level) + "Road", parent)->AddComponent<WaypointPath>();
-    road->SetPoints({spec.runnerStart, spec.runnerStart + Vector3{0, 0, 520}});
+    auto* road = ShapeKit::Point(PatrolCourse::RunnerName(setup.level) + "Road", parent)->AddComponent<WaypointPath>();
+    road->SetPoints({setup.runnerStart, setup.runnerStart + Vector3{0, 0, 520}});
     auto* follower = car->AddComponent<PathFollower>();
     follower->set_path(road);
-    follower->set_speed(spec.runnerSpeed);
+    follower->set_speed(setup.runnerSpeed);
     follower->set_moveOnStart(true);
     car->SetActive(false);
     return car;
@@ -88,20 +88,20 @@ GameObject* PatrolCourse::BuildHighway(Transform* parent)
     return highway;
 }
 
-void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec& spec)
+void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetup& setup)
 {
     Transform* l = level->transform();
     auto* objective = level->AddComponent<Objective>();
-    for (size_t i = 0; i < spec.ramps.size(); ++i)
-        Ramp(l, "PatrolRamp" + std::to_string(i), spec.ramps[i].first, spec.ramps[i].second);
+    for (size_t i = 0; i < setup.ramps.size(); ++i)
+        Ramp(l, "PatrolRamp" + std::to_string(i), setup.ramps[i].first, setup.ramps[i].second);
 
     // The course in order: each target shows when the one before is passed;
     // the last one (the runner, when there is one) completes the level.
     GameObject* course = ShapeKit::Point("Course", l);
     std::vector<Ref<GameObject>> targets;
-    for (size_t i = 0; i < spec.gates.size(); ++i)
-        targets.emplace_back(Gate(course->transform(), GateName(spec.level, static_cast<int>(i)), spec.gates[i]));
-    if (spec.runner) targets.emplace_back(Runner(course->transform(), spec));
+    for (size_t i = 0; i < setup.gates.size(); ++i)
+        targets.emplace_back(Gate(course->transform(), GateName(setup.level, static_cast<int>(i)), setup.gates[i]));
+    if (setup.runner) targets.emplace_back(Runner(course->transform(), setup));
 
     // The clock: when it runs out first, the level is failed and the course goes.
     GameObject* clock = ShapeKit::Point("Clock", l);
@@ -129,7 +129,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec
         });
     }
 
-    if (spec.night) {
+    if (setup.night) {
         auto* atmosphere = level->AddComponent<LevelAtmosphere>();
         atmosphere->sky = c.levels->Sky.size() > 1 ? c.levels->Sky[1] : MaterialRef();
         atmosphere->sun = c.levels->LG;
@@ -147,9 +147,9 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec
     Ref<InstructionManager> bar = c.instructions;
     Ref<DelayEvent> countdown = timer;
     Ref<GameObject> first = targets.empty() ? Ref<GameObject>() : targets.front();
-    const std::string objectiveText = GameAssets::current().LevelObjective(1, spec.level);
-    const float limit = spec.timeLimit;
-    const bool rain = spec.rain;
+    const std::string objectiveText = GameAssets::current().LevelObjective(1, setup.level);
+    const float limit = setup.timeLimit;
+    const bool rain = setup.rain;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
         [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain] {
             hud.verdictPanel->SetActive(false);
@@ -175,19 +175,19 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSpec
         });
 }
 
-LevelGuide PatrolCourse::Guide(const PatrolSpec& spec)
+LevelGuide PatrolCourse::Guide(const PatrolSetup& setup)
 {
     LevelGuide guide;
     guide.mode = 1;
-    guide.level = spec.level;
+    guide.level = setup.level;
     guide.hasVerdict = true;
-    const size_t count = spec.gates.size() + (spec.runner ? 1 : 0);
+    const size_t count = setup.gates.size() + (setup.runner ? 1 : 0);
     for (size_t i = 0; i < count; ++i) {
         const bool last = i + 1 == count;
-        const bool chase = spec.runner && last;
+        const bool chase = setup.runner && last;
         GuideStep step;
         step.kind = GuideStep::Kind::DriveThrough;
-        step.target = chase ? RunnerName(spec.level) : GateName(spec.level, static_cast<int>(i));
+        step.target = chase ? RunnerName(setup.level) : GateName(setup.level, static_cast<int>(i));
         step.decisive = last;
         step.note = chase ? "catch the fleeing car" : "drive through gate " + std::to_string(i + 1);
         guide.steps.push_back(step);

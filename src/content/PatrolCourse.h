@@ -18,7 +18,7 @@ namespace content {
 
 struct GameplayContext;
 
-struct PatrolSpec {
+struct PatrolSetup {
     int level = 0;
     // Gate centres on the highway, in driving order.
     std::vector<engine::Vector3> gates;
@@ -45,8 +45,8 @@ public:
     // The highway every course runs on, built once for the scene and
     // switched on by the course that is played.
     static engine::GameObject* BuildHighway(engine::Transform* parent);
-    static void Build(GameplayContext& context, engine::GameObject* level, const PatrolSpec& spec);
-    static LevelGuide Guide(const PatrolSpec& spec);
+    static void Build(GameplayContext& context, engine::GameObject* level, const PatrolSetup& setup);
+    static LevelGuide Guide(const PatrolSetup& setup);
 };
 
 }  // namespace content

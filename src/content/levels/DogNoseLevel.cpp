@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/GameplayContext.h"
-#include "content/InspectionLevel.h"
+#include "content/VehicleCheckLevel.h"
 #include "content/ShapeKit.h"
 #include "game/checkpoint/DogManager.h"
 #include "platform/anim/Animator.h"
@@ -46,12 +46,12 @@ std::shared_ptr<RuntimeAnimatorController> DogAnimations()
 
 void DogNoseLevel::Build(GameplayContext& context, GameObject* level)
 {
-    InspectionSpec spec;
-    spec.level = kIndex;
-    spec.paint = Color(0.2f, 0.55f, 0.3f, 1.0f);
+    VehicleCheckSetup setup;
+    setup.level = kIndex;
+    setup.paint = Color(0.2f, 0.55f, 0.3f, 1.0f);
     // The controller shows the two verdict buttons alone here, so their panel stays up.
-    spec.verdictButtonsAlone = true;
-    InspectionParts parts = InspectionLevel::Build(context, level, spec);
+    setup.verdictButtonsAlone = true;
+    VehicleCheckParts parts = VehicleCheckLevel::Build(context, level, setup);
     Transform* l = level->transform();
 
     // What the dog finds: wrapped in the boot, out of sight until it barks.
@@ -92,13 +92,13 @@ void DogNoseLevel::Build(GameplayContext& context, GameObject* level)
 LevelGuide DogNoseLevel::Guide()
 {
     using K = GuideStep::Kind;
-    std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
-    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "face the driver so the dog can be called"));
+    std::vector<GuideStep> steps = VehicleCheckLevel::Arrival(kIndex);
+    steps.push_back(VehicleCheckLevel::LookAtDriver(kIndex, "face the driver so the dog can be called"));
     steps.push_back({K::Press, GameplayHud::kDogButton, "", {}, 0, false, "send the dog round the car"});
     steps.push_back({K::WaitActive, kWeapon, "", {}, 0, false, "wait for the dog to find something"});
     steps.push_back({K::Interact, kWeapon, "", SiteLayout::kAtCarRear, 0, false, "take what the dog found"});
-    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
-    return InspectionLevel::Guide(kIndex, std::move(steps));
+    steps.push_back(VehicleCheckLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
+    return VehicleCheckLevel::Guide(kIndex, std::move(steps));
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/levels/LicenceLevel.h"
 
 #include "content/GameplayContext.h"
-#include "content/InspectionLevel.h"
+#include "content/VehicleCheckLevel.h"
 
 namespace content {
 
@@ -9,10 +9,10 @@ using namespace engine;
 
 void LicenceLevel::Build(GameplayContext& context, GameObject* level)
 {
-    InspectionSpec spec;
-    spec.level = kIndex;
-    spec.paint = Color(0.1f, 0.1f, 0.12f, 1.0f);
-    InspectionParts parts = InspectionLevel::Build(context, level, spec);
+    VehicleCheckSetup setup;
+    setup.level = kIndex;
+    setup.paint = Color(0.1f, 0.1f, 0.12f, 1.0f);
+    VehicleCheckParts parts = VehicleCheckLevel::Build(context, level, setup);
 
     // The licence on the computer: the check is done and the records show
     // the licence beside the register.
@@ -34,13 +34,13 @@ void LicenceLevel::Build(GameplayContext& context, GameObject* level)
 LevelGuide LicenceLevel::Guide()
 {
     using K = GuideStep::Kind;
-    std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
-    steps.push_back(InspectionLevel::AddressDriver(kIndex, "take the driver's licence"));
+    std::vector<GuideStep> steps = VehicleCheckLevel::Arrival(kIndex);
+    steps.push_back(VehicleCheckLevel::AddressDriver(kIndex, "take the driver's licence"));
     steps.push_back({K::Interact, CheckpointSite::kComputer, "", SiteLayout::kAtComputer, 0, false,
                      "check the licence on the computer"});
     steps.push_back({K::Press, GameplayHud::kRecordsClose, "", {}, 0, false, "close the records"});
-    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
-    return InspectionLevel::Guide(kIndex, std::move(steps));
+    steps.push_back(VehicleCheckLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
+    return VehicleCheckLevel::Guide(kIndex, std::move(steps));
 }
 
 }  // namespace content

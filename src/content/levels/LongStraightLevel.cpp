@@ -4,18 +4,18 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec LongStraightLevel::Spec()
+PatrolSetup LongStraightLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 60}, {x, 0, 170}, {x, 0, 280}, {x, 0, 390}};
-    spec.timeLimit = 70.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 60}, {x, 0, 170}, {x, 0, 280}, {x, 0, 390}};
+    setup.timeLimit = 70.0f;
+    return setup;
 }
 
-void LongStraightLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void LongStraightLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide LongStraightLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide LongStraightLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -4,22 +4,22 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec NightChaseLevel::Spec()
+PatrolSetup NightChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 30}};
-    spec.night = true;
-    spec.runner = true;
-    spec.runnerStart = {x, 0, 100};
-    spec.runnerSpeed = 7.5f;
-    spec.timeLimit = 90.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 30}};
+    setup.night = true;
+    setup.runner = true;
+    setup.runnerStart = {x, 0, 100};
+    setup.runnerSpeed = 7.5f;
+    setup.timeLimit = 90.0f;
+    return setup;
 }
 
-void NightChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void NightChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide NightChaseLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide NightChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -4,19 +4,19 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec NightPatrolLevel::Spec()
+PatrolSetup NightPatrolLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 30}, {x - 3, 0, 90}, {x + 3, 0, 150}, {x, 0, 210}, {x, 0, 270}};
-    spec.night = true;
-    spec.timeLimit = 75.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 30}, {x - 3, 0, 90}, {x + 3, 0, 150}, {x, 0, 210}, {x, 0, 270}};
+    setup.night = true;
+    setup.timeLimit = 75.0f;
+    return setup;
 }
 
-void NightPatrolLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void NightPatrolLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide NightPatrolLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide NightPatrolLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

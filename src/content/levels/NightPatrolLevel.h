@@ -15,7 +15,7 @@ class NightPatrolLevel {
 public:
     static constexpr int kIndex = 7;
 
-    static PatrolSpec Spec();
+    static PatrolSetup Setup();
     static void Build(GameplayContext& context, engine::GameObject* level);
     static LevelGuide Guide();
 };

@@ -1,7 +1,7 @@
 #include "content/levels/PapersLevel.h"
 
 #include "content/GameplayContext.h"
-#include "content/InspectionLevel.h"
+#include "content/VehicleCheckLevel.h"
 
 namespace content {
 
@@ -9,25 +9,25 @@ using namespace engine;
 
 void PapersLevel::Build(GameplayContext& context, GameObject* level)
 {
-    InspectionSpec spec;
-    spec.level = kIndex;
-    spec.paint = Color(0.15f, 0.3f, 0.75f, 1.0f);
-    InspectionLevel::Build(context, level, spec);
+    VehicleCheckSetup setup;
+    setup.level = kIndex;
+    setup.paint = Color(0.15f, 0.3f, 0.75f, 1.0f);
+    VehicleCheckLevel::Build(context, level, setup);
 }
 
 LevelGuide PapersLevel::Guide()
 {
     using K = GuideStep::Kind;
-    std::vector<GuideStep> steps = InspectionLevel::Arrival(kIndex);
+    std::vector<GuideStep> steps = VehicleCheckLevel::Arrival(kIndex);
     // Facing the driver is asking for the papers: the files button comes up.
-    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "ask the driver for the papers"));
+    steps.push_back(VehicleCheckLevel::LookAtDriver(kIndex, "ask the driver for the papers"));
     steps.push_back({K::Press, GameplayHud::kRecordsButton, "", {}, 0, false, "open the records"});
     // Five comparisons finish the check; the owner's field is among them.
     for (int field = 0; field < 5; ++field)
         steps.push_back({K::Press, GameplayHud::FieldButton(0, field), "", {}, 0, false, "compare a field of the papers"});
     steps.push_back({K::Press, GameplayHud::kRecordsDone, "", {}, 0, false, "finish the documents check"});
-    steps.push_back(InspectionLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
-    return InspectionLevel::Guide(kIndex, std::move(steps));
+    steps.push_back(VehicleCheckLevel::LookAtDriver(kIndex, "face the driver for the verdict"));
+    return VehicleCheckLevel::Guide(kIndex, std::move(steps));
 }
 
 }  // namespace content

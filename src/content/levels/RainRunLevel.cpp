@@ -4,19 +4,19 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec RainRunLevel::Spec()
+PatrolSetup RainRunLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x - 2, 0, 30}, {x + 2, 0, 90}, {x - 2, 0, 150}, {x + 2, 0, 210}, {x, 0, 270}};
-    spec.rain = true;
-    spec.timeLimit = 75.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x - 2, 0, 30}, {x + 2, 0, 90}, {x - 2, 0, 150}, {x + 2, 0, 210}, {x, 0, 270}};
+    setup.rain = true;
+    setup.timeLimit = 75.0f;
+    return setup;
 }
 
-void RainRunLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void RainRunLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide RainRunLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide RainRunLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -4,19 +4,19 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec RampJumpLevel::Spec()
+PatrolSetup RampJumpLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 30}, {x, 0, 140}, {x, 0, 200}};
-    spec.ramps = {{{x, 0, 70}, 8.0f}};
-    spec.timeLimit = 70.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 30}, {x, 0, 140}, {x, 0, 200}};
+    setup.ramps = {{{x, 0, 70}, 8.0f}};
+    setup.timeLimit = 70.0f;
+    return setup;
 }
 
-void RampJumpLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void RampJumpLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide RampJumpLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide RampJumpLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

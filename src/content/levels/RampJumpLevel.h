@@ -15,7 +15,7 @@ class RampJumpLevel {
 public:
     static constexpr int kIndex = 3;
 
-    static PatrolSpec Spec();
+    static PatrolSetup Setup();
     static void Build(GameplayContext& context, engine::GameObject* level);
     static LevelGuide Guide();
 };

@@ -4,21 +4,21 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec RunnerChaseLevel::Spec()
+PatrolSetup RunnerChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 30}, {x, 0, 90}};
-    spec.runner = true;
-    spec.runnerStart = {x, 0, 130};
-    spec.runnerSpeed = 7.0f;
-    spec.timeLimit = 90.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 30}, {x, 0, 90}};
+    setup.runner = true;
+    setup.runnerStart = {x, 0, 130};
+    setup.runnerSpeed = 7.0f;
+    setup.timeLimit = 90.0f;
+    return setup;
 }
 
-void RunnerChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void RunnerChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide RunnerChaseLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide RunnerChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -15,7 +15,7 @@ class RunnerChaseLevel {
 public:
     static constexpr int kIndex = 4;
 
-    static PatrolSpec Spec();
+    static PatrolSetup Setup();
     static void Build(GameplayContext& context, engine::GameObject* level);
     static LevelGuide Guide();
 };

@@ -4,24 +4,24 @@ namespace content {
 
 using namespace engine;
 
-PatrolSpec StormChaseLevel::Spec()
+PatrolSetup StormChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
-    PatrolSpec spec;
-    spec.level = kIndex;
-    spec.gates = {{x, 0, 30}, {x, 0, 130}};
-    spec.ramps = {{{x, 0, 70}, 8.0f}};
-    spec.night = true;
-    spec.rain = true;
-    spec.runner = true;
-    spec.runnerStart = {x, 0, 170};
-    spec.runnerSpeed = 7.5f;
-    spec.timeLimit = 100.0f;
-    return spec;
+    PatrolSetup setup;
+    setup.level = kIndex;
+    setup.gates = {{x, 0, 30}, {x, 0, 130}};
+    setup.ramps = {{{x, 0, 70}, 8.0f}};
+    setup.night = true;
+    setup.rain = true;
+    setup.runner = true;
+    setup.runnerStart = {x, 0, 170};
+    setup.runnerSpeed = 7.5f;
+    setup.timeLimit = 100.0f;
+    return setup;
 }
 
-void StormChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Spec()); }
+void StormChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
 
-LevelGuide StormChaseLevel::Guide() { return PatrolCourse::Guide(Spec()); }
+LevelGuide StormChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

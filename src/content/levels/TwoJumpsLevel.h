@@ -15,7 +15,7 @@ class TwoJumpsLevel {
 public:
     static constexpr int kIndex = 6;
 
-    static PatrolSpec Spec();
+    static PatrolSetup Setup();
     static void Build(GameplayContext& context, engine::GameObject* level);
     static LevelGuide Guide();
 };

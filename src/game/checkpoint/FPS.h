@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/InspectorGuidance.h"
+#include "game/progression/OfficerGuidance.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Event.h"
@@ -26,7 +26,7 @@ class GameManager;
 class LevelManager;
 class TimelineManager;
 
-class FPS : public InspectorGuidance {
+class FPS : public OfficerGuidance {
 public:
     // The controller created last.
     static inline engine::Ref<FPS> instance;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/progression/AdMoment.h"
-#include "game/progression/InspectorGuidance.h"
+#include "game/progression/OfficerGuidance.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/UIManager.h"
@@ -85,7 +85,7 @@ void GameManager::SwitchChanger()
     StartCoroutine(OpenBarrierAfterSwitch());
     isOpened = !isOpened;
     Debug::Log(std::string("Barrier switch changed, opened: ") + (isOpened ? "true" : "false"));
-    if (InspectorGuidance* inspector = InspectorGuidance::instance.get()) {
+    if (OfficerGuidance* inspector = OfficerGuidance::instance.get()) {
         inspector->DA.Show(1, false);
         inspector->DA.Show(2, true);
     }

@@ -98,7 +98,7 @@ struct ColliderProxy {
     bool inWorld = false;
     bool trigger = false;
     BodyProxy* owner = nullptr;
-    ColliderShape spec;
+    ColliderShape geometry;
     Vector3 scale;
     WorldShape placed;     // where the simulation and the queries have it
     std::unique_ptr<btCollisionShape> shape;
@@ -232,7 +232,7 @@ struct PhysicsWorld::Impl {
     void SyncColliders();
     void RebuildBodies();
     void PosesIn();
-    void Attach(ColliderProxy& c, BodyProxy* owner, const ColliderShape& spec, Vector3 scale, bool trigger);
+    void Attach(ColliderProxy& c, BodyProxy* owner, const ColliderShape& geometry, Vector3 scale, bool trigger);
     void Detach(ColliderProxy& c);
     btTransform ChildTransform(const ColliderProxy& c) const;
     void ApplyInputs(float dt);
@@ -304,15 +304,15 @@ void PhysicsWorld::Impl::SyncColliders()
         BodyProxy* owner = c.active ? OwnerOf(col) : nullptr;
         if (owner && !owner->inWorld) owner = nullptr;
         const Transform* t = col.transform();
-        ColliderShape spec = col.shape();
+        ColliderShape geometry = col.shape();
         Vector3 scale = t->lossyScale();
         bool trigger = col.isTrigger();
-        c.placed = PlaceShape(spec, t->position(), t->rotation(), scale);
+        c.placed = PlaceShape(geometry, t->position(), t->rotation(), scale);
         bool unchanged = c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
-                         c.spec == spec && Same(c.scale, scale);
+                         c.geometry == geometry && Same(c.scale, scale);
         if (!unchanged) {
             Detach(c);
-            if (c.active) Attach(c, owner, spec, scale, trigger);
+            if (c.active) Attach(c, owner, geometry, scale, trigger);
             continue;
         }
         if (!c.inWorld) continue;
@@ -337,10 +337,10 @@ void PhysicsWorld::Impl::SyncColliders()
     }
 }
 
-void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* owner, const ColliderShape& spec, Vector3 scale,
+void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* owner, const ColliderShape& geometry, Vector3 scale,
                                 bool trigger)
 {
-    c.spec = spec;
+    c.geometry = geometry;
     c.scale = scale;
     c.trigger = trigger;
     c.owner = owner;
@@ -386,7 +386,7 @@ void PhysicsWorld::Impl::Detach(ColliderProxy& c)
 
 btTransform PhysicsWorld::Impl::ChildTransform(const ColliderProxy& c) const
 {
-    Vector3 center = c.relPosition + c.relRotation * Vector3::Scale(c.scale, c.spec.center);
+    Vector3 center = c.relPosition + c.relRotation * Vector3::Scale(c.scale, c.geometry.center);
     return Pose(center - c.owner->com, c.relRotation);
 }
 

@@ -183,17 +183,17 @@ TEST_F(MovingOn, NextAtTheLastLevelPlaysARandomLevelWithoutUnlocking)
 
 TEST_F(MovingOn, TheSecondModeIsBoundedByTheFirstModesCount)
 {
-    const GameplaySpec spec{12, 15};
+    const GameplaySetup setup{12, 15};
     PlayerPrefs::SetInt(ProgressKeys::ModeNumber, 1);
     PlayerPrefs::SetInt(ProgressKeys::Level, 5);
     PlayerPrefs::SetInt(ProgressKeys::LevelMode2, 10);
-    StartGameplay(spec);
+    StartGameplay(setup);
     scene.levels->NextLevelLoad();
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::LevelMode2), 11);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::Level), 5);
     EXPECT_EQ(UnlockKeys(), std::vector<std::string>{"UnlockLevelMode211"});
 
-    StartGameplay(spec);
+    StartGameplay(setup);
     scene.levels->NextLevelLoad();
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::LevelMode2), 11) << "index 11 is the last of a 12-level count";
     EXPECT_EQ(UnlockKeys(), std::vector<std::string>{"UnlockLevelMode211"});

@@ -35,7 +35,7 @@ Slider* AddSlider(GameObject* go, float max)
     return slider;
 }
 
-void Build(GameplayScene& s, const GameplaySpec& spec)
+void Build(GameplayScene& s, const GameplaySetup& setup)
 {
     ++s.builds;
     GameObject* root = Child("Gameplay", nullptr);
@@ -67,7 +67,7 @@ void Build(GameplayScene& s, const GameplaySpec& spec)
 
     // Experience bars and labels on the complete panel.
     auto* xp = complete->AddComponent<XPManager>();
-    s.xpBar = AddSlider(Child("XpBar", complete), spec.xpBarMax);
+    s.xpBar = AddSlider(Child("XpBar", complete), setup.xpBarMax);
     s.achievementBar = AddSlider(Child("AchievementBar", complete), 100.0f);
     s.totalLabel = Child("TotalXp", complete)->AddComponent<Text>();
     xp->XPBar = {s.xpBar};
@@ -98,8 +98,8 @@ void Build(GameplayScene& s, const GameplaySpec& spec)
     auto* levels = root->AddComponent<LevelManager>();
     GameObject* mode1 = Child("LevelParentMode1", root);
     GameObject* mode2 = Child("LevelParentMode2", root);
-    for (int i = 0; i < spec.mode1Levels; ++i) Child(("Mode1Level" + std::to_string(i)).c_str(), mode1);
-    for (int i = 0; i < spec.mode2Levels; ++i) Child(("Mode2Level" + std::to_string(i)).c_str(), mode2);
+    for (int i = 0; i < setup.mode1Levels; ++i) Child(("Mode1Level" + std::to_string(i)).c_str(), mode1);
+    for (int i = 0; i < setup.mode2Levels; ++i) Child(("Mode2Level" + std::to_string(i)).c_str(), mode2);
     levels->LevelParentMode1 = mode1;
     levels->LevelParentMode2 = mode2;
     s.daySky = MakeMaterial("DaySky", Color::white());
@@ -141,19 +141,19 @@ GameplayTest::GameplayTest()
     engine().scenes().Register("MainMenu", [] {});
 }
 
-void GameplayTest::RegisterGameplay(GameplaySpec spec)
+void GameplayTest::RegisterGameplay(GameplaySetup setup)
 {
-    engine().scenes().Register("Gameplay", [this, spec] { Build(scene, spec); });
+    engine().scenes().Register("Gameplay", [this, setup] { Build(scene, setup); });
 }
 
-void GameplayTest::LoadGameplay(GameplaySpec spec)
+void GameplayTest::LoadGameplay(GameplaySetup setup)
 {
-    LoadScene("Gameplay", [this, spec] { Build(scene, spec); });
+    LoadScene("Gameplay", [this, setup] { Build(scene, setup); });
 }
 
-void GameplayTest::StartGameplay(GameplaySpec spec)
+void GameplayTest::StartGameplay(GameplaySetup setup)
 {
-    LoadGameplay(spec);
+    LoadGameplay(setup);
     Frames(1);
 }
 

@@ -8,7 +8,7 @@
 #include "game/progression/AddXpParticles.h"
 #include "game/progression/BarrierTrigger.h"
 #include "game/progression/GameManager.h"
-#include "game/progression/InspectorGuidance.h"
+#include "game/progression/OfficerGuidance.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/UIManager.h"
@@ -30,9 +30,9 @@ public:
     void PoolMove2() override;
 };
 
-class RecordingInspector : public InspectorGuidance {};
+class RecordingInspector : public OfficerGuidance {};
 
-struct GameplaySpec {
+struct GameplaySetup {
     int mode1Levels = 10;
     int mode2Levels = 10;
     float xpBarMax = 5.0f;
@@ -62,11 +62,11 @@ class GameplayTest : public testing_support::EngineTest {
 protected:
     GameplayTest();
     // Registers "Gameplay" (the constructor registers "MainMenu" as an empty scene).
-    void RegisterGameplay(GameplaySpec spec = {});
+    void RegisterGameplay(GameplaySetup setup = {});
     // Registers "Gameplay" and loads it; the start-up chain runs on the next frame.
-    void LoadGameplay(GameplaySpec spec = {});
+    void LoadGameplay(GameplaySetup setup = {});
     // Loads and runs the first frame, so the start-up chain has run.
-    void StartGameplay(GameplaySpec spec = {});
+    void StartGameplay(GameplaySetup setup = {});
     // Game time at which the named scene was last entered, or -1.
     double SceneEnteredAt(const std::string& name) const;
     int SceneLoads(const std::string& name) const;

@@ -20,7 +20,7 @@ namespace content {
 
 struct GameplayContext;
 
-struct InspectionSpec {
+struct VehicleCheckSetup {
     int level = 2;
     bool truck = false;
     engine::Color paint{0.6f, 0.6f, 0.65f, 1.0f};
@@ -31,7 +31,7 @@ struct InspectionSpec {
     bool weaponInLoad = false;
 };
 
-struct InspectionParts {
+struct VehicleCheckParts {
     CheckpointVehicle vehicle;
     engine::Ref<Objective> objective;
     // The level's driver record from the data file.
@@ -41,9 +41,9 @@ struct InspectionParts {
     std::string driverName;
 };
 
-class InspectionLevel {
+class VehicleCheckLevel {
 public:
-    static InspectionParts Build(GameplayContext& context, engine::GameObject* level, const InspectionSpec& spec);
+    static VehicleCheckParts Build(GameplayContext& context, engine::GameObject* level, const VehicleCheckSetup& setup);
 
     // The name of the inspected vehicle of a level.
     static std::string VehicleName(int level);

@@ -1,4 +1,4 @@
-#include "content/InspectionLevel.h"
+#include "content/VehicleCheckLevel.h"
 
 #include <memory>
 
@@ -38,12 +38,12 @@ std::vector<Dialoague> Exchange(int level)
 
 }  // namespace
 
-std::string InspectionLevel::VehicleName(int level) { return "Level" + std::to_string(level) + "Vehicle"; }
+std::string VehicleCheckLevel::VehicleName(int level) { return "Level" + std::to_string(level) + "Vehicle"; }
 
-InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, const InspectionSpec& spec)
+VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level, const VehicleCheckSetup& setup)
 {
-    InspectionParts parts;
-    const JsonValue& data = DriverEntry(spec.level);
+    VehicleCheckParts parts;
+    const JsonValue& data = DriverEntry(setup.level);
     parts.record = static_cast<int>(data.Get("record").AsInt());
     parts.criminal = data.Get("criminal").AsBool();
     parts.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
@@ -52,15 +52,15 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
 
     level->AddComponent<TaskManager>()->StartPoint = ShapeKit::Point("StartPoint", l, SiteLayout::kPlayerStart)->transform();
 
-    VehicleSpec vehicle;
-    vehicle.name = VehicleName(spec.level);
-    vehicle.truck = spec.truck;
-    vehicle.paint = spec.paint;
+    VehicleSetup vehicle;
+    vehicle.name = VehicleName(setup.level);
+    vehicle.truck = setup.truck;
+    vehicle.paint = setup.paint;
     vehicle.inspected = true;
     vehicle.record = parts.record;
     vehicle.criminal = parts.criminal;
     vehicle.weaponSpot = parts.weaponSpot;
-    vehicle.weaponInLoad = spec.weaponInLoad;
+    vehicle.weaponInLoad = setup.weaponInLoad;
     parts.vehicle = CheckpointVehicle::Build(l, vehicle);
     // The box tool hides the load's highlights while a box is carried.
     for (const auto& box : parts.vehicle.boxes)
@@ -81,9 +81,9 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     GameObject* driver = parts.vehicle.driverObject.get();
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = parts.driverName;
-    speaker->playerImage = UiKit::Badge(spec.paint, UiKit::kText, parts.driverName);
+    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, parts.driverName);
     auto* talk = driver->AddComponent<DialogAction>();
-    talk->Dialogues = Exchange(spec.level);
+    talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
     talk->EndWithDefaultAction = false;
     auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
@@ -101,9 +101,9 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     const GameplayHud& hud = c.hud;
     const CheckpointSite& site = c.site;
     Ref<InstructionManager> bar = c.instructions;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, spec.level);
-    const bool alone = spec.verdictButtonsAlone;
-    const bool truck = spec.truck;
+    const std::string objectiveText = GameAssets::current().LevelObjective(0, setup.level);
+    const bool alone = setup.verdictButtonsAlone;
+    const bool truck = setup.truck;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone, truck] {
         for (size_t i = 0; i < site.arrows.size(); ++i)
             if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
@@ -126,7 +126,7 @@ InspectionParts InspectionLevel::Build(GameplayContext& c, GameObject* level, co
     return parts;
 }
 
-std::vector<GuideStep> InspectionLevel::Arrival(int level)
+std::vector<GuideStep> VehicleCheckLevel::Arrival(int level)
 {
     const bool truck = level == 4 || level == 7;
     const std::string vehicle = VehicleName(level);
@@ -140,19 +140,19 @@ std::vector<GuideStep> InspectionLevel::Arrival(int level)
     };
 }
 
-GuideStep InspectionLevel::LookAtDriver(int level, const std::string& note)
+GuideStep VehicleCheckLevel::LookAtDriver(int level, const std::string& note)
 {
     return {GuideStep::Kind::LookAt, CheckpointVehicle::DriverName(VehicleName(level)), "", SiteLayout::kAtDriver, 0, false,
             note};
 }
 
-GuideStep InspectionLevel::AddressDriver(int level, const std::string& note)
+GuideStep VehicleCheckLevel::AddressDriver(int level, const std::string& note)
 {
     return {GuideStep::Kind::Interact, CheckpointVehicle::DriverName(VehicleName(level)), "", SiteLayout::kAtDriver, 0,
             false, note};
 }
 
-std::vector<GuideStep> InspectionLevel::SearchLoad(const std::string& truck, int spot)
+std::vector<GuideStep> VehicleCheckLevel::SearchLoad(const std::string& truck, int spot)
 {
     using K = GuideStep::Kind;
     return {
@@ -164,16 +164,16 @@ std::vector<GuideStep> InspectionLevel::SearchLoad(const std::string& truck, int
     };
 }
 
-int InspectionLevel::WeaponSpot(int level) { return static_cast<int>(DriverEntry(level).Get("weaponSpot").AsInt()); }
+int VehicleCheckLevel::WeaponSpot(int level) { return static_cast<int>(DriverEntry(level).Get("weaponSpot").AsInt()); }
 
-GuideStep InspectionLevel::Verdict(bool criminal)
+GuideStep VehicleCheckLevel::Verdict(bool criminal)
 {
     const char* jail = GameplayHud::kJailButton;
     const char* access = GameplayHud::kAccessButton;
     return {GuideStep::Kind::Verdict, criminal ? jail : access, criminal ? access : jail, {}, 0, true, "give the verdict"};
 }
 
-LevelGuide InspectionLevel::Guide(int level, std::vector<GuideStep> steps)
+LevelGuide VehicleCheckLevel::Guide(int level, std::vector<GuideStep> steps)
 {
     LevelGuide guide;
     guide.mode = 0;

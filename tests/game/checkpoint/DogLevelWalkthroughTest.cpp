@@ -117,7 +117,7 @@ struct VerdictCase {
     Vector3 pathEnd;
 };
 
-class InspectionTest : public CheckpointTest, public ::testing::WithParamInterface<VerdictCase> {
+class DogLevelWalkthrough : public CheckpointTest, public ::testing::WithParamInterface<VerdictCase> {
 protected:
     // Plays frame by frame until `done` holds, for at most `seconds`.
     ::testing::AssertionResult PlayUntil(const std::function<bool()>& done, double seconds, const char* what)
@@ -134,7 +134,7 @@ protected:
     DogLevel dogLevel;
 };
 
-TEST_P(InspectionTest, TheDogLevelFromTheLeverToTheOutcome)
+TEST_P(DogLevelWalkthrough, TheDogLevelFromTheLeverToTheOutcome)
 {
     Start(kDogLevel, [this] { dogLevel.Build(site); });
     Vehicle& car = dogLevel.car;
@@ -205,7 +205,7 @@ TEST_P(InspectionTest, TheDogLevelFromTheLeverToTheOutcome)
     EXPECT_FALSE(Shown(site.ui->canvas)) << "the HUD gives way to the result";
 }
 
-INSTANTIATE_TEST_SUITE_P(Verdicts, InspectionTest,
+INSTANTIATE_TEST_SUITE_P(Verdicts, DogLevelWalkthrough,
                          ::testing::Values(VerdictCase{"JailTheCriminal", true, true, kJailEnd},
                                            VerdictCase{"LetTheCriminalPass", false, false, kOnwardEnd}),
                          [](const auto& info) { return std::string(info.param.name); });

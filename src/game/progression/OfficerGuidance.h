@@ -7,13 +7,13 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
-class InspectorGuidance : public engine::Behaviour {
+class OfficerGuidance : public engine::Behaviour {
 public:
     // The controller created last.
-    static inline engine::Ref<InspectorGuidance> instance;
+    static inline engine::Ref<OfficerGuidance> instance;
 
     DirectionArrow DA;
 
 protected:
-    InspectorGuidance();
+    OfficerGuidance();
 };
