@@ -36,6 +36,7 @@ Engine::~Engine()
         if (go && !go->destroying_ && !go->transform()->parent()) DestroyObjectTree(go);
     }
     routines_.Clear();
+    typeIndex_.Clear();
     graveyard_.clear();
     objects_.clear();
     systems_.clear();
@@ -50,13 +51,13 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent)
 {
     auto go = std::make_unique<GameObject>(GameObject::Key{}, std::move(name));
     GameObject* raw = go.get();
+    Adopt(std::move(go));
     raw->AddComponent<Transform>();
     raw->sceneHandle_ = buildingScene_ ? buildingScene_ : scenes_.GetActiveScene().handle;
     if (building()) {
         raw->pending_ = true;
         pendingActivation_.push_back(raw);
     }
-    Adopt(std::move(go));
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
@@ -415,6 +416,7 @@ void Engine::Frame(double realDelta)
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
     bool destroyedAny = !graveyard_.empty();
+    if (destroyedAny) typeIndex_.Purge();
     graveyard_.clear();
     if (destroyedAny) CompactLists();
     inFrame_ = false;

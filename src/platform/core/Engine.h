@@ -15,6 +15,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ObjectTypeIndex.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/RoutineScheduler.h"
@@ -135,6 +136,7 @@ public:
 
     // Hooks the object model calls.
     void OnComponentAdded(GameObject* go, Component* c);
+    void OnComponentAttached(GameObject* go, const Component* c) { typeIndex_.Added(go, c); }
     void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
     void OnReparented(GameObject* go, bool wasActiveInHierarchy);
     void OnEnabledChanged(Behaviour* b);
@@ -150,8 +152,8 @@ private:
     template <class T, class Visit>
     void VisitObjectsOfType(bool includeInactive, Visit&& visit) const
     {
-        for (const auto& go : objects_) {
-            if (!go || go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (GameObject* go : typeIndex_.ObjectsWith<T>(objects_)) {
+            if (go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->components_) {
                 if (c->destroying_) continue;
                 auto* t = dynamic_cast<T*>(c.get());
@@ -187,6 +189,7 @@ private:
     ResourceRegistry resources_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable ObjectTypeIndex typeIndex_;
     struct BehaviourEntry {
         Behaviour* behaviour = nullptr;  // null once destroyed
         unsigned moments = 0;            // the Behaviour::Moment bits its class defines

@@ -40,6 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    Engine::current().OnComponentAttached(this, raw);
     if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) {
         transform_ = t;
         return;

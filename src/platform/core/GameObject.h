@@ -104,6 +104,7 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    friend class ObjectTypeIndex;
     void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const

@@ -67,6 +67,24 @@ INSTANTIATE_TEST_SUITE_P(Flags, ObjectLookup,
                          ::testing::Values(LookupCase{false, true}, LookupCase{false, false}, LookupCase{true, true},
                                            LookupCase{true, false}));
 
+TEST_F(ObjectLookupTest, LaterChangesKeepTheObjectOrderAcrossDestroysAndFrames)
+{
+    // The first lookup learns the type; what comes after must still be found in object order.
+    ASSERT_EQ(engine().FindObjectsOfType<WakeProbe>(true).size(), 0u);
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    WakeProbe* onSecond = second->AddComponent<WakeProbe>();
+    WakeProbe* onFirst = first->AddComponent<WakeProbe>();
+    WakeProbe* alsoOnFirst = first->AddComponent<WakeProbe>();
+    EXPECT_EQ(engine().FindObjectsOfType<WakeProbe>(), (std::vector<WakeProbe*>{onFirst, alsoOnFirst, onSecond}));
+
+    Object::Destroy(first);
+    Frames(1);
+    WakeProbe* onThird = GameObject::Create("Third")->AddComponent<WakeProbe>();
+    EXPECT_EQ(engine().FindObjectsOfType<WakeProbe>(), (std::vector<WakeProbe*>{onSecond, onThird}));
+    EXPECT_EQ(engine().FindObjectsOfType<Behaviour>(true).size(), 5u) << "three probes of the fixture and two here";
+}
+
 TEST_F(ObjectLookupTest, AnotherTypeIsNotFound)
 {
     EXPECT_EQ(engine().FindObjectOfType<WakeProbe>(true), nullptr);
