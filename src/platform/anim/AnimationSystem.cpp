@@ -7,12 +7,11 @@ namespace engine {
 
 void AnimationSystem::AfterUpdate()
 {
-    for (const Ref<Animator>& ref : animators_.Snapshot()) {
-        Animator* a = ref.get();
-        if (!a || !a->isActiveAndEnabled()) continue;
-        float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-        a->Advance(dt * a->speed());
-    }
+    animators_.ForEach([](Animator& a) {
+        if (!a.isActiveAndEnabled()) return;
+        float dt = a.updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        a.Advance(dt * a.speed());
+    });
 }
 
 }  // namespace engine

@@ -14,25 +14,25 @@ void AudioSystem::AfterUpdate()
 {
     lastFrame_.clear();
     lastFrameSeconds_ = Time::unscaledDeltaTime();
-    for (const Ref<AudioSource>& ref : sources_.Snapshot()) {
-        AudioSource* s = ref.get();
-        if (s && s->isActiveAndEnabled()) s->Advance(lastFrameSeconds_, paused_, lastFrame_);
-    }
+    sources_.ForEach([this](AudioSource& s) {
+        if (s.isActiveAndEnabled()) s.Advance(lastFrameSeconds_, paused_, lastFrame_);
+    });
 }
 
 std::vector<AudioSource*> AudioSystem::PlayingSources()
 {
     std::vector<AudioSource*> out;
-    for (const Ref<AudioSource>& ref : sources_.Snapshot())
-        if (ref && ref->isActiveAndEnabled() && ref->isPlaying()) out.push_back(ref.get());
+    sources_.ForEach([&out](AudioSource& s) {
+        if (s.isActiveAndEnabled() && s.isPlaying()) out.push_back(&s);
+    });
     return out;
 }
 
 bool AudioSystem::HasActiveListener()
 {
-    for (const Ref<AudioListener>& ref : listeners_.Snapshot())
-        if (ref && ref->isActiveAndEnabled()) return true;
-    return false;
+    bool active = false;
+    listeners_.ForEach([&active](AudioListener& l) { active = active || l.isActiveAndEnabled(); });
+    return active;
 }
 
 std::vector<float> AudioSystem::MixLastFrame(int sampleRate)

@@ -7,18 +7,17 @@ namespace engine {
 
 void ParticleSimulationSystem::AfterUpdate()
 {
-    for (const Ref<ParticleSystem>& ref : systems_.Snapshot()) {
-        ParticleSystem* ps = ref.get();
-        if (!ps || !ps->isActiveAndEnabled()) continue;
-        ps->Simulate(ps->useUnscaledTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
-    }
+    systems_.ForEach([](ParticleSystem& ps) {
+        if (ps.isActiveAndEnabled()) ps.Simulate(ps.useUnscaledTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
+    });
 }
 
 std::vector<ParticleSystem*> ParticleSimulationSystem::VisibleSystems()
 {
     std::vector<ParticleSystem*> out;
-    for (const Ref<ParticleSystem>& ref : systems_.Snapshot())
-        if (ref && ref->isActiveAndEnabled() && ref->particleCount() > 0) out.push_back(ref.get());
+    systems_.ForEach([&out](ParticleSystem& ps) {
+        if (ps.isActiveAndEnabled() && ps.particleCount() > 0) out.push_back(&ps);
+    });
     return out;
 }
 

@@ -7,15 +7,14 @@ namespace engine {
 
 void TimelineSystem::AfterLateUpdate()
 {
-    for (const Ref<PlayableDirector>& ref : directors_.Snapshot()) {
-        PlayableDirector* d = ref.get();
-        if (!d || !d->isActiveAndEnabled()) continue;
-        switch (d->timeUpdateMode()) {
-        case DirectorUpdateMode::GameTime: d->Tick(Time::deltaTime()); break;
-        case DirectorUpdateMode::UnscaledGameTime: d->Tick(Time::unscaledDeltaTime()); break;
+    directors_.ForEach([](PlayableDirector& d) {
+        if (!d.isActiveAndEnabled()) return;
+        switch (d.timeUpdateMode()) {
+        case DirectorUpdateMode::GameTime: d.Tick(Time::deltaTime()); break;
+        case DirectorUpdateMode::UnscaledGameTime: d.Tick(Time::unscaledDeltaTime()); break;
         case DirectorUpdateMode::Manual: break;
         }
-    }
+    });
 }
 
 }  // namespace engine

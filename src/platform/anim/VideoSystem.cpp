@@ -7,23 +7,21 @@ namespace engine {
 
 void VideoSystem::AfterLateUpdate()
 {
-    for (const Ref<VideoPlayer>& ref : players_.Snapshot()) {
-        VideoPlayer* p = ref.get();
-        if (!p || !p->isActiveAndEnabled()) continue;
-        bool gameTime = p->timeUpdateMode() == VideoTimeUpdateMode::GameTime;
-        p->Advance(gameTime ? Time::deltaTime() : Time::unscaledDeltaTime());
-    }
+    players_.ForEach([](VideoPlayer& p) {
+        if (!p.isActiveAndEnabled()) return;
+        bool gameTime = p.timeUpdateMode() == VideoTimeUpdateMode::GameTime;
+        p.Advance(gameTime ? Time::deltaTime() : Time::unscaledDeltaTime());
+    });
 }
 
 std::vector<VideoPlayer*> VideoSystem::PlayersShowing()
 {
     std::vector<VideoPlayer*> out;
-    for (const Ref<VideoPlayer>& ref : players_.Snapshot()) {
-        VideoPlayer* p = ref.get();
-        if (p && p->isActiveAndEnabled() && p->clip() && (p->isPlaying() || p->isPaused()) &&
-            p->renderMode() != VideoRenderMode::APIOnly)
-            out.push_back(p);
-    }
+    players_.ForEach([&out](VideoPlayer& p) {
+        if (p.isActiveAndEnabled() && p.clip() && (p.isPlaying() || p.isPaused()) &&
+            p.renderMode() != VideoRenderMode::APIOnly)
+            out.push_back(&p);
+    });
     return out;
 }
 
