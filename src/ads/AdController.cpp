@@ -76,10 +76,17 @@ const bool kRegistered = ResetRegistry::Add([] {
 // optional: a missing one leaves the field at its initial value.
 constexpr const char* kSettingsGroup = "ads";
 
-struct TextSetting {
+// A named member of the group and the field it sets.
+template <class T>
+struct Setting {
     const char* name;
-    std::string AdController::*field;
+    T AdController::*field;
 };
+using TextSetting = Setting<std::string>;
+using FlagSetting = Setting<bool>;
+using SecondsSetting = Setting<float>;
+using PositionSetting = Setting<AdPosition>;
+
 constexpr std::array kTextSettings{
     TextSetting{"ANDROID_Banner", &AdController::ANDROID_Banner},
     TextSetting{"ANDROID_NativeBanner", &AdController::ANDROID_NativeBanner},
@@ -99,10 +106,6 @@ constexpr std::array kTextSettings{
     TextSetting{"remoteConfigJsonVariablsName", &AdController::remoteConfigJsonVariablsName},
 };
 
-struct FlagSetting {
-    const char* name;
-    bool AdController::*field;
-};
 constexpr std::array kFlagSettings{
     FlagSetting{"showLogs", &AdController::showLogs},
     FlagSetting{"sendAdPaidEvents", &AdController::sendAdPaidEvents},
@@ -114,19 +117,11 @@ constexpr std::array kFlagSettings{
     FlagSetting{"HasSmartbanner", &AdController::HasSmartbanner},
 };
 
-struct SecondsSetting {
-    const char* name;
-    float AdController::*field;
-};
 constexpr std::array kSecondsSettings{
     SecondsSetting{"delayForGaveReward", &AdController::delayForGaveReward},
     SecondsSetting{"delayForNoReward", &AdController::delayForNoReward},
 };
 
-struct PositionSetting {
-    const char* name;
-    AdPosition AdController::*field;
-};
 constexpr std::array kPositionSettings{
     PositionSetting{"banner_Position", &AdController::banner_Position},
     PositionSetting{"adaptiveBannerPosition", &AdController::adaptiveBannerPosition},
@@ -173,12 +168,11 @@ void AdController::ReadInstallationSettings(const Settings& settings)
 {
     const JsonValue& group = settings.Get(kSettingsGroup);
     if (!group.isObject()) return;
-    for (const auto& s : kTextSettings)
-        if (group.Get(s.name).isString()) this->*s.field = group.Get(s.name).AsString();
-    for (const auto& s : kFlagSettings)
-        if (group.Get(s.name).isBool()) this->*s.field = group.Get(s.name).AsBool();
+    // A member of another type reads as the field's current value.
+    for (const auto& s : kTextSettings) this->*s.field = group.Get(s.name).AsString(this->*s.field);
+    for (const auto& s : kFlagSettings) this->*s.field = group.Get(s.name).AsBool(this->*s.field);
     for (const auto& s : kSecondsSettings)
-        if (group.Get(s.name).isNumber()) this->*s.field = static_cast<float>(group.Get(s.name).AsDouble());
+        this->*s.field = static_cast<float>(group.Get(s.name).AsDouble(this->*s.field));
     for (const auto& s : kPositionSettings) {
         const std::string name = group.Get(s.name).AsString();
         for (const auto& [position, positionName] : kPositionNames)
