@@ -366,6 +366,14 @@ public:
 private:
     struct BannerKind;
 
+    // Whether the ad a callback came from is still the one held in `held`.
+    template <class T>
+    static bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
+    {
+        const std::shared_ptr<T> ad = from.lock();
+        return ad && ad == held;
+    }
+
     // Start-up.
     void ReadInstallationSettings(const engine::Settings& settings);
     void OnInternetAnswer(bool working);

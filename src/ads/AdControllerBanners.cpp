@@ -34,17 +34,6 @@ struct AdController::BannerKind {
     bool paidLogAfterReport;
 };
 
-namespace {
-
-template <class T>
-bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
-{
-    const std::shared_ptr<T> ad = from.lock();
-    return ad && ad == held;
-}
-
-}  // namespace
-
 const AdController::BannerKind& AdController::KindOf(BannerAdTypes type)
 {
     static const BannerKind kBanner{&AdController::ANDROID_Banner,

@@ -15,13 +15,6 @@ using ShowState = AdConstants::RewardedAdsShowState;
 
 namespace {
 
-template <class T>
-bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
-{
-    const std::shared_ptr<T> ad = from.lock();
-    return ad && ad == held;
-}
-
 constexpr float kDialogueSeconds = 10.0f;
 
 }  // namespace
