@@ -18,13 +18,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
-{
-    const std::shared_ptr<T> ad = from.lock();
-    return ad && ad == held;
-}
-
 // The log lines and names that tell the two interstitial kinds apart.
 struct FullScreenKind {
     const char* requesting;
