@@ -66,28 +66,17 @@ bool AdController::DeferWhileOtherGroupBusy(AdType type, bool otherGroupInFlight
     return false;
 }
 
+// Each deferred type leaves the list before its request is sent again.
 void AdController::ReleaseDeferredRewarded()
 {
-    if (Contains(methodstobeloaded, AdType::REWARDED)) {
-        std::erase(methodstobeloaded, AdType::REWARDED);
-        RequestAndLoadRewardedAd();
-    }
-    if (Contains(methodstobeloaded, AdType::REWARDED_INTERSTITIAL)) {
-        std::erase(methodstobeloaded, AdType::REWARDED_INTERSTITIAL);
-        RequestAndLoadRewardedInterstitialAd();
-    }
+    if (std::erase(methodstobeloaded, AdType::REWARDED)) RequestAndLoadRewardedAd();
+    if (std::erase(methodstobeloaded, AdType::REWARDED_INTERSTITIAL)) RequestAndLoadRewardedInterstitialAd();
 }
 
 void AdController::ReleaseDeferredFullScreen()
 {
-    if (Contains(methodstobeloaded, AdType::STATIC)) {
-        std::erase(methodstobeloaded, AdType::STATIC);
-        RequestAndLoadStaticlAd();
-    }
-    if (Contains(methodstobeloaded, AdType::INTERSTITIAL)) {
-        std::erase(methodstobeloaded, AdType::INTERSTITIAL);
-        RequestAndLoadInterstitialAd();
-    }
+    if (std::erase(methodstobeloaded, AdType::STATIC)) RequestAndLoadStaticlAd();
+    if (std::erase(methodstobeloaded, AdType::INTERSTITIAL)) RequestAndLoadInterstitialAd();
 }
 
 // ---- static and interstitial requests --------------------------------------
