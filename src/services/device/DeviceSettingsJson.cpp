@@ -1,5 +1,6 @@
 #include "services/device/DeviceSettingsJson.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,33 @@
 using engine::JsonValue;
 
 namespace {
+
+// The records made of flags only, member by member in document order; the
+// reader and the writer both go by these lists.
+template <class Record>
+struct FlagMember {
+    const char* name;
+    bool Record::*field;
+};
+
+constexpr std::array kProfileFlags{
+    FlagMember<DeviceLowMemorySettings>{"lowEndDevice", &DeviceLowMemorySettings::lowEndDevice},
+    FlagMember<DeviceLowMemorySettings>{"limitAds", &DeviceLowMemorySettings::limitAds},
+};
+
+constexpr std::array kSwitchFlags{
+    FlagMember<AdsControl>{"banner", &AdsControl::banner},
+    FlagMember<AdsControl>{"adaptiveBanner", &AdsControl::adaptiveBanner},
+    FlagMember<AdsControl>{"native", &AdsControl::native},
+    FlagMember<AdsControl>{"staticAd", &AdsControl::staticAd},
+    FlagMember<AdsControl>{"interstitialAd", &AdsControl::interstitialAd},
+    FlagMember<AdsControl>{"RewardedAd", &AdsControl::RewardedAd},
+    FlagMember<AdsControl>{"RewardedInterstitialAd", &AdsControl::RewardedInterstitialAd},
+    FlagMember<AdsControl>{"appOpenAd", &AdsControl::appOpenAd},
+};
+
+const auto& FlagsOf(const DeviceLowMemorySettings&) { return kProfileFlags; }
+const auto& FlagsOf(const AdsControl&) { return kSwitchFlags; }
 
 // Walks a parsed document into the records; the first type error wins and
 // names the member's path.
@@ -69,28 +97,13 @@ public:
         return v;
     }
 
-    void Profile(const JsonValue& object, const char* name, DeviceLowMemorySettings& out, const std::string& path)
+    template <class Record>
+    void Flags(const JsonValue& object, const char* name, Record& out, const std::string& path)
     {
         const JsonValue* p = Object(object, name, path);
         if (!p) return;
         const std::string inner = path + name + ".";
-        Bool(*p, "lowEndDevice", out.lowEndDevice, inner);
-        Bool(*p, "limitAds", out.limitAds, inner);
-    }
-
-    void Switches(const JsonValue& object, const char* name, AdsControl& out, const std::string& path)
-    {
-        const JsonValue* s = Object(object, name, path);
-        if (!s) return;
-        const std::string inner = path + name + ".";
-        Bool(*s, "banner", out.banner, inner);
-        Bool(*s, "adaptiveBanner", out.adaptiveBanner, inner);
-        Bool(*s, "native", out.native, inner);
-        Bool(*s, "staticAd", out.staticAd, inner);
-        Bool(*s, "interstitialAd", out.interstitialAd, inner);
-        Bool(*s, "RewardedAd", out.RewardedAd, inner);
-        Bool(*s, "RewardedInterstitialAd", out.RewardedInterstitialAd, inner);
-        Bool(*s, "appOpenAd", out.appOpenAd, inner);
+        for (const auto& flag : FlagsOf(out)) Bool(*p, flag.name, out.*flag.field, inner);
     }
 
     void Hardware(const JsonValue& object, DeviceHardwareSettings& out, const std::string& path)
@@ -99,11 +112,11 @@ public:
         if (!h) return;
         const std::string inner = path + "deviceHardware.";
         Int(*h, "threshold_SystemMemory", out.threshold_SystemMemory, inner);
-        Profile(*h, "onLowMemorySettings", out.onLowMemorySettings, inner);
+        Flags(*h, "onLowMemorySettings", out.onLowMemorySettings, inner);
         Int(*h, "threshold_GraphicsMemory", out.threshold_GraphicsMemory, inner);
-        Profile(*h, "onlowGraphicsMemorySettings", out.onlowGraphicsMemorySettings, inner);
+        Flags(*h, "onlowGraphicsMemorySettings", out.onlowGraphicsMemorySettings, inner);
         Int(*h, "threshold_BatteryLevel", out.threshold_BatteryLevel, inner);
-        Profile(*h, "onLowBatterySettings", out.onLowBatterySettings, inner);
+        Flags(*h, "onLowBatterySettings", out.onLowBatterySettings, inner);
     }
 
     void Entries(const JsonValue& root, const char* name, std::vector<DeviceJson>& out)
@@ -138,25 +151,11 @@ private:
     }
 };
 
-JsonValue ProfileJson(const DeviceLowMemorySettings& p)
+template <class Record>
+JsonValue FlagsJson(const Record& record)
 {
     JsonValue v = JsonValue::MakeObject();
-    v.Set("lowEndDevice", p.lowEndDevice);
-    v.Set("limitAds", p.limitAds);
-    return v;
-}
-
-JsonValue SwitchesJson(const AdsControl& s)
-{
-    JsonValue v = JsonValue::MakeObject();
-    v.Set("banner", s.banner);
-    v.Set("adaptiveBanner", s.adaptiveBanner);
-    v.Set("native", s.native);
-    v.Set("staticAd", s.staticAd);
-    v.Set("interstitialAd", s.interstitialAd);
-    v.Set("RewardedAd", s.RewardedAd);
-    v.Set("RewardedInterstitialAd", s.RewardedInterstitialAd);
-    v.Set("appOpenAd", s.appOpenAd);
+    for (const auto& flag : FlagsOf(record)) v.Set(flag.name, record.*flag.field);
     return v;
 }
 
@@ -165,11 +164,11 @@ JsonValue EntryJson(const DeviceJson& e)
     const DeviceHardwareSettings& h = e.deviceHardware;
     JsonValue hardware = JsonValue::MakeObject();
     hardware.Set("threshold_SystemMemory", h.threshold_SystemMemory);
-    hardware.Set("onLowMemorySettings", ProfileJson(h.onLowMemorySettings));
+    hardware.Set("onLowMemorySettings", FlagsJson(h.onLowMemorySettings));
     hardware.Set("threshold_GraphicsMemory", h.threshold_GraphicsMemory);
-    hardware.Set("onlowGraphicsMemorySettings", ProfileJson(h.onlowGraphicsMemorySettings));
+    hardware.Set("onlowGraphicsMemorySettings", FlagsJson(h.onlowGraphicsMemorySettings));
     hardware.Set("threshold_BatteryLevel", h.threshold_BatteryLevel);
-    hardware.Set("onLowBatterySettings", ProfileJson(h.onLowBatterySettings));
+    hardware.Set("onLowBatterySettings", FlagsJson(h.onLowBatterySettings));
     JsonValue v = JsonValue::MakeObject();
     v.Set("os", e.os);
     v.Set("deviceHardware", std::move(hardware));
@@ -231,9 +230,9 @@ std::optional<DeviceSettingsJson> DeviceSettingsJson::Read(const std::string& te
     r.String(*root, "platform", doc.platform, "");
     r.Entries(*root, "androidSettings", doc.androidSettings);
     r.Entries(*root, "iosSettings", doc.iosSettings);
-    r.Switches(*root, "lowEndDeviceSettings", doc.lowEndDeviceSettings, "");
-    r.Switches(*root, "limitadsettings", doc.limitadsettings, "");
-    r.Switches(*root, "lowMemorySettings", doc.lowMemorySettings, "");
+    r.Flags(*root, "lowEndDeviceSettings", doc.lowEndDeviceSettings, "");
+    r.Flags(*root, "limitadsettings", doc.limitadsettings, "");
+    r.Flags(*root, "lowMemorySettings", doc.lowMemorySettings, "");
     if (!r.ok()) {
         if (error) *error = r.error;
         return std::nullopt;
@@ -247,9 +246,9 @@ std::string DeviceSettingsJson::Write() const
     v.Set("platform", platform);
     v.Set("androidSettings", EntriesJson(androidSettings));
     v.Set("iosSettings", EntriesJson(iosSettings));
-    v.Set("lowEndDeviceSettings", SwitchesJson(lowEndDeviceSettings));
-    v.Set("limitadsettings", SwitchesJson(limitadsettings));
-    v.Set("lowMemorySettings", SwitchesJson(lowMemorySettings));
+    v.Set("lowEndDeviceSettings", FlagsJson(lowEndDeviceSettings));
+    v.Set("limitadsettings", FlagsJson(limitadsettings));
+    v.Set("lowMemorySettings", FlagsJson(lowMemorySettings));
     return v.Dump();
 }
 
