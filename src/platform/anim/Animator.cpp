@@ -393,8 +393,9 @@ Animator::Binding* Animator::Bind(const std::string& path)
 
 void Animator::ApplyPose()
 {
+    // Paths point into the clips' curves, which outlive this call.
     struct Sum {
-        std::string path;
+        const std::string* path;
         ClipProperty property;
         float value = 0.0f;
         float weight = 0.0f;
@@ -406,8 +407,8 @@ void Animator::ApplyPose()
         float t = s->motion->ClipTime(p.time);
         for (const ClipCurve& c : s->motion->curves()) {
             auto it = std::find_if(sums.begin(), sums.end(),
-                                   [&](const Sum& x) { return x.path == c.path && x.property == c.property; });
-            if (it == sums.end()) it = sums.insert(sums.end(), Sum{c.path, c.property});
+                                   [&](const Sum& x) { return *x.path == c.path && x.property == c.property; });
+            if (it == sums.end()) it = sums.insert(sums.end(), Sum{&c.path, c.property});
             it->value += c.curve.Evaluate(t) * weight;
             it->weight += weight;
         }
@@ -417,16 +418,17 @@ void Animator::ApplyPose()
     if (inTransition_) sample(next_, blend);
     if (sums.empty()) return;
 
-    std::vector<std::string> paths;
+    std::vector<const std::string*> paths;
     for (const Sum& s : sums)
-        if (std::find(paths.begin(), paths.end(), s.path) == paths.end()) paths.push_back(s.path);
-    for (const std::string& path : paths) {
-        Binding* b = Bind(path);
+        if (std::none_of(paths.begin(), paths.end(), [&](const std::string* p) { return *p == *s.path; }))
+            paths.push_back(s.path);
+    for (const std::string* path : paths) {
+        Binding* b = Bind(*path);
         if (!b) continue;
         Vector3 values[3] = {b->restPosition, b->restEuler, b->restScale};
         bool keyed[3] = {false, false, false};
         for (const Sum& s : sums) {
-            if (s.path != path || s.weight <= 0.0f) continue;
+            if (*s.path != *path || s.weight <= 0.0f) continue;
             AxisOf(values[Group(s.property)], Axis(s.property)) = s.value / s.weight;
             keyed[Group(s.property)] = true;
         }
