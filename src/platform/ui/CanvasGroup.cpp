@@ -1,7 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 
@@ -23,11 +21,9 @@ CanvasGroupState CanvasGroup::Combine(CanvasGroupState state, const GameObject* 
 
 CanvasGroupState CanvasGroup::Effective(const GameObject* go)
 {
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = go->transform(); t; t = t->parent()) chain.push_back(t->gameObject());
-    CanvasGroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) state = Combine(state, *it);
-    return state;
+    // Groups combine from the root down, so a group that ignores its parents resets what is above it.
+    const Transform* parent = go->transform()->parent();
+    return Combine(parent ? Effective(parent->gameObject()) : CanvasGroupState{}, go);
 }
 
 }  // namespace engine
