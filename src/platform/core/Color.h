@@ -19,11 +19,12 @@ struct Color {
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 
-    static Color Lerp(Color x, Color y, float t)
+    static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, std::clamp(t, 0.0f, 1.0f)); }
+    static constexpr Color LerpUnclamped(Color x, Color y, float t)
     {
-        t = std::clamp(t, 0.0f, 1.0f);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     bool operator==(const Color& o) const = default;
 };

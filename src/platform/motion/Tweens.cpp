@@ -23,17 +23,10 @@ std::shared_ptr<Tween> Dead(const char* what)
     return tween;
 }
 
-float Offset(float a, float b) { return a + b; }
-Vector3 Offset(Vector3 a, Vector3 b) { return a + b; }
-Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-
+// Unclamped, so overshooting eases overshoot the value too.
 float Blend(float a, float b, float e) { return Mathf::LerpUnclamped(a, b, e); }
 Vector3 Blend(Vector3 a, Vector3 b, float e) { return Vector3::LerpUnclamped(a, b, e); }
-// Unclamped, so overshooting eases overshoot the colour too.
-Color Blend(Color a, Color b, float e)
-{
-    return {a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
-}
+Color Blend(Color a, Color b, float e) { return Color::LerpUnclamped(a, b, e); }
 
 // The start is read when the tween starts, so a relative end is an offset
 // from wherever the value stands then.
@@ -44,7 +37,7 @@ std::shared_ptr<Tween> ValueTween(Get get, Set set, T endValue, float duration, 
     Tween::Channel channel{
         [get, range, endValue](bool relative) {
             range->first = get();
-            range->second = relative ? Offset(range->first, endValue) : endValue;
+            range->second = relative ? range->first + endValue : endValue;
         },
         [set, range](float e) { set(Blend(range->first, range->second, e)); },
     };
