@@ -65,12 +65,7 @@ void ConnectionManager::OnDestroy()
     if (!checkRunning_) return;
     // A check cut short by the manager's end counts as failed, so no caller
     // waits for ever and a later check may start.
-    isInternetAvailable = true;
-    AdConstants::isInternetAvaialble = false;
-    AdConstants::isInternetBeingChecked = false;
-    const CompleteMethod completeMethod = std::exchange(pending_, {});
-    EndCheck();
-    Answer(completeMethod, ConnectionResult::CannotReachWebsite);
+    EndFailedCheck(std::exchange(pending_, {}));
 }
 
 void ConnectionManager::CheckConnection(CompleteMethod completeMethod)
@@ -93,10 +88,7 @@ void ConnectionManager::CheckConnection(CompleteMethod completeMethod)
         // Nothing to probe cannot prove the internet works; the caller still
         // gets its one answer.
         Debug::LogWarning("=============== No sites to check the internet with ===============");
-        isInternetAvailable = true;
-        AdConstants::isInternetAvaialble = false;
-        AdConstants::isInternetBeingChecked = false;
-        Answer(completeMethod, ConnectionResult::CannotReachWebsite);
+        EndFailedCheck(completeMethod);
         return;
     }
     checkRunning_ = true;
@@ -138,17 +130,22 @@ void ConnectionManager::ConnectionFailed(CompleteMethod completeMethod)
 {
     const int before = availableServers--;
     if (before != 1) return;
-    isInternetAvailable = true;
-    AdConstants::isInternetAvaialble = false;
-    AdConstants::isInternetBeingChecked = false;
-    EndCheck();
-    Answer(completeMethod, ConnectionResult::CannotReachWebsite);
+    EndFailedCheck(completeMethod);
 }
 
 void ConnectionManager::EndCheck()
 {
     checkRunning_ = false;
     pending_ = {};
+}
+
+void ConnectionManager::EndFailedCheck(const CompleteMethod& completeMethod)
+{
+    isInternetAvailable = true;
+    AdConstants::isInternetAvaialble = false;
+    AdConstants::isInternetBeingChecked = false;
+    EndCheck();
+    Answer(completeMethod, ConnectionResult::CannotReachWebsite);
 }
 
 }  // namespace TrelixInternetAvailability

@@ -35,6 +35,8 @@ public:
 
 private:
     void EndCheck();
+    // Ends the check with the internet unavailable and gives `completeMethod` that answer.
+    void EndFailedCheck(const CompleteMethod& completeMethod);
 
     // Probes belong to the check that started them; a probe of an older check
     // never counts towards a newer one.
