@@ -25,6 +25,7 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
     " value NOT NULL"
     ") WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs ORDER BY key";
 
 // The shortest decimal that reads back as the same float, so 0.8f is traced
 // as 0.8 and not as the nearest double.
@@ -57,25 +58,23 @@ JsonValue RowJson(const Statement& s, int kindColumn, int valueColumn)
     return JsonValue(s.Text(valueColumn));
 }
 
-// "<file>.corrupt", or "<file>.corrupt.N" when earlier ones are still there.
-fs::path AsideName(const fs::path& file)
-{
-    fs::path base = file;
-    base += ".corrupt";
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(base, ec))) return base;
-    for (int n = 2;; ++n) {
-        fs::path candidate = base;
-        candidate += "." + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
-    }
-}
-
-fs::path WithSuffix(const fs::path& file, const char* suffix)
+fs::path WithSuffix(const fs::path& file, const std::string& suffix)
 {
     fs::path p = file;
     p += suffix;
     return p;
+}
+
+// "<file>.corrupt", or "<file>.corrupt.N" when earlier ones are still there.
+fs::path AsideName(const fs::path& file)
+{
+    fs::path base = WithSuffix(file, ".corrupt");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(base, ec))) return base;
+    for (int n = 2;; ++n) {
+        fs::path candidate = WithSuffix(base, "." + std::to_string(n));
+        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+    }
 }
 
 }  // namespace
@@ -114,11 +113,7 @@ PrefsStore::PrefsStore(Engine& engine) : engine_(engine)
     Recover(why);
 }
 
-PrefsStore::~PrefsStore()
-{
-    stmts_.reset();
-    db_.reset();
-}
+PrefsStore::~PrefsStore() = default;
 
 bool PrefsStore::OpenFile(const std::string& file, std::string* why)
 {
@@ -144,7 +139,7 @@ bool PrefsStore::OpenFile(const std::string& file, std::string* why)
     s->has = db_->Prepare("SELECT 1 FROM prefs WHERE key = ?1");
     s->remove = db_->Prepare("DELETE FROM prefs WHERE key = ?1");
     s->removeAll = db_->Prepare("DELETE FROM prefs");
-    s->all = db_->Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+    s->all = db_->Prepare(kSelectAll);
     s->keys = db_->Prepare("SELECT key FROM prefs ORDER BY key");
     if (!s->get || !s->set || !s->has || !s->remove || !s->removeAll || !s->all || !s->keys) return failed();
     // WAL with synchronous=NORMAL commits each write into the log with one
@@ -353,7 +348,7 @@ std::optional<JsonValue> PrefsStore::ReadAll(const fs::path& dataDir, std::strin
     std::string why;
     auto db = SqliteDatabase::Open(file.string(), SqliteDatabase::Access::ReadOnly, &why);
     if (!db) return fail(why);
-    auto s = db->Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+    auto s = db->Prepare(kSelectAll);
     if (!s) return fail(db->lastError());
     JsonValue out = JsonValue::MakeObject();
     for (;;) {
