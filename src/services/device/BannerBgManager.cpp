@@ -214,22 +214,30 @@ void BannerBgManager::OnGUI()
     label.fontStyle = FontStyle::Bold;
     label.normal.textColor = adLabelColor;
 
-    if (showBannerBg) {
-        if (!bannerTexture) {
-            bannerWidht += 30.0f;
-            bannerHeight += 20.0f;
-            bannerTexture = BuildBackground(static_cast<int>(bannerWidht), static_cast<int>(bannerHeight), BannerColor,
-                                            bannerBorderColor, borderWidth, borderWidth);
-            bannerPos = GetBannerPosition(static_cast<int>(controller->banner_Position), *bannerTexture, false, kBanner);
-            bannerTexture->Apply();
+    auto drawLabel = [&](const BannerPositionValues& pos, float dx) {
+        GUI::Label(Rect(pos.labelX + dx, pos.labelY, static_cast<float>(label_Widht), static_cast<float>(label_Height)), "AD",
+                   label);
+    };
+    // The standard and native backgrounds keep their banner's size plus a margin
+    // and move with the safe area's horizontal inset.
+    auto drawFitted = [&](std::shared_ptr<Texture2D>& texture, BannerPositionValues& pos, float& width, float& height,
+                          Color fill, Color border, AdPosition position, int type) {
+        if (!texture) {
+            width += 30.0f;
+            height += 20.0f;
+            texture = BuildBackground(static_cast<int>(width), static_cast<int>(height), fill, border, borderWidth, borderWidth);
+            pos = GetBannerPosition(static_cast<int>(position), *texture, false, type);
+            texture->Apply();
         }
-        GUI::DrawTexture(Rect(bannerPos.posX + shift, bannerPos.posY, static_cast<float>(bannerTexture->width()),
-                              static_cast<float>(bannerTexture->height())),
-                         bannerTexture);
-        GUI::Label(Rect(bannerPos.labelX + shift, bannerPos.labelY, static_cast<float>(label_Widht),
-                        static_cast<float>(label_Height)),
-                   "AD", label);
-    }
+        GUI::DrawTexture(
+            Rect(pos.posX + shift, pos.posY, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            texture);
+        drawLabel(pos, shift);
+    };
+
+    if (showBannerBg)
+        drawFitted(bannerTexture, bannerPos, bannerWidht, bannerHeight, BannerColor, bannerBorderColor,
+                   controller->banner_Position, kBanner);
 
     if (showAdaptiveBg) {
         if (!adaptiveTexture) {
@@ -242,27 +250,12 @@ void BannerBgManager::OnGUI()
             adaptiveTexture->Apply();
         }
         GUI::DrawTexture(Rect(adaptivePos.posX, adaptivePos.posY, W, adaptiveBannerHeight), adaptiveTexture);
-        GUI::Label(Rect(adaptivePos.labelX, adaptivePos.labelY, static_cast<float>(label_Widht),
-                        static_cast<float>(label_Height)),
-                   "AD", label);
+        drawLabel(adaptivePos, 0.0f);
     }
 
-    if (showNativeBg) {
-        if (!nativeTexture) {
-            nativeWidht += 30.0f;
-            nativeHeight += 20.0f;
-            nativeTexture = BuildBackground(static_cast<int>(nativeWidht), static_cast<int>(nativeHeight), nativeColor,
-                                            nativeBorderColor, borderWidth, borderWidth);
-            nativePos = GetBannerPosition(static_cast<int>(controller->nativebannerPosition), *nativeTexture, false, kNative);
-            nativeTexture->Apply();
-        }
-        GUI::DrawTexture(Rect(nativePos.posX + shift, nativePos.posY, static_cast<float>(nativeTexture->width()),
-                              static_cast<float>(nativeTexture->height())),
-                         nativeTexture);
-        GUI::Label(Rect(nativePos.labelX + shift, nativePos.labelY, static_cast<float>(label_Widht),
-                        static_cast<float>(label_Height)),
-                   "AD", label);
-    }
+    if (showNativeBg)
+        drawFitted(nativeTexture, nativePos, nativeWidht, nativeHeight, nativeColor, nativeBorderColor,
+                   controller->nativebannerPosition, kNative);
 }
 
 // ---- safe area -------------------------------------------------------------
