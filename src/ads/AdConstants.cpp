@@ -1,5 +1,6 @@
 #include "ads/AdConstants.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ads/AdController.h"
@@ -52,9 +53,7 @@ bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt(kCrossPromo
 bool AdConstants::IsCurrentPackageAvailable(const std::string& packageName)
 {
     const std::vector<std::string> installed = InstalledPackages::List();
-    for (std::size_t i = 0; i < installed.size(); ++i)
-        if (installed[i] == packageName) return true;
-    return false;
+    return std::ranges::find(installed, packageName) != installed.end();
 }
 
 bool AdConstants::checkPackageAppIsPresent(const std::string& package) { return IsCurrentPackageAvailable(package); }
