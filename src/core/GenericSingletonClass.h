@@ -12,11 +12,6 @@ public:
     void Awake() override
     {
         engine::Object::DontDestroyOnLoad(gameObject());
-        auto& inst = SingletonStorage<T>::slot();
-        if (inst && inst.get() != this) {
-            engine::Object::Destroy(gameObject());
-            return;
-        }
-        inst = static_cast<T*>(this);
+        if (!SingletonStorage<T>::Claim(static_cast<T*>(this))) engine::Object::Destroy(gameObject());
     }
 };

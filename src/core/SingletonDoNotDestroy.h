@@ -11,12 +11,9 @@ public:
 
     void Awake() override
     {
-        auto& inst = SingletonStorage<T>::slot();
-        if (inst && inst.get() != this) {
+        if (SingletonStorage<T>::Claim(static_cast<T*>(this)))
+            engine::Object::DontDestroyOnLoad(gameObject());
+        else
             engine::Object::Destroy(gameObject());
-            return;
-        }
-        inst = static_cast<T*>(this);
-        engine::Object::DontDestroyOnLoad(gameObject());
     }
 };

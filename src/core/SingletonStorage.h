@@ -17,6 +17,16 @@ public:
         return instance_;
     }
 
+    // Makes `self` the instance unless another live T already is; false tells
+    // `self` that it is a duplicate.
+    static bool Claim(T* self)
+    {
+        auto& inst = slot();
+        if (inst && inst.get() != self) return false;
+        inst = self;
+        return true;
+    }
+
     // Finds the first active T in the loaded scenes, else creates an object named after T.
     static T* FindOrCreate()
     {
