@@ -236,18 +236,14 @@ const std::vector<Touch>& InputSystem::touches()
     return touches_;
 }
 
-float InputSystem::GetAxis(const std::string& name)
-{
-    EnsureSampled();
-    if (auto v = axes_.Get(name, false)) return *v;
-    if (warnedAxes_.insert(name).second) Debug::LogWarning("Input: axis \"" + name + "\" is not set up");
-    return 0.0f;
-}
+float InputSystem::GetAxis(const std::string& name) { return ReadAxis(name, false); }
 
-float InputSystem::GetAxisRaw(const std::string& name)
+float InputSystem::GetAxisRaw(const std::string& name) { return ReadAxis(name, true); }
+
+float InputSystem::ReadAxis(const std::string& name, bool raw)
 {
     EnsureSampled();
-    if (auto v = axes_.Get(name, true)) return *v;
+    if (auto v = axes_.Get(name, raw)) return *v;
     if (warnedAxes_.insert(name).second) Debug::LogWarning("Input: axis \"" + name + "\" is not set up");
     return 0.0f;
 }

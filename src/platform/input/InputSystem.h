@@ -78,6 +78,7 @@ private:
     };
 
     void EnsureSampled();
+    float ReadAxis(const std::string& name, bool raw);
     void Sample();
     void Apply(const InputEvent& event);
     void MovePointer(Vector2 position);
