@@ -1,6 +1,6 @@
 #include "game/story/VideoCompleteHandler.h"
 
-#include "ads/AdController.h"
+#include "game/progression/AdMoment.h"
 #include "game/progression/LevelManager.h"
 #include "platform/core/Engine.h"
 
@@ -32,8 +32,7 @@ void VideoCompleteHandler::OnDestroy()
 void VideoCompleteHandler::EndReached(VideoPlayer& vp)
 {
     vp.set_playbackSpeed(vp.playbackSpeed() / kEndSpeedDivisor);
-    AdController* ads = AdController::instance.get();
-    if (ads && ads->RemoteBool("ShowAd_After_Video_Level")) ads->ShowAd(AdController::AdType::INTERSTITIAL);
+    AdMoment::Run(nullptr, "ShowAd_After_Video_Level", "");
     if (LevelManager* levels = Engine::current().FindObjectOfType<LevelManager>()) levels->NextLevelLoad();
 }
 
