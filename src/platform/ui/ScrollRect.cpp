@@ -29,10 +29,15 @@ void ScrollRect::SetPosition(Vector2 v)
     if (changed) onValueChanged.Invoke(position_);
 }
 
+Rect ScrollRect::ViewRect() const
+{
+    return viewport_ ? viewport_->screenRect() : UILayout::Place(transform()).screenRect();
+}
+
 Vector2 ScrollRect::HiddenSize() const
 {
     if (!content_) return {};
-    Rect view = viewport_ ? viewport_->screenRect() : UILayout::Place(transform()).screenRect();
+    Rect view = ViewRect();
     Rect c = content_->screenRect();
     return {c.width - view.width, c.height - view.height};
 }
@@ -41,7 +46,7 @@ void ScrollRect::PlaceContent()
 {
     RectTransform* content = content_.get();
     if (!content) return;
-    Rect view = viewport_ ? viewport_->screenRect() : UILayout::Place(transform()).screenRect();
+    Rect view = ViewRect();
     UILayout::Placement placed = UILayout::Place(content->transform());
     Rect c = placed.screenRect();
     // Pixels per unit of the content's parent: how anchored-position units map to the screen.

@@ -47,6 +47,8 @@ public:
 private:
     void SetPosition(Vector2 v);
     // How far the content reaches beyond the viewport, in pixels, per axis.
+    // The visible area on screen: the viewport, else the scroll rect itself.
+    Rect ViewRect() const;
     Vector2 HiddenSize() const;
     void PlaceContent();
 
