@@ -1,14 +1,12 @@
 #include "content/FreeDriveScene.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "game/vehicles/Aircraft.h"
+#include "content/DrivableCar.h"
+#include "content/ShapeKit.h"
 #include "game/vehicles/CamRotation.h"
 #include "game/vehicles/CameraTarget.h"
-#include "game/vehicles/CarCamera2.h"
 #include "game/vehicles/CarColors.h"
 #include "game/vehicles/CarEntryController.h"
 #include "game/vehicles/CarModelControl.h"
@@ -27,14 +25,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/GroundMarks.h"
 #include "platform/core/Light.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/RenderSettings.h"
 #include "platform/core/ShapeRenderer.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
 
 namespace content {
 
@@ -42,44 +34,12 @@ using namespace engine;
 
 namespace {
 
-// The car is heavy: the motor's pushes are sized for a body of several
-// tonnes, and at this mass the flight mode's launch lifts it off at about
-// 40 mph rather than at walking pace.
-constexpr float kCarMass = 12000.0f;
-constexpr float kCarDrag = 0.6f;
-constexpr float kCarAngularDrag = 0.5f;
-const Vector3 kCarCenterOfMass{0.0f, -0.2f, 0.0f};  // low, so steering's lean does not tip it
-constexpr float kWheelRadius = 0.4f;
-constexpr float kSuspensionTravel = 0.3f;
-// Stiff enough that the car's weight compresses each spring by half its travel.
-constexpr float kSpring = kCarMass * 20.81f / 4.0f / (0.5f * kSuspensionTravel);
-constexpr float kDamper = kSpring * 0.08f;
 const Vector3 kCarStart{0.0f, 0.8f, 0.0f};
 
 constexpr Color kAsphalt{0.22f, 0.22f, 0.24f, 1.0f};
 constexpr Color kGrass{0.32f, 0.55f, 0.28f, 1.0f};
-constexpr Color kRampColor{0.85f, 0.55f, 0.2f, 1.0f};
 constexpr Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
 constexpr Color kHub{0.75f, 0.75f, 0.78f, 1.0f};
-
-GameObject* Shape(const std::string& name, Transform* parent, engine::Shape shape, Vector3 size, Color color,
-                  Vector3 localPosition = {})
-{
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->set_localPosition(localPosition);
-    auto* renderer = go->AddComponent<ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->set_sharedMaterial(MakeMaterial(name, color));
-    return go;
-}
-
-GameObject* SolidBox(const std::string& name, Transform* parent, Vector3 size, Color color, Vector3 position)
-{
-    GameObject* go = Shape(name, parent, engine::Shape::Box, size, color, position);
-    go->AddComponent<BoxCollider>()->set_size(size);
-    return go;
-}
 
 void SkyAndLight()
 {
@@ -93,23 +53,12 @@ void SkyAndLight()
     sun->AddComponent<Light>()->intensity = 1.1f;
 }
 
-// A ramp rising toward +z whose top face starts on the ground at `foot`.
-void Ramp(const std::string& name, Transform* track, Vector3 foot, float degrees, float length, float width)
-{
-    constexpr float kThickness = 0.4f;
-    const float a = degrees * Mathf::Deg2Rad;
-    const Vector3 centre{foot.x, 0.5f * length * std::sin(a) - 0.5f * kThickness * std::cos(a),
-                         foot.z + 0.5f * length * std::cos(a) + 0.5f * kThickness * std::sin(a)};
-    GameObject* ramp = SolidBox(name, track, {width, kThickness, length}, kRampColor, centre);
-    ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0.0f, 0.0f));
-}
-
 // Ground, road and ramps. Nothing here but the ramps has "ramp" in its name:
 // the motor treats every such object as a ramp.
 GameObject* Track()
 {
     GameObject* track = GameObject::Create("Track");
-    GameObject* ground = SolidBox(FreeDriveScene::kGround, nullptr, {400.0f, 1.0f, 400.0f}, kGrass, {0, -0.5f, 0});
+    GameObject* ground = ShapeKit::SolidBox(FreeDriveScene::kGround, nullptr, {400.0f, 1.0f, 400.0f}, kGrass, {0, -0.5f, 0});
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checker = 40;
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checkerColor = {0.29f, 0.5f, 0.25f, 1.0f};
 
@@ -125,23 +74,23 @@ GameObject* Track()
         {{-20, 0.01f, 145}, {50, 0.02f, 10}},
         {{-20, 0.01f, -25}, {50, 0.02f, 10}},
     };
-    for (const Strip& s : road) Shape("Road", track->transform(), engine::Shape::Box, s.size, kAsphalt, s.centre);
+    for (const Strip& s : road) ShapeKit::Shape("Road", track->transform(), engine::Shape::Box, s.size, kAsphalt, s.centre);
 
-    Ramp("Ramp Small", track->transform(), {0, 0, 30}, 12.0f, 8.0f, 6.0f);
-    Ramp("Ramp Big", track->transform(), {0, 0, 85}, 20.0f, 10.0f, 7.0f);
-    Ramp("Ramp Kicker", track->transform(), {-40, 0, 60}, 15.0f, 6.0f, 6.0f);
+    ShapeKit::Ramp("Ramp Small", track->transform(), {0, 0, 30}, 12.0f, 8.0f, 6.0f);
+    ShapeKit::Ramp("Ramp Big", track->transform(), {0, 0, 85}, 20.0f, 10.0f, 7.0f);
+    ShapeKit::Ramp("Ramp Kicker", track->transform(), {-40, 0, 60}, 15.0f, 6.0f, 6.0f);
 
     // Walls at the ends of the straights stop a runaway car and give the chase camera something to avoid.
-    SolidBox("Wall North", track->transform(), {70, 3, 1}, {0.7f, 0.7f, 0.72f, 1}, {-20, 1.5f, 160});
-    SolidBox("Wall South", track->transform(), {70, 3, 1}, {0.7f, 0.7f, 0.72f, 1}, {-20, 1.5f, -40});
+    ShapeKit::SolidBox("Wall North", track->transform(), {70, 3, 1}, {0.7f, 0.7f, 0.72f, 1}, {-20, 1.5f, 160});
+    ShapeKit::SolidBox("Wall South", track->transform(), {70, 3, 1}, {0.7f, 0.7f, 0.72f, 1}, {-20, 1.5f, -40});
     return ground;
 }
 
 // A sign at the start with a wheel spinning on it.
 void StartSign(const MaterialRef& teamColour)
 {
-    GameObject* post = Shape("Start Post", nullptr, engine::Shape::Box, {0.2f, 3.0f, 0.2f}, Color::gray(), {7, 1.5f, 2});
-    GameObject* board = Shape("Start Board", post->transform(), engine::Shape::Box, {2.0f, 1.0f, 0.1f}, Color::white(),
+    GameObject* post = ShapeKit::Shape("Start Post", nullptr, engine::Shape::Box, {0.2f, 3.0f, 0.2f}, Color::gray(), {7, 1.5f, 2});
+    GameObject* board = ShapeKit::Shape("Start Board", post->transform(), engine::Shape::Box, {2.0f, 1.0f, 0.1f}, Color::white(),
                               {0, 1.2f, 0});
     board->GetComponent<ShapeRenderer>()->set_sharedMaterial(teamColour);
     GameObject* spinner = GameObject::Create("Sign Wheel", post->transform());
@@ -149,51 +98,9 @@ void StartSign(const MaterialRef& teamColour)
     auto* rotation = spinner->AddComponent<WheelRotation>();
     rotation->wheel = {90.0f, 0.0f, 0.0f};
     rotation->IsWheelrotate = true;
-    GameObject* tyre = Shape("Sign Tyre", spinner->transform(), engine::Shape::Cylinder, {0.8f, 0.25f, 0.8f}, kTyre);
+    GameObject* tyre = ShapeKit::Shape("Sign Tyre", spinner->transform(), engine::Shape::Cylinder, {0.8f, 0.25f, 0.8f}, kTyre);
     tyre->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
-    Shape("Sign Hub", spinner->transform(), engine::Shape::Box, {0.3f, 0.5f, 0.12f}, kHub);
-}
-
-struct WheelSetup {
-    const char* name;
-    Vector3 mount;  // car-local
-    bool drive;
-    bool steer;
-};
-
-const WheelSetup kWheels[] = {
-    {"Wheel FL", {-0.9f, 0.35f, 1.35f}, false, true},
-    {"Wheel FR", {0.9f, 0.35f, 1.35f}, false, true},
-    {"Wheel RL", {-0.9f, 0.35f, -1.35f}, true, false},
-    {"Wheel RR", {0.9f, 0.35f, -1.35f}, true, false},
-};
-
-Wheel AddWheel(Transform* car, const WheelSetup& setup)
-{
-    GameObject* mount = GameObject::Create(setup.name, car);
-    mount->transform()->set_localPosition(setup.mount);
-    auto* collider = mount->AddComponent<WheelCollider>();
-    collider->set_radius(kWheelRadius);
-    collider->set_suspensionDistance(kSuspensionTravel);
-    collider->set_suspensionSpring({kSpring, kDamper});
-    collider->set_mass(40.0f);
-
-    // The model is the car's child, not the mount's: the motor places it at the wheel's pose.
-    GameObject* model = GameObject::Create(std::string(setup.name) + " Model", car);
-    model->transform()->set_localPosition(setup.mount - Vector3{0, kSuspensionTravel, 0});
-    GameObject* tyre = Shape("Tyre", model->transform(), engine::Shape::Cylinder,
-                             {2 * kWheelRadius, 0.3f, 2 * kWheelRadius}, kTyre);
-    tyre->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
-    Shape("Hub", model->transform(), engine::Shape::Box, {0.32f, 0.5f, 0.1f}, kHub);
-
-    Wheel wheel;
-    wheel.collider = collider;
-    wheel.wheelModel = model->transform();
-    wheel.drive = setup.drive;
-    wheel.steer = setup.steer;
-    wheel.powerBrake = setup.drive;
-    wheel.fullBrake = true;
-    return wheel;
+    ShapeKit::Shape("Sign Hub", spinner->transform(), engine::Shape::Box, {0.3f, 0.5f, 0.12f}, kHub);
 }
 
 // The driver's door: hinged at its front edge, it swings out and back while
@@ -202,7 +109,7 @@ EntryPoint DriverDoor(Transform* car)
 {
     GameObject* hinge = GameObject::Create("Door Hinge", car);
     hinge->transform()->set_localPosition({-0.93f, 0.62f, 0.75f});
-    Shape("Door", hinge->transform(), engine::Shape::Box, {0.06f, 0.5f, 1.2f}, {0.75f, 0.1f, 0.1f, 1}, {0, 0, -0.6f});
+    ShapeKit::Shape("Door", hinge->transform(), engine::Shape::Box, {0.06f, 0.5f, 1.2f}, {0.75f, 0.1f, 0.1f, 1}, {0, 0, -0.6f});
     GameObject* stand = GameObject::Create("Driver Entry", car);
     stand->transform()->set_localPosition({-1.7f, -0.25f, 0.2f});
 
@@ -220,44 +127,18 @@ EntryPoint DriverDoor(Transform* car)
 
 GameObject* Car(const MaterialRef& teamColour)
 {
-    GameObject* car = GameObject::Create(FreeDriveScene::kCar);
-    car->layer = FreeDriveScene::kVehicleLayer;
-    car->transform()->set_position(kCarStart);
-    auto* body = car->AddComponent<Rigidbody>();
-    body->set_mass(kCarMass);
-    body->set_drag(kCarDrag);
-    body->set_angularDrag(kCarAngularDrag);
-    auto* shell = car->AddComponent<MeshCollider>();
-    shell->set_center({0, 0.65f, 0});
-    shell->set_size({1.8f, 0.7f, 4.2f});
+    DrivableCar::Parts parts = DrivableCar::Build(FreeDriveScene::kCar, nullptr, kCarStart, Color::red());
+    parts.roof->set_sharedMaterial(teamColour);
 
-    GameObject* paint = Shape("Body", car->transform(), engine::Shape::Box, {1.8f, 0.7f, 4.2f}, Color::red(), {0, 0.65f, 0});
-    GameObject* roof = Shape("Roof", car->transform(), engine::Shape::Box, {1.6f, 0.5f, 2.0f}, Color::white(), {0, 1.25f, -0.3f});
-    roof->GetComponent<ShapeRenderer>()->set_sharedMaterial(teamColour);
-    Shape("Windscreen", car->transform(), engine::Shape::Box, {1.5f, 0.4f, 0.05f}, {0.5f, 0.7f, 0.9f, 1}, {0, 1.25f, 0.72f});
+    auto* model = parts.car->AddComponent<CarModelControl>();
+    model->entryPoints.push_back(DriverDoor(parts.car->transform()));
 
-    GameObject* spare = GameObject::Create("Spare Wheel", car->transform());
-    spare->transform()->set_localPosition({0, 0.8f, -2.25f});
-    GameObject* spareTyre = Shape("Spare Tyre", spare->transform(), engine::Shape::Cylinder, {0.7f, 0.25f, 0.7f}, kTyre);
-    spareTyre->transform()->set_localRotation(Quaternion::Euler(90, 0, 0));
-
-    auto* motor = car->AddComponent<CarMotor>();
-    motor->body = body;
-    motor->centerOfMass = kCarCenterOfMass;
-    motor->rampWheel = spare;
-    for (const WheelSetup& setup : kWheels) motor->wheels.push_back(AddWheel(car->transform(), setup));
-
-    car->AddComponent<Aircraft>();
-
-    auto* model = car->AddComponent<CarModelControl>();
-    model->entryPoints.push_back(DriverDoor(car->transform()));
-
-    auto* colours = car->AddComponent<CarColors>();
-    colours->skinPlate = paint->GetComponent<ShapeRenderer>();
-    colours->facePlate = roof->GetComponent<ShapeRenderer>();
+    auto* colours = parts.car->AddComponent<CarColors>();
+    colours->skinPlate = parts.body;
+    colours->facePlate = parts.roof;
     colours->skinColors = {MakeMaterial("Red", {0.8f, 0.1f, 0.1f, 1}), MakeMaterial("Blue", {0.1f, 0.3f, 0.85f, 1}),
                            MakeMaterial("Yellow", {0.95f, 0.8f, 0.1f, 1}), MakeMaterial("Green", {0.1f, 0.7f, 0.3f, 1})};
-    return car;
+    return parts.car;
 }
 
 std::shared_ptr<RuntimeAnimatorController> DriverAnimations()
@@ -308,12 +189,12 @@ GameObject* Driver(GameObject* ground, GameObject* car, GameObject* chase, GameO
     GameObject* driver = GameObject::Create(FreeDriveScene::kDriver);
     driver->tag = "Player";
     driver->transform()->set_position({-4.0f, 0.0f, -1.5f});
-    GameObject* model = Shape("Model", driver->transform(), engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
+    GameObject* model = ShapeKit::Shape("Model", driver->transform(), engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
                               {0.2f, 0.35f, 0.7f, 1}, {0, 0.9f, 0});
-    Shape("Head", model->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f}, {0.95f, 0.8f, 0.65f, 1}, {0, 0.95f, 0});
+    ShapeKit::Shape("Head", model->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f}, {0.95f, 0.8f, 0.65f, 1}, {0, 0.95f, 0});
     GameObject* arm = GameObject::Create("Arm", model->transform());
     arm->transform()->set_localPosition({0.38f, 0.45f, 0});
-    Shape("Sleeve", arm->transform(), engine::Shape::Box, {0.14f, 0.14f, 0.6f}, {0.2f, 0.35f, 0.7f, 1}, {0, 0, 0.3f});
+    ShapeKit::Shape("Sleeve", arm->transform(), engine::Shape::Box, {0.14f, 0.14f, 0.6f}, {0.2f, 0.35f, 0.7f, 1}, {0, 0, 0.3f});
 
     auto* animator = driver->AddComponent<Animator>();
     animator->set_runtimeAnimatorController(DriverAnimations());
@@ -334,26 +215,12 @@ GameObject* Driver(GameObject* ground, GameObject* car, GameObject* chase, GameO
 // A marshal at the start line who keeps an eye on the driver.
 void Marshal()
 {
-    GameObject* marshal = Shape("Marshal", nullptr, engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
+    GameObject* marshal = ShapeKit::Shape("Marshal", nullptr, engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
                                 {0.95f, 0.5f, 0.1f, 1}, {7.5f, 0.9f, 6.0f});
-    GameObject* head = Shape("Marshal Head", marshal->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f},
+    GameObject* head = ShapeKit::Shape("Marshal Head", marshal->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f},
                              {0.95f, 0.8f, 0.65f, 1}, {0, 0.95f, 0});
-    Shape("Marshal Visor", head->transform(), engine::Shape::Box, {0.3f, 0.08f, 0.2f}, Color::black(), {0, 0.05f, 0.2f});
+    ShapeKit::Shape("Marshal Visor", head->transform(), engine::Shape::Box, {0.3f, 0.08f, 0.2f}, Color::black(), {0, 0.05f, 0.2f});
     head->AddComponent<DriverFaceLookAt>();
-}
-
-GameObject* ChaseCamera(GameObject* car)
-{
-    GameObject* rig = GameObject::Create(FreeDriveScene::kChaseCamera);
-    rig->tag = "MainCamera";
-    rig->transform()->set_position(kCarStart + Vector3{0, 2, -5});
-    rig->AddComponent<Camera>();
-    auto* chase = rig->AddComponent<CarCamera2>();
-    chase->target = car->transform();
-    chase->height = 1.6f;
-    chase->distance = 7.0f;
-    chase->ignoreLayers = (1 << FreeDriveScene::kVehicleLayer) | Physics::IgnoreRaycastLayer;
-    return rig;
 }
 
 GameObject* OrbitCamera(Transform* target)
@@ -387,7 +254,7 @@ void FreeDriveScene::Build()
     // The camera target comes before the rigs so it has moved when they place themselves.
     GameObject* follow = GameObject::Create("CameraTarget");
     auto* target = follow->AddComponent<CameraTarget>();
-    GameObject* chase = ChaseCamera(car);
+    GameObject* chase = DrivableCar::ChaseCamera(nullptr, car->transform(), kCarStart + Vector3{0, 2, -5});
     GameObject* orbit = OrbitCamera(follow->transform());
     GameObject* driver = Driver(ground, car, chase, orbit);
     target->target = driver->transform();

@@ -3,6 +3,7 @@
 // road and three ramps, the "Skidmarks" object, the car (motor, flight mode,
 // doors, colours, four wheels), the driver on foot with the help line, the
 // chase camera for driving and the orbit camera for walking.
+#include "content/DrivableCar.h"
 #include "platform/core/SceneSystem.h"
 
 namespace content {
@@ -14,10 +15,8 @@ public:
     static constexpr const char* kCar = "PlayerCar";
     static constexpr const char* kDriver = "Driver";
     static constexpr const char* kGround = "Ground";
-    static constexpr const char* kChaseCamera = "ChaseCamera";
+    static constexpr const char* kChaseCamera = DrivableCar::kChaseCamera;
     static constexpr const char* kOrbitCamera = "OrbitCamera";
-    // Layer of the car's own colliders, which the chase camera sees through.
-    static constexpr int kVehicleLayer = 8;
 
     static void Build();
     // Adds the scene to the build; returns its build index.

@@ -1,6 +1,5 @@
 #include "content/PatrolCourse.h"
 
-#include <cmath>
 #include <memory>
 
 #include "content/GameAssets.h"
@@ -13,7 +12,6 @@
 #include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DelayEvent.h"
 #include "platform/anim/ParticleSystem.h"
-#include "platform/core/Mathf.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/WaypointPath.h"
 
@@ -32,7 +30,6 @@ namespace {
 
 constexpr Color kAsphalt{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr Color kGate{0.1f, 0.75f, 0.95f, 1.0f};
-constexpr Color kRamp{0.85f, 0.55f, 0.2f, 1.0f};
 constexpr float kGateWidth = 9.0f;
 
 GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
@@ -45,18 +42,6 @@ GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
     ShapeKit::TriggerBox(gate, {kGateWidth, 4, 2}, {0, 2, 0});
     gate->SetActive(false);
     return gate;
-}
-
-// A ramp rising towards +z whose top face starts on the road at `foot`; the
-// car motor finds it by the word "Ramp" in its name.
-void Ramp(Transform* parent, const std::string& name, Vector3 foot, float degrees)
-{
-    constexpr float kLength = 8.0f, kWidth = 7.0f, kThickness = 0.4f;
-    const float a = degrees * Mathf::Deg2Rad;
-    const Vector3 centre{foot.x, 0.5f * kLength * std::sin(a) - 0.5f * kThickness * std::cos(a),
-                         foot.z + 0.5f * kLength * std::cos(a) + 0.5f * kThickness * std::sin(a)};
-    GameObject* ramp = ShapeKit::SolidBox(name, parent, {kWidth, kThickness, kLength}, kRamp, centre);
-    ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0, 0));
 }
 
 GameObject* Runner(Transform* parent, const PatrolSetup& setup)
@@ -93,7 +78,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     Transform* l = level->transform();
     auto* objective = level->AddComponent<Objective>();
     for (size_t i = 0; i < setup.ramps.size(); ++i)
-        Ramp(l, "PatrolRamp" + std::to_string(i), setup.ramps[i].first, setup.ramps[i].second);
+        ShapeKit::Ramp("PatrolRamp" + std::to_string(i), l, setup.ramps[i].first, setup.ramps[i].second, 8.0f, 7.0f);
 
     // The course in order: each target shows when the one before is passed;
     // the last one (the runner, when there is one) completes the level.

@@ -4,6 +4,7 @@
 // flight mode, the "Skidmarks" receiver its wheels need to feel the ground,
 // and the camera that trails it. Inactive until a patrol level places it at
 // its start and switches it on in place of the inspector on foot.
+#include "content/DrivableCar.h"
 #include "platform/anim/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -18,8 +19,7 @@ public:
     static constexpr const char* kRig = "PatrolRig";
     static constexpr const char* kCar = "PatrolCar";
     static constexpr const char* kCarTag = "PatrolCar";
-    static constexpr const char* kChaseCamera = "ChaseCamera";
-    static constexpr int kVehicleLayer = 8;
+    static constexpr const char* kChaseCamera = DrivableCar::kChaseCamera;
 
     engine::Ref<engine::GameObject> root, car, camera;
     engine::Ref<CarMotor> motor;

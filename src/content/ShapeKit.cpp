@@ -1,5 +1,9 @@
 #include "content/ShapeKit.h"
 
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+
 namespace content {
 
 using namespace engine;
@@ -21,6 +25,18 @@ GameObject* ShapeKit::SolidBox(const std::string& name, Transform* parent, Vecto
     GameObject* go = Shape(name, parent, engine::Shape::Box, size, color, localPosition);
     go->AddComponent<BoxCollider>()->set_size(size);
     return go;
+}
+
+GameObject* ShapeKit::Ramp(const std::string& name, Transform* parent, Vector3 foot, float degrees, float length, float width)
+{
+    constexpr float kThickness = 0.4f;
+    constexpr Color kRampColor{0.85f, 0.55f, 0.2f, 1.0f};
+    const float a = degrees * Mathf::Deg2Rad;
+    const Vector3 centre{foot.x, 0.5f * length * std::sin(a) - 0.5f * kThickness * std::cos(a),
+                         foot.z + 0.5f * length * std::cos(a) + 0.5f * kThickness * std::sin(a)};
+    GameObject* ramp = SolidBox(name, parent, {width, kThickness, length}, kRampColor, centre);
+    ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0.0f, 0.0f));
+    return ramp;
 }
 
 GameObject* ShapeKit::Point(const std::string& name, Transform* parent, Vector3 localPosition)

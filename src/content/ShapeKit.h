@@ -19,6 +19,11 @@ public:
     // A box with a box collider of the same size.
     static engine::GameObject* SolidBox(const std::string& name, engine::Transform* parent, engine::Vector3 size,
                                         engine::Color color, engine::Vector3 localPosition = {});
+    // A solid slab of `width` x `length` rising towards +z at `degrees`, whose
+    // top face starts on the ground at `foot`. The car motor finds ramps by
+    // the word "Ramp" in their names, so `name` should carry it.
+    static engine::GameObject* Ramp(const std::string& name, engine::Transform* parent, engine::Vector3 foot, float degrees,
+                                    float length, float width);
     // An empty object at a local position (a marker, a parent, a point).
     static engine::GameObject* Point(const std::string& name, engine::Transform* parent, engine::Vector3 localPosition = {});
     // A trigger volume of `size`; trigger contacts need a rigid body on one side.

@@ -6,6 +6,13 @@
 
 namespace ProgressKeys {
 
+const char* LevelOfMode(int mode)
+{
+    if (mode == 0) return Level;
+    if (mode == 1) return LevelMode2;
+    return nullptr;
+}
+
 std::string UnlockLevel(int modeNumber, int levelIndex)
 {
     return "UnlockLevelMode" + std::to_string(modeNumber) + std::to_string(levelIndex);

@@ -16,6 +16,10 @@ inline constexpr const char* MainMusicVolume = "MainMusicVolume";
 inline constexpr const char* MuteSFX = "MuteSFX";
 inline constexpr const char* MainmusicState = "MainmusicState";
 
+// The saved current-level key of mode 0 (Level) or mode 1 (LevelMode2);
+// null for any other mode number.
+const char* LevelOfMode(int mode);
+
 // "UnlockLevelMode" + the mode's number (1 or 2) + the level index in plain
 // decimal: UnlockLevelMode10, UnlockLevelMode212.
 std::string UnlockLevel(int modeNumber, int levelIndex);

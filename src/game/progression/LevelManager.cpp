@@ -33,14 +33,11 @@ void LevelManager::Init()
     modeselection = PlayerPrefs::GetInt(ProgressKeys::ModeNumber);
     TotalNumberOfLevels = LevelParentMode1 ? LevelParentMode1->transform()->childCount() : 0;
 
-    if (modeselection == 0) {
-        if (LevelParentMode1) LevelParentMode1->SetActive(true);
-        if (LevelParentMode2) LevelParentMode2->SetActive(false);
-        if (LevelParentMode1) ActivateOnly(LevelParentMode1.get(), PlayerPrefs::GetInt(ProgressKeys::Level));
-    } else if (modeselection == 1) {
-        if (LevelParentMode1) LevelParentMode1->SetActive(false);
-        if (LevelParentMode2) LevelParentMode2->SetActive(true);
-        if (LevelParentMode2) ActivateOnly(LevelParentMode2.get(), PlayerPrefs::GetInt(ProgressKeys::LevelMode2));
+    if (const char* levelKey = ProgressKeys::LevelOfMode(modeselection)) {
+        if (LevelParentMode1) LevelParentMode1->SetActive(modeselection == 0);
+        if (LevelParentMode2) LevelParentMode2->SetActive(modeselection == 1);
+        if (GameObject* shown = (modeselection == 0 ? LevelParentMode1 : LevelParentMode2).get())
+            ActivateOnly(shown, PlayerPrefs::GetInt(levelKey));
     }
 
     // The sky follows the first mode's index in both modes.
@@ -52,27 +49,16 @@ void LevelManager::Init()
 
 void LevelManager::NextLevelLoad()
 {
-    const int last = TotalNumberOfLevels - 1;
-    if (modeselection == 0) {
-        int level = PlayerPrefs::GetInt(ProgressKeys::Level);
-        if (level < last) {
-            PlayerPrefs::SetInt(ProgressKeys::Level, level + 1);
-            unlockLevel(level + 1);
-            RestartThisLevel();
-        } else {
-            RandomLevel();
-        }
+    const char* levelKey = ProgressKeys::LevelOfMode(modeselection);
+    if (!levelKey) return;
+    int level = PlayerPrefs::GetInt(levelKey);
+    if (level >= TotalNumberOfLevels - 1) {
+        RandomLevel();
+        return;
     }
-    if (modeselection == 1) {
-        int level = PlayerPrefs::GetInt(ProgressKeys::LevelMode2);
-        if (level < last) {
-            PlayerPrefs::SetInt(ProgressKeys::LevelMode2, level + 1);
-            unlockLevel(level + 1);
-            RestartThisLevel();
-        } else {
-            RandomLevel();
-        }
-    }
+    PlayerPrefs::SetInt(levelKey, level + 1);
+    unlockLevel(level + 1);
+    RestartThisLevel();
 }
 
 void LevelManager::RandomLevel()
@@ -86,8 +72,8 @@ void LevelManager::RestartThisLevel() { ReloadThrough("Gameplay"); }
 void LevelManager::unlockLevel(int index)
 {
     Debug::Log("unlockLevel " + std::to_string(index));
-    if (modeselection == 0) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(1, index), 1);
-    if (modeselection == 1) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(2, index), 1);
+    // Unlock keys number the modes from 1.
+    if (ProgressKeys::LevelOfMode(modeselection)) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(modeselection + 1, index), 1);
 }
 
 void LevelManager::MainMenu()

@@ -25,6 +25,14 @@ void SetInteractable(GameObject* go, bool on)
     if (Button* button = go ? go->GetComponent<Button>() : nullptr) button->set_interactable(on);
 }
 
+// The level buttons of mode 0 or 1; null for any other mode.
+const std::vector<Ref<GameObject>>* LevelButtons(const LevelSelection& selection, int mode)
+{
+    if (mode == 0) return &selection.LevelsMode1;
+    if (mode == 1) return &selection.LevelsMode2;
+    return nullptr;
+}
+
 void OpenSetting(const char* setting)
 {
     std::string url = Engine::current().settings().GetString(setting);
@@ -76,10 +84,10 @@ Routine LevelSelection::StartRoutine()
 void LevelSelection::unlockLevel()
 {
     int current = mode();
-    if (current != 0 && current != 1) return;
-    const auto& buttons = current == 0 ? LevelsMode1 : LevelsMode2;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        GameObject* button = buttons[i].get();
+    const auto* buttons = LevelButtons(*this, current);
+    if (!buttons) return;
+    for (size_t i = 0; i < buttons->size(); ++i) {
+        GameObject* button = (*buttons)[i].get();
         bool unlocked = PlayerPrefs::GetInt(ProgressKeys::UnlockLevel(current + 1, static_cast<int>(i))) == 1;
         SetInteractable(button, unlocked);
         SetChildActive(button, 0, !unlocked);
@@ -90,12 +98,12 @@ void LevelSelection::unlockLevel()
 void LevelSelection::unlockSpecifLevel(int index)
 {
     int current = mode();
-    if (current != 0 && current != 1) return;
-    const auto& buttons = current == 0 ? LevelsMode1 : LevelsMode2;
+    const auto* buttons = LevelButtons(*this, current);
+    if (!buttons) return;
     std::string key = ProgressKeys::UnlockLevel(current + 1, index);
     PlayerPrefs::SetInt(key, 1);
-    if (index >= 0 && index < static_cast<int>(buttons.size())) {
-        GameObject* button = buttons[static_cast<size_t>(index)].get();
+    if (index >= 0 && index < static_cast<int>(buttons->size())) {
+        GameObject* button = (*buttons)[static_cast<size_t>(index)].get();
         SetInteractable(button, true);
         SetChildActive(button, 1, false);
     }
@@ -104,9 +112,7 @@ void LevelSelection::unlockSpecifLevel(int index)
 
 void LevelSelection::playLevel(int LevelNumber)
 {
-    int current = mode();
-    if (current == 0) PlayerPrefs::SetInt(ProgressKeys::Level, LevelNumber);
-    if (current == 1) PlayerPrefs::SetInt(ProgressKeys::LevelMode2, LevelNumber);
+    if (const char* levelKey = ProgressKeys::LevelOfMode(mode())) PlayerPrefs::SetInt(levelKey, LevelNumber);
     Debug::Log("Level " + std::to_string(PlayerPrefs::GetInt(ProgressKeys::Level)) + ", LevelMode2 " +
                std::to_string(PlayerPrefs::GetInt(ProgressKeys::LevelMode2)));
     Loading();
