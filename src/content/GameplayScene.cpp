@@ -60,7 +60,7 @@ void Player(GameplayContext& c)
 {
     GameObject* player = ShapeKit::Point(GameplayScene::kPlayer, nullptr, SiteLayout::kPlayerStart);
     player->tag = "Player";
-    player->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
+    player->transform()->set_rotation(Quaternion::Euler(0, 150, 0));
     auto* body = player->AddComponent<FirstPersonController>();
     body->walkSpeed = 4.0f;
     GameObject* eye = ShapeKit::Point(GameplayScene::kPlayerCamera, player->transform(), {0, 1.6f, 0});
