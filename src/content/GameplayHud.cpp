@@ -41,7 +41,7 @@ Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, 
                     const std::string& caption)
 {
     Button* button = UiKit::Button(name, parent, anchor, position, {size, size}, color, caption, 22);
-    button->GetComponent<Image>()->set_sprite(UiKit::Badge(color, UiKit::kText, name));
+    UiKit::SetBadge(button->GetComponent<Image>(), color, UiKit::kText, name);
     return button;
 }
 
@@ -55,10 +55,10 @@ GameObject* PlayerControls(Transform* group)
     go->AddComponent<TouchLookPad>();
     Image* ring = UiKit::Box("StickRing", controls->transform(), UiKit::kBottomLeft, {170, 170}, {220, 220},
                              Color(1, 1, 1, 0.15f));
-    ring->set_sprite(UiKit::Badge(Color(1, 1, 1, 0.15f), Color(1, 1, 1, 0.4f), "StickRing"));
+    UiKit::SetBadge(ring, Color(1, 1, 1, 0.15f), Color(1, 1, 1, 0.4f), "StickRing");
     ring->set_raycastTarget(false);
     Image* knob = UiKit::Box("StickKnob", ring->transform(), UiKit::kCenter, {0, 0}, {90, 90}, Color(1, 1, 1, 0.4f));
-    knob->set_sprite(UiKit::Badge(Color(1, 1, 1, 0.4f), Color(1, 1, 1, 0.6f), "StickKnob"));
+    UiKit::SetBadge(knob, Color(1, 1, 1, 0.4f), Color(1, 1, 1, 0.6f), "StickKnob");
     knob->set_raycastTarget(false);
     return go;
 }

@@ -154,7 +154,7 @@ void LevelSelectionScene::Build()
     selection->modeSelectionTutorialobj.push_back(modeBack->gameObject());
     // First visit: a pointing hand at the first mode.
     Image* hand = UiKit::Box("ModeHand", mp, UiKit::kCenter, {-260, -40}, {72, 72}, UiKit::kAccent);
-    hand->set_sprite(UiKit::Badge(UiKit::kAccent, UiKit::kText, "Hand"));
+    UiKit::SetBadge(hand, UiKit::kAccent, UiKit::kText, "Hand");
     hand->set_raycastTarget(false);
     hand->gameObject()->SetActive(false);
     selection->handmodeSelection = hand->gameObject();
@@ -266,7 +266,7 @@ void LevelSelectionScene::Build()
 
     // Switched on a frame after the start: the "on duty" lamp of the header.
     Image* loader = UiKit::Box("Loader", root, UiKit::kTopRight, {-60, -60}, {40, 40}, UiKit::kGo);
-    loader->set_sprite(UiKit::Badge(UiKit::kGo, UiKit::kText, "Lamp"));
+    UiKit::SetBadge(loader, UiKit::kGo, UiKit::kText, "Lamp");
     loader->set_raycastTarget(false);
     loader->gameObject()->SetActive(false);
     selection->loader = loader->gameObject();

@@ -43,7 +43,7 @@ void LogoScene::Build()
     Transform* root = canvas->transform();
     UiKit::Panel("Background", root, Color(0.04f, 0.05f, 0.08f, 1.0f));
     Image* badge = UiKit::Box("Logo", root, UiKit::kCenter, {0, 60}, {220, 220}, UiKit::kAccent);
-    badge->set_sprite(UiKit::Badge(UiKit::kAccent, UiKit::kStop, "Logo"));
+    UiKit::SetBadge(badge, UiKit::kAccent, UiKit::kStop, "Logo");
     UiKit::Label("Studio", root, UiKit::kCenter, {0, -110}, {900, 70}, "CHECKPOINT GAMES", 48, true);
     canvas->AddComponent<SplashLogoScenee>();
 }

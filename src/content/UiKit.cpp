@@ -89,8 +89,7 @@ Slider* UiKit::Slider(const std::string& name, Transform* parent, Vector2 anchor
     RectTransform* handleArea = Stretch("Handle Slide Area", track->transform());
     RectTransform* handle = Node("Handle", handleArea->transform(), kCenter, {0, 0}, {size.y * 1.2f, size.y * 1.2f});
     auto* knob = handle->gameObject()->AddComponent<Image>();
-    knob->set_color(kText);
-    knob->set_sprite(Badge(kText, Color(0.6f, 0.6f, 0.65f), name + " handle"));
+    SetBadge(knob, kText, Color(0.6f, 0.6f, 0.65f), name + " handle");
     slider->set_fillRect(fill);
     slider->set_handleRect(handle);
     slider->set_targetGraphic(knob);
@@ -148,6 +147,12 @@ SpriteRef UiKit::Picture(int width, int height, const std::function<Color(int, i
         for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixel(x, y));
     texture->Apply();
     return Sprite::Create(texture, name);
+}
+
+void UiKit::SetBadge(engine::Image* image, Color fill, Color ring, const std::string& name)
+{
+    image->set_sprite(Badge(fill, ring, name));
+    image->set_color(Color::white());
 }
 
 SpriteRef UiKit::Badge(Color fill, Color ring, const std::string& name)

@@ -79,6 +79,9 @@ public:
                                      const std::string& name);
     // A round badge in `fill` with a ring of `ring`.
     static engine::SpriteRef Badge(engine::Color fill, engine::Color ring, const std::string& name);
+    // Gives an image the badge as its picture, untinted: the image's colour
+    // multiplies its sprite, so a tinted badge would show its colours squared.
+    static void SetBadge(engine::Image* image, engine::Color fill, engine::Color ring, const std::string& name);
 };
 
 }  // namespace content

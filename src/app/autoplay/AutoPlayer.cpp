@@ -67,13 +67,13 @@ bool ActiveLevel(int& mode, int& level)
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Engine& engine) : engine_(engine), hands_(engine), sight_(engine) {}
+AutoPlayer::AutoPlayer(Engine& engine) : engine_(engine), output_(engine), hands_(engine, output_), sight_(engine) {}
 
 void AutoPlayer::Start(AutoplayPlan plan)
 {
     plan_ = plan;
     started_ = true;
-    hands_.input();
+    hands_.Attach();
 }
 
 bool AutoPlayer::PressIfShown(const std::string& name) { return PressIfShown(sight_.Find(name)); }

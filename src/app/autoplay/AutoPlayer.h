@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/autoplay/Hands.h"
+#include "app/autoplay/ScriptedHandsOutput.h"
 #include "app/autoplay/LevelPlayer.h"
 #include "app/autoplay/Sight.h"
 #include "app/autoplay/Verdict.h"
@@ -48,6 +49,9 @@ public:
 
     explicit AutoPlayer(engine::Engine& engine);
 
+    // Plays through `output` instead of the scripted input backend (a
+    // window's real mouse and keyboard, say); before Start.
+    void SendTo(HandsOutput& output) { hands_.set_output(output); }
     void Start(AutoplayPlan plan);
 
     void FrameEnd() override;
@@ -78,6 +82,7 @@ private:
     engine::GameObject* OpenDialog();
 
     engine::Engine& engine_;
+    ScriptedHandsOutput output_;
     Hands hands_;
     Sight sight_;
     AutoplayPlan plan_;

@@ -1,15 +1,15 @@
 #pragma once
-// The built-in player's hands: everything it does goes through the scripted
-// input backend, as a person's keys, mouse and finger would. Each frame the
-// player states what it wants held and where; Hands turns the change since
-// the last frame into the input events of the next frame.
+// The built-in player's hands: everything it does reaches the game as input
+// events, as a person's keys, mouse and finger would. Each frame the player
+// states what it wants held and where; Hands turns the change since the last
+// frame into the input events of the next frame and sends them to its output.
 #include <optional>
 #include <set>
 #include <string>
 
+#include "app/autoplay/HandsOutput.h"
 #include "platform/core/Vector2.h"
 #include "platform/input/KeyCode.h"
-#include "platform/input/ScriptedInput.h"
 
 namespace engine {
 class Engine;
@@ -22,10 +22,12 @@ public:
     // A click is a press and a release on the next frame; the pointer is free again after that.
     static constexpr long long kClickFrames = 2;
 
-    explicit Hands(engine::Engine& engine);
+    Hands(engine::Engine& engine, HandsOutput& output) : engine_(engine), output_(&output) {}
 
-    // The scripted backend, installed when another one is in place (a window's).
-    engine::ScriptedInput& input();
+    // Where the hands' events go from now on.
+    void set_output(HandsOutput& output) { output_ = &output; }
+    // Makes the output ready; before the first move.
+    void Attach() { output_->Attach(); }
 
     // Keys held down from the next frame on; every other key is let go.
     void Hold(std::set<engine::KeyCode> keys);
@@ -45,7 +47,10 @@ public:
     bool busy() const;
 
 private:
+    void Send(const engine::InputEvent& event, int framesFromNow = 0) { output_->Send(event, framesFromNow); }
+
     engine::Engine& engine_;
+    HandsOutput* output_;
     std::set<engine::KeyCode> held_;
     bool pointerDown_ = false;
     engine::Vector2 pointer_{};

@@ -8,6 +8,7 @@ std::vector<ScreenContact> CurrentContacts(InputSystem& input)
 {
     std::vector<ScreenContact> out;
     for (const Touch& t : input.touches()) {
+        if (t.fingerId == Touch::kMouseFingerId) continue;  // the pointer below is that press
         bool began = t.phase == TouchPhase::Began;
         bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         out.push_back({t.fingerId, t.position, began ? Vector2{} : t.deltaPosition, began, ended});

@@ -61,7 +61,10 @@ void InputSystem::Apply(const InputEvent& event)
                 MovePointer(e.position);
             } else if constexpr (std::is_same_v<E, PointerButtonEvent>) {
                 if (e.position) MovePointer(*e.position);
+                const bool wasHeld = held_[Bit(MouseButtonKey(0))];
                 ApplyKey(MouseButtonKey(e.button), e.down);
+                if (mouseActsAsTouch_ && e.button == 0 && e.down != wasHeld)
+                    ApplyTouch({Touch::kMouseFingerId, e.down ? TouchPhase::Began : TouchPhase::Ended, pointer_});
             } else if constexpr (std::is_same_v<E, ScrollEvent>) {
                 scroll_ += e.delta;
             } else if constexpr (std::is_same_v<E, TouchEvent>) {
@@ -81,6 +84,8 @@ void InputSystem::MovePointer(Vector2 position)
         pointerFrameStart_ = position;
     }
     pointer_ = position;
+    if (mouseActsAsTouch_ && held_[Bit(MouseButtonKey(0))])
+        ApplyTouch({Touch::kMouseFingerId, TouchPhase::Moved, pointer_});
 }
 
 void InputSystem::ApplyKey(KeyCode key, bool down)

@@ -66,6 +66,12 @@ public:
 
     InputAxes& axes() { return axes_; }
 
+    // Whether the primary mouse button also shows as a touch (fingerId
+    // Touch::kMouseFingerId) while it is held, so that touch-only play works
+    // with a mouse. Off by default: a phone's own fingers need no stand-in.
+    void set_mouseActsAsTouch(bool on) { mouseActsAsTouch_ = on; }
+    bool mouseActsAsTouch() const { return mouseActsAsTouch_; }
+
 private:
     struct Finger {
         int id = 0;
@@ -101,6 +107,7 @@ private:
     InputAxes axes_;
     DelegateList<> listeners_;
     std::set<std::string> warnedAxes_;
+    bool mouseActsAsTouch_ = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,12 @@ ScriptedInput::FrameScript& ScriptedInput::FrameScript::Text(std::string text)
     return *this;
 }
 
+ScriptedInput::FrameScript& ScriptedInput::FrameScript::Add(InputEvent event)
+{
+    events_.push_back(std::move(event));
+    return *this;
+}
+
 ScriptedInput::FrameScript& ScriptedInput::At(int framesFromNow)
 {
     size_t index = static_cast<size_t>(std::max(0, framesFromNow));

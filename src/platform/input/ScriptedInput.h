@@ -24,6 +24,7 @@ public:
         FrameScript& Scroll(Vector2 delta);
         FrameScript& Touch(int fingerId, TouchPhase phase, std::optional<Vector2> position = std::nullopt);
         FrameScript& Text(std::string text);
+        FrameScript& Add(InputEvent event);
         const std::vector<InputEvent>& events() const { return events_; }
 
     private:

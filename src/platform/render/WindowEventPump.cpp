@@ -14,7 +14,11 @@ namespace engine {
 
 void WindowEventPump::Attach()
 {
-    engine_.GetSystem<InputSystem>().SetBackend(std::make_unique<SdlInputBackend>());
+    InputSystem& input = engine_.GetSystem<InputSystem>();
+    input.SetBackend(std::make_unique<SdlInputBackend>());
+    // On a desktop the mouse is the only finger there is: touch-only play
+    // (dragging a tool across the screen) must work with it too.
+    input.set_mouseActsAsTouch(true);
     SDL_StartTextInput();
 }
 

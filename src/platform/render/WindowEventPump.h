@@ -17,7 +17,7 @@ class WindowEventPump {
 public:
     WindowEventPump(Window& window, Engine& engine) : window_(window), engine_(engine) {}
 
-    // Installs the window's input backend in the engine.
+    // Installs the window's input backend in the engine, the mouse acting as a touch.
     void Attach();
     // False once the window has been closed (or the program told to quit).
     bool Pump();

@@ -123,9 +123,23 @@ void EventSystem::SetSelectedGameObject(GameObject* go)
         for (Selectable* s : go->GetComponents<Selectable>()) s->OnSelect();
 }
 
+namespace {
+
+// A touch the mouse stands in for is the mouse itself to the interface.
+bool IsFinger(const Touch& t) { return t.fingerId != Touch::kMouseFingerId; }
+
+bool AnyFinger()
+{
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (IsFinger(Input::GetTouch(i))) return true;
+    return false;
+}
+
+}  // namespace
+
 void EventSystem::FrameBegin()
 {
-    if (Input::touchCount() > 0)
+    if (AnyFinger())
         ProcessTouches();
     else
         ProcessMouse();
@@ -146,6 +160,7 @@ void EventSystem::ProcessTouches()
 {
     for (int i = 0; i < Input::touchCount(); ++i) {
         Touch t = Input::GetTouch(i);
+        if (!IsFinger(t)) continue;
         PointerState& p = pointers_[t.fingerId];
         p.data.pointerId = t.fingerId;
         switch (t.phase) {

@@ -141,21 +141,46 @@ TEST_F(GroomingTest, EnablingShowsTheStagesHintAndMakesFortyEmptyWallSlots)
 struct GainCase {
     float swipeSpeed;  // 0: the default
     float gain;
+    bool mouse;  // dragged with the mouse standing in for the finger (a desktop window)
 };
 
-class DragTest : public GroomingTest, public testing::WithParamInterface<GainCase> {};
+class DragTest : public GroomingTest, public testing::WithParamInterface<GainCase> {
+protected:
+    void Press(Vector2 p, int at)
+    {
+        if (GetParam().mouse)
+            input().At(at).PointerDown(0, p);
+        else
+            input().At(at).Touch(0, TouchPhase::Began, p);
+    }
+    void MoveTo(Vector2 p, int at)
+    {
+        if (GetParam().mouse)
+            input().At(at).PointerMove(p);
+        else
+            input().At(at).Touch(0, TouchPhase::Moved, p);
+    }
+    void Release(Vector2 p)
+    {
+        if (GetParam().mouse)
+            input().Next().PointerUp(0, p);
+        else
+            input().Next().Touch(0, TouchPhase::Ended, p);
+    }
+};
 
 TEST_P(DragTest, TheToolMovesByTheGainTimesTheFingersWorldMovementFromWhereTheDragStarted)
 {
     Build();
+    engine().GetSystem<InputSystem>().set_mouseActsAsTouch(GetParam().mouse);
     if (GetParam().swipeSpeed > 0.0f) tool->swipeSpeed = GetParam().swipeSpeed;
     const Vector3 start = tool->transform()->position();
     const Vector2 p0 = ToolOnScreen();
     const Vector2 p1 = p0 + Vector2{40, -30};
     const Vector2 p2 = p0 + Vector2{-25, 60};
-    input().Next().Touch(0, TouchPhase::Began, p0);
-    input().At(1).Touch(0, TouchPhase::Moved, p1);
-    input().At(2).Touch(0, TouchPhase::Moved, p2);
+    Press(p0, 0);
+    MoveTo(p1, 1);
+    MoveTo(p2, 2);
     Frames(2);
     const Vector3 moved1 = start + (FingerInWorld(p1) - FingerInWorld(p0)) * GetParam().gain;
     EXPECT_EQ(tool->transform()->position(), moved1);
@@ -163,12 +188,14 @@ TEST_P(DragTest, TheToolMovesByTheGainTimesTheFingersWorldMovementFromWhereTheDr
     Frames(1);
     EXPECT_EQ(tool->transform()->position(), start + (FingerInWorld(p2) - FingerInWorld(p0)) * GetParam().gain);
 
-    input().Next().Touch(0, TouchPhase::Ended, p2);
+    Release(p2);
     Frames(1);
     EXPECT_FALSE(tool->isSwiping);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grooming, DragTest, testing::Values(GainCase{0.0f, 5.0f}, GainCase{2.0f, 2.0f}));
+INSTANTIATE_TEST_SUITE_P(Grooming, DragTest,
+                         testing::Values(GainCase{0.0f, 5.0f, false}, GainCase{2.0f, 2.0f, false},
+                                         GainCase{0.0f, 5.0f, true}));
 
 TEST_F(GroomingTest, ADragThatStartsOffTheToolDoesNothing)
 {

@@ -259,6 +259,30 @@ TEST_F(InputTest, AFingerDownAndUpInOneFrameShowsBothPhases)
     EXPECT_EQ(EachFrame(3, TouchesNow), (std::vector<std::vector<std::string>>{{"0:Began@6,5 d0,0"}, {"0:Ended@6,5 d0,0"}, {}}));
 }
 
+TEST_F(InputTest, TheMouseActsAsATouchOnlyWhenAsked)
+{
+    auto drag = [this] {
+        script().At(0).PointerMove({10, 10});
+        script().At(1).PointerDown(0, Vector2{20, 20}).PointerDown(1);
+        script().At(2).PointerMove({30, 25});
+        script().At(4).PointerUp(0, Vector2{32, 25}).PointerUp(1);
+        return EachFrame(6, TouchesNow);
+    };
+    EXPECT_EQ(drag(), (std::vector<std::vector<std::string>>(6)));
+
+    engine().GetSystem<InputSystem>().set_mouseActsAsTouch(true);
+    const std::string id = std::to_string(Touch::kMouseFingerId);
+    EXPECT_EQ(drag(), (std::vector<std::vector<std::string>>{
+                          {},
+                          {id + ":Began@20,20 d0,0"},
+                          {id + ":Moved@30,25 d10,5"},
+                          {id + ":Stationary@30,25 d0,0"},
+                          {id + ":Ended@32,25 d2,0"},
+                          {},
+                      }))
+        << "only the primary button presses, and moving without it touches nothing";
+}
+
 TEST_F(InputTest, TouchDragHelperMovesInEqualSteps)
 {
     script().TouchDrag(2, {0, 0}, {40, 20}, 4);

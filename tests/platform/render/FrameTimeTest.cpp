@@ -7,7 +7,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "platform/core/Light.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"

@@ -12,7 +12,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "platform/anim/Outline.h"
 #include "platform/anim/VideoClip.h"
 #include "platform/anim/VideoPlayer.h"

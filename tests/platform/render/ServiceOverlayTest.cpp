@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "platform/core/JsonValue.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/AdNetwork.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "WindowTest.h"
+#include "support/window/WindowTest.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"

@@ -5,6 +5,8 @@
 
 #include "UITest.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
@@ -202,6 +204,18 @@ TEST_F(EventSystemTest, PressAndReleaseInOneFrameIsAClick)
     input().Next().PointerDown(0, kInside).PointerUp(0, kInside);
     Frames(1);
     EXPECT_EQ(1, clicks);
+}
+
+TEST_F(EventSystemTest, AMouseActingAsATouchStillClicksOnce)
+{
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform(), kSpot, &clicks);
+    engine().GetSystem<InputSystem>().set_mouseActsAsTouch(true);
+    input().Click(kInside);
+    Frames(3);
+    EXPECT_EQ(1, clicks);
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(EventSystemTest, OnlyTheFirstMouseButtonClicks)

@@ -29,6 +29,8 @@ protected:
     // One engine frame with the window's input, drawn and shown, without reading it back.
     void Step();
     engine::Renderer& renderer() { return *renderer_; }
+    // The private X server's display name.
+    std::string display() const { return xvfb_->display(); }
     engine::Window& window() { return *window_; }
     engine::WindowEventPump& events() { return *events_; }
 

@@ -1,4 +1,4 @@
-#include "WindowTest.h"
+#include "support/window/WindowTest.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,0 +1,144 @@
+// The gameplay scene in a real window at the desktop size: the checkpoint
+// fills the view, the HUD's hand button shows in its own rectangle exactly
+// when the inspector looks at something to use, and a level plays from start
+// to finish with nothing but the X server's mouse and keyboard.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "XTestHandsOutput.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "content/Content.h"
+#include "content/GameplayScene.h"
+#include "content/SiteLayout.h"
+#include "content/UiKit.h"
+#include "core/ProgressKeys.h"
+#include "game/checkpoint/FPS.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/ScreenshotWriter.h"
+#include "platform/ui/RectTransform.h"
+#include "support/window/WindowTest.h"
+
+using namespace engine;
+
+namespace {
+
+class GameplayWindowTest : public render_test::WindowTest {
+protected:
+    GameplayWindowTest()
+    {
+        width_ = 1280;
+        height_ = 720;
+    }
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        content::RegisterScenes(engine().scenes());
+        content::RegisterAssets(engine());
+    }
+    void OpenLevel(int level)
+    {
+        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, 0);
+        PlayerPrefs::SetInt(ProgressKeys::Level, level);
+        engine().scenes().LoadScene(content::GameplayScene::kName);
+    }
+
+    // Turns the inspector's body and eye towards a world point.
+    static void Face(Vector3 point)
+    {
+        GameObject* player = GameObject::Find(content::GameplayScene::kPlayer);
+        Transform* eye = GameObject::Find(content::GameplayScene::kPlayerCamera)->transform();
+        const Vector3 to = point - eye->position();
+        player->transform()->set_rotation(Quaternion::Euler(0, std::atan2(to.x, to.z) * Mathf::Rad2Deg, 0));
+        const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+        eye->set_localRotation(Quaternion::Euler(std::atan2(-to.y, flat) * Mathf::Rad2Deg, 0, 0));
+    }
+
+    // Points inside the round button, above and below its caption.
+    std::vector<Vector2> InsideHandButton()
+    {
+        // Hidden objects are not found by name; the inspector holds the button.
+        auto* inspector = engine().FindObjectOfType<FPS>();
+        if (!inspector || !inspector->HandButton) return {};
+        const Rect r = inspector->HandButton->GetComponent<RectTransform>()->screenRect();
+        const Vector2 c = r.center();
+        return {{c.x, c.y + 0.3f * r.height}, {c.x, c.y - 0.3f * r.height}, {c.x - 0.12f * r.width, c.y + 0.25f * r.height}};
+    }
+    static const std::uint8_t* At(const PixelImage& image, Vector2 p)
+    {
+        return image.AtScreen(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSight)
+{
+    OpenLevel(3);
+    // Facing the barrier and the queue: a full view, and nothing to use in reach.
+    const PixelImage road = Render(120);
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i < road.rgba.size(); i += 4)
+        colours.insert((road.rgba[i] / 16u) << 8 | (road.rgba[i + 1] / 16u) << 4 | (road.rgba[i + 2] / 16u));
+    EXPECT_GT(colours.size(), 40u) << "the view looks blank";
+    const std::vector<Vector2> inside = InsideHandButton();
+    ASSERT_FALSE(inside.empty()) << "no inspector with a hand button";
+    for (Vector2 p : inside)
+        EXPECT_FALSE(render_test::Near(At(road, p), content::UiKit::kAccent))
+            << "hand button drawn while hidden at " << p.x << "," << p.y;
+
+    Face(content::SiteLayout::kTerminalPos);
+    const PixelImage terminal = Render(30);
+    for (Vector2 p : inside)
+        EXPECT_TRUE(render_test::Near(At(terminal, p), content::UiKit::kAccent))
+            << p.x << "," << p.y << ": " << render_test::Describe(At(terminal, p));
+}
+
+// The built-in player's hands become X mouse and keyboard events, which reach
+// the game through SDL and the window's event pump like a person's would:
+// the papers level (walking, looking, the HUD and the records panel) and the
+// grooming level (a tool dragged with the mouse, which the window lets act
+// as a finger). With PLAY_PNG_DIR set, a screenshot every five seconds lands there.
+class MouseAndKeyboardPlay : public GameplayWindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MouseAndKeyboardPlay, TheLevelPlaysToTheEnd)
+{
+    const int level = GetParam();
+    std::string error;
+    auto output = app_test::XTestHandsOutput::Open(display(), window().handle(), &error);
+    if (!output) GTEST_SKIP() << "no X test extension: " << error;
+    auto& player = engine().GetSystem<app::autoplay::AutoPlayer>();
+    player.SendTo(*output);
+    player.Start({0, level, app::autoplay::Verdict::Right});
+    OpenLevel(level);
+
+    const char* shots = std::getenv("PLAY_PNG_DIR");
+    constexpr int kMaxFrames = 60 * 90;
+    for (int frame = 1; frame <= kMaxFrames && !player.finished(); ++frame) {
+        output->Flush();
+        if (shots && frame % 300 == 0) {
+            std::string ignored;
+            ScreenshotWriter::WritePng(Render(1), std::filesystem::path(shots) /
+                                           ("level" + std::to_string(level) + "-" + std::to_string(frame / 60) + "s.png"),
+                                       &ignored);
+        } else {
+            Step();
+        }
+    }
+    ASSERT_TRUE(player.finished()) << "the level did not end within 90 s";
+    EXPECT_FALSE(player.failed()) << player.problem();
+    ASSERT_EQ(player.levels().size(), 1u);
+    EXPECT_EQ(player.levels()[0].outcome, "complete");
+    EXPECT_TRUE(output->refused().empty()) << output->refused().front();
+    EXPECT_EQ(engine().GetSystem<InputSystem>().scripted(), nullptr) << "the window's own input stayed in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MouseAndKeyboardPlay, testing::Values(1, 2));
+
+}  // namespace
