@@ -15,6 +15,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/RuntimeAnimatorController.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace content {
@@ -222,11 +223,13 @@ void LevelSelectionScene::Build()
     });
 
     // The profile popup: its animator's object is the popup.
-    Image* popup = UiKit::Box(kProfilePopup, root, UiKit::kCenter, {0, 0}, {900, 560}, UiKit::kPanel);
+    Image* popup = UiKit::Box(kProfilePopup, root, UiKit::kCenter, {0, 20}, {900, 540}, Color(0.1f, 0.13f, 0.2f, 1.0f));
     Transform* pp = popup->transform();
     UiKit::Label("ProfileTitle", pp, UiKit::kTop, {0, -60}, {800, 60}, "WHO IS ON DUTY?", 40, true);
     InputField* field = UiKit::InputField(kNameField, pp, UiKit::kTop, {0, -150}, {520, 70}, "Your name");
     Image* scroll = UiKit::Box("AvatarList", pp, UiKit::kCenter, {0, -10}, {820, 170}, Color(0, 0, 0, 0.25f));
+    // The strip shows what fits; the rest scrolls into view.
+    scroll->gameObject()->AddComponent<Mask>();
     auto* scrollRect = scroll->gameObject()->AddComponent<ScrollRect>();
     scrollRect->set_vertical(false);
     RectTransform* content = UiKit::Node("Content", scroll->transform(), UiKit::kLeft, {480, 0}, {960, 160});
