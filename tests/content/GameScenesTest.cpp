@@ -25,6 +25,7 @@
 #include "platform/core/RenderSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -174,7 +175,13 @@ TEST_F(GameScenesTest, TheNightNewsLevelIsUnderTheNightSky)
     ASSERT_EQ(levels->Sky.size(), 2u);
     EXPECT_EQ(RenderSettings::skybox(), levels->Sky[1]);
     EXPECT_FLOAT_EQ(levels->LG->intensity, 0.01f);
-    EXPECT_TRUE(Shown(content::GameplayHud::kVideoScreen)) << "the video plays at once";
+    ASSERT_TRUE(Shown(content::GameplayHud::kVideoScreen)) << "the video plays at once";
+    // The screen shows the news as it plays: the studio's blue, then the breaking-news red at 5 s.
+    auto* screen = GameObject::Find(content::GameplayHud::kVideoScreen)->GetComponent<Image>();
+    Seconds(2.0);
+    EXPECT_GT(screen->color().b, 0.4f);
+    Seconds(3.1);
+    EXPECT_GT(screen->color().r, 0.7f);
 }
 
 TEST_F(GameScenesTest, ADayLevelIsUnderTheDaySky)

@@ -4,6 +4,8 @@
 
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/UiKit.h"
+#include "content/VideoScreenPicture.h"
 #include "game/story/ActiveInActiveEvent.h"
 #include "game/story/VideoCompleteHandler.h"
 #include "platform/anim/VideoClip.h"
@@ -34,7 +36,13 @@ void NightNewsLevel::Build(GameplayContext& c, GameObject* level)
 {
     auto* player = level->AddComponent<VideoPlayer>();
     player->set_clip(VideoClip::Create("EveningNews", kNewsSeconds, 30.0, &NewsFrame));
-    player->set_renderMode(VideoRenderMode::CameraNearPlane);
+    // The HUD's video screen shows the picture, over the whole interface.
+    player->set_renderMode(VideoRenderMode::APIOnly);
+    auto* picture = level->AddComponent<VideoScreenPicture>();
+    picture->player = player;
+    picture->screen = c.hud.videoScreen->GetComponent<Image>();
+    UiKit::Label("NewsCaption", c.hud.videoScreen->transform(), UiKit::kBottom, {0, 90}, {1200, 70},
+                 "EVENING NEWS  |  Night shift at the border checkpoint", 34, true);
     auto* handler = level->AddComponent<VideoCompleteHandler>();
     handler->VDPlayer = player;
     handler->VideoScreen = c.hud.videoScreen;

@@ -1,0 +1,10 @@
+#include "content/VideoScreenPicture.h"
+
+namespace content {
+
+void VideoScreenPicture::LateUpdate()
+{
+    if (player && screen) screen->set_color(player->currentFrameColor());
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// Shows a video player's current picture on a full-screen image of the HUD,
+// so a full-screen video covers the whole interface as well as the view.
+#include "platform/anim/VideoPlayer.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
+
+namespace content {
+
+class VideoScreenPicture final : public engine::Behaviour {
+public:
+    engine::Ref<engine::VideoPlayer> player;
+    engine::Ref<engine::Image> screen;
+
+    void LateUpdate() override;
+};
+
+}  // namespace content
