@@ -1,9 +1,12 @@
 // The program played by its built-in player as a user would start it: the
 // whole run from the logo with the ad layer in place, with either verdict,
-// one level given by mode and level, and a run without a display.
+// two runs that repeat each other, one level given by mode and level, and a
+// run without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -39,6 +42,17 @@ std::vector<JsonValue> OfType(const std::vector<JsonValue>& records, const std::
     for (const auto& r : records)
         if (r.Get("type").AsString() == type) out.push_back(r);
     return out;
+}
+
+// The records of a trace as text, without the real time of each.
+std::vector<std::string> WithoutRealTime(const std::vector<JsonValue>& records)
+{
+    std::vector<std::string> lines;
+    for (JsonValue record : records) {
+        std::erase_if(record.MutableObject(), [](const JsonValue::Member& m) { return m.first == "rt"; });
+        lines.push_back(record.Dump());
+    }
+    return lines;
 }
 
 int Analytics(const std::vector<JsonValue>& records, const std::string& name)
@@ -164,6 +178,32 @@ TEST_P(AutoplayWholeRun, PlaysBothModesFromTheLogoInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, AutoplayWholeRun, ::testing::Values(WholeRun{"right", 20}, WholeRun{"wrong", 3}),
                          [](const ::testing::TestParamInfo<WholeRun>& info) { return std::string(info.param.verdict); });
+
+TEST_F(AutoplayRunTest, TwoRunsWithTheSameSettingsGiveTheSameTraceApartFromRealTime)
+{
+    // At the same time, so each run's simulated network surely answers on a port of its own.
+    auto play = [this](const std::string& name) {
+        return std::async(std::launch::async, [this, name] {
+            return ChildProcess::Run({"--headless", "--autoplay", "--trace", (data / (name + ".jsonl")).string(),
+                                      "--data-dir", (data / name).string()},
+                                     {}, kRunLimit);
+        });
+    };
+    std::future<ProcessResult> first = play("first");
+    std::future<ProcessResult> second = play("second");
+    for (std::future<ProcessResult>* run : {&first, &second}) {
+        const ProcessResult r = run->get();
+        ASSERT_FALSE(r.timedOut);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+    const std::vector<std::string> a = WithoutRealTime(ReadTrace(data / "first.jsonl"));
+    const std::vector<std::string> b = WithoutRealTime(ReadTrace(data / "second.jsonl"));
+    ASSERT_FALSE(a.empty());
+    const auto probe = [](const std::string& line) { return line.find("Checking Internet at ") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(a.begin(), a.end(), probe)) << "the runs checked the internet";
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i + 1;
+    EXPECT_EQ(a.size(), b.size());
+}
 
 TEST_F(AutoplayRunTest, AModeAndLevelArePlayedStraightFromTheGameplayScene)
 {

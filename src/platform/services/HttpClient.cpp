@@ -12,6 +12,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/MainThreadDispatcher.h"
+#include "platform/services/NetworkEnvironment.h"
 
 namespace engine {
 
@@ -184,8 +185,10 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double time
     request->transfer_ = transfer;
     // curl counts 0 as "no time-out"; the engine's deadline still ends the request.
     long timeoutMs = std::max(1L, static_cast<long>(request->timeout_ * 1000.0));
-    transfer->thread = std::thread([url, timeoutMs, t = transfer.get()] {
-        HttpResponse result = Perform(url, timeoutMs, t);
+    // A simulated network answers its probe sites itself.
+    std::string target = engine_.GetSystem<NetworkEnvironment>().Route(url);
+    transfer->thread = std::thread([target = std::move(target), timeoutMs, t = transfer.get()] {
+        HttpResponse result = Perform(target, timeoutMs, t);
         std::lock_guard lock(t->mutex);
         t->result = std::move(result);
         t->done = true;

@@ -29,8 +29,10 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Main thread. Only http and https addresses are fetched (redirects
-    // included); anything else completes with an error. `onDone` runs on the
-    // main thread exactly once, never inside this call.
+    // included); anything else completes with an error. The network
+    // environment routes the address (a simulated network answers its probe
+    // sites on loopback); the request keeps the address as given. `onDone`
+    // runs on the main thread exactly once, never inside this call.
     std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds,
                                      std::function<void(const HttpResponse&)> onDone = {});
 

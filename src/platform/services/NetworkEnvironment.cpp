@@ -1,5 +1,6 @@
 #include "platform/services/NetworkEnvironment.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Engine.h"
@@ -27,7 +28,7 @@ NetworkEnvironment::NetworkEnvironment(Engine& engine)
       simulatedOnline_(std::make_shared<std::atomic<bool>>(engine.settings().GetBool("connectivity.simulatedOnline", true)))
 {
     for (const auto& site : engine.settings().Get("connectivity.probeSites").AsArray())
-        if (site.isString()) configured_.push_back(site.AsString());
+        if (site.isString()) probeSites_.push_back(site.AsString());
     const std::string name = engine.settings().GetString("connectivity.reachability");
     if (!ParseReachability(name, &reachability_)) {
         if (!name.empty()) Debug::LogWarning("connectivity.reachability: '" + name + "' is no reachability; ignored");
@@ -44,9 +45,9 @@ bool NetworkEnvironment::online() const
 
 int NetworkEnvironment::responderPort() const { return responder_ ? responder_->port() : 0; }
 
-std::vector<std::string> NetworkEnvironment::probeSites()
+std::string NetworkEnvironment::Route(const std::string& url)
 {
-    if (!simulated_) return configured_;
+    if (!simulated_ || std::find(probeSites_.begin(), probeSites_.end(), url) == probeSites_.end()) return url;
     if (!responder_) {
         responder_ = std::make_unique<LoopbackResponder>([online = simulatedOnline_](const std::string&) {
             return online->load() ? LoopbackResponder::Reply{200, "ok\n"}
@@ -54,13 +55,9 @@ std::vector<std::string> NetworkEnvironment::probeSites()
         });
         if (!responder_->ok()) Debug::LogError("the simulated network cannot answer probes: " + responder_->error());
     }
-    std::vector<std::string> sites;
-    const std::string base = "http://127.0.0.1:" + std::to_string(responder_->port()) + "/";
-    for (const auto& site : configured_) {
-        std::size_t scheme = site.find("://");
-        sites.push_back(base + (scheme == std::string::npos ? site : site.substr(scheme + 3)));
-    }
-    return sites;
+    const std::size_t scheme = url.find("://");
+    return "http://127.0.0.1:" + std::to_string(responder_->port()) + "/" +
+           (scheme == std::string::npos ? url : url.substr(scheme + 3));
 }
 
 const char* NetworkEnvironment::ReachabilityName(NetworkReachability r)

@@ -26,12 +26,15 @@ public:
     ~NetworkEnvironment() override;
 
     bool simulated() const { return simulated_; }
-    // The configured public probe sites ("connectivity.probeSites").
-    const std::vector<std::string>& configuredProbeSites() const { return configured_; }
-    // The addresses to probe. Simulated: one loopback address per configured
-    // site, its path naming the site; the responder starts on first use.
-    std::vector<std::string> probeSites();
-    // 0 while no responder runs.
+    // The public sites the internet checks probe ("connectivity.probeSites"),
+    // as configured: whatever answers them, logs and traces name these.
+    const std::vector<std::string>& probeSites() const { return probeSites_; }
+    // Where a request for `url` goes. Simulated, a probe site is answered by
+    // the loopback responder (started on first use) at an address whose path
+    // names the site; any other address, and every address of the real
+    // network, goes where it says.
+    std::string Route(const std::string& url);
+    // 0 while no responder runs; the port is the system's choice.
     int responderPort() const;
 
     // Settings "connectivity.reachability" (a name below), else simulated:
@@ -52,7 +55,7 @@ public:
 
 private:
     bool simulated_;
-    std::vector<std::string> configured_;
+    std::vector<std::string> probeSites_;
     NetworkReachability reachability_;
     std::shared_ptr<std::atomic<bool>> simulatedOnline_;
     std::unique_ptr<LoopbackResponder> responder_;

@@ -11,8 +11,9 @@ struct WebsiteSettings {
 
     std::vector<std::string> websitesToPing;
 
-    // Registers the run's probe sites under `kResourcePath`: the network
-    // environment's addresses (loopback stand-ins while the network is simulated).
+    // Registers the run's probe sites under `kResourcePath`, as configured:
+    // while the network is simulated, the HTTP client has them answered on
+    // loopback, so a run's log names the same sites whatever port answered.
     static void Register();
 };
 

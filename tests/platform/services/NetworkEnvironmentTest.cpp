@@ -39,20 +39,30 @@ protected:
 TEST_F(NetworkEnvironmentTest, TheSimulatedNetworkAnswersEveryProbeOnLoopback)
 {
     EXPECT_TRUE(network().simulated());
+    const std::vector<std::string> sites = network().probeSites();
+    EXPECT_EQ(sites, (std::vector<std::string>{"https://www.example.com/", "http://probe.example.org/ping"}))
+        << "the sites stay as configured";
     EXPECT_EQ(network().responderPort(), 0) << "the responder starts on first use";
-    auto sites = network().probeSites();
-    const std::string base = "http://127.0.0.1:" + std::to_string(network().responderPort()) + "/";
-    EXPECT_NE(network().responderPort(), 0);
-    EXPECT_EQ(sites, (std::vector<std::string>{base + "www.example.com/", base + "probe.example.org/ping"}))
-        << "each loopback address still names its site";
     auto answers = Probe(sites);
     ASSERT_EQ(answers.size(), 2u);
     for (const auto& r : answers) {
         EXPECT_TRUE(r.succeeded()) << r.error;
         EXPECT_EQ(r.status, 200);
     }
+    const std::string base = "http://127.0.0.1:" + std::to_string(network().responderPort()) + "/";
+    EXPECT_NE(network().responderPort(), 0);
+    EXPECT_EQ(network().Route(sites[0]), base + "www.example.com/") << "each loopback address still names its site";
+    EXPECT_EQ(network().Route(sites[1]), base + "probe.example.org/ping");
     EXPECT_TRUE(network().online());
     EXPECT_EQ(network().reachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(NetworkEnvironmentTest, OnlyTheProbeSitesAreAnsweredByTheSimulation)
+{
+    for (const std::string url : {"https://www.example.com/other", "http://127.0.0.1:1/www.example.com/",
+                                  "https://www.example.com", "file:///www.example.com/"})
+        EXPECT_EQ(network().Route(url), url);
+    EXPECT_EQ(network().responderPort(), 0);
 }
 
 TEST_F(NetworkEnvironmentTest, AnOfflineSimulatedNetworkFailsEveryProbe)
@@ -86,16 +96,16 @@ TEST_F(NetworkEnvironmentTest, TheRealNetworkLeavesTheProbesToTheConfiguredSites
     engine().settings().Set("network", "real");
     engine().settings().Set("connectivity.reachability", "LocalAreaNetwork");
     EXPECT_FALSE(network().simulated());
-    EXPECT_EQ(network().probeSites(), network().configuredProbeSites());
-    EXPECT_EQ(network().probeSites().front(), "https://www.example.com/");
+    for (const std::string& site : network().probeSites()) EXPECT_EQ(network().Route(site), site);
     EXPECT_EQ(network().responderPort(), 0) << "nothing answers on loopback";
 }
 
 TEST(LoopbackResponderTest, OnlyGetIsAnsweredAndGarbageGetsAnError)
 {
     engine::Engine e;
+    e.settings().Set("connectivity.probeSites", engine::JsonValue::Parse(R"(["https://www.example.com/"])").value());
     auto& network = e.GetSystem<NetworkEnvironment>();
-    network.probeSites();
+    network.Route(network.probeSites().front());
     const int port = network.responderPort();
     ASSERT_NE(port, 0);
     std::optional<HttpResponse> fine;

@@ -34,8 +34,8 @@ TEST_F(ShippedSettingsTest, TheNetworkIsSimulatedAndEveryProbeStaysOnLoopback)
     auto& network = e.GetSystem<NetworkEnvironment>();
     EXPECT_TRUE(network.simulated());
     EXPECT_TRUE(network.online());
-    EXPECT_FALSE(network.configuredProbeSites().empty());
-    for (const auto& site : network.probeSites()) EXPECT_EQ(site.rfind("http://127.0.0.1:", 0), 0u) << site;
+    EXPECT_FALSE(network.probeSites().empty());
+    for (const auto& site : network.probeSites()) EXPECT_EQ(network.Route(site).rfind("http://127.0.0.1:", 0), 0u) << site;
 }
 
 TEST_F(ShippedSettingsTest, TheAdNetworkServesEveryKindFromReadyAdapters)

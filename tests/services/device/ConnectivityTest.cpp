@@ -283,6 +283,48 @@ INSTANTIATE_TEST_SUITE_P(Sites, ProbeMarkerTest,
                                            MarkerCase{"Other", "www.example.org", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The simulated network answers the configured sites on a loopback port of
+// the system's choosing; the log names the sites as configured, so two runs
+// log the same lines.
+struct SimulatedCase {
+    const char* name;
+    bool online;
+    ConnectionResult expected;
+    const char* outcomeLine;  // the outcome's line for the first site
+    int markerLines;
+};
+void PrintTo(const SimulatedCase& c, std::ostream* os) { *os << c.name; }
+
+class SimulatedNetworkTest : public ConnectivityTest, public ::testing::WithParamInterface<SimulatedCase> {};
+
+TEST_P(SimulatedNetworkTest, TheLogNamesTheConfiguredSites)
+{
+    const std::vector<std::string> sites = {"https://www.google.com/", "http://probe.example.org/ping"};
+    JsonValue configured = JsonValue::MakeArray();
+    for (const std::string& site : sites) configured.Push(site);
+    engine().settings().Set("connectivity.probeSites", configured);
+    engine().settings().Set("connectivity.simulatedOnline", GetParam().online);
+    JsonValue markers = JsonValue::MakeArray();
+    markers.Push(JsonValue(JsonValue::Object{{"word", "google"}, {"line", "marker: google"}}));
+    engine().settings().Set("adServices.probeMarkers", markers);
+    WebsiteSettings::Register();
+
+    Check();
+    Seconds(3.0);
+    ASSERT_EQ(observer.answers.size(), 1u);
+    EXPECT_EQ(observer.answers[0].result, GetParam().expected) << Name(observer.answers[0].result);
+    for (const std::string& site : sites) EXPECT_EQ(observer.Count("Checking Internet at " + site + " "), 1) << site;
+    EXPECT_EQ(observer.Count(GetParam().outcomeLine + sites[0] + " "), 1);
+    EXPECT_EQ(observer.Count("marker: google"), GetParam().markerLines);
+    EXPECT_EQ(observer.Count("127.0.0.1"), 0) << "the answering port stays out of the log";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, SimulatedNetworkTest,
+    ::testing::Values(SimulatedCase{"Online", true, ConnectionResult::Working, "Working Internet at ", 1},
+                      SimulatedCase{"Offline", false, ConnectionResult::CannotReachWebsite, "Failed Internet at ", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Sites that never answer end by the request time-out on the engine's clock.
 // A windowed engine does not hold its frames for transfers in flight, so the
 // simulated clock reaches the 7-second time-out without waiting for it.
