@@ -1,6 +1,9 @@
 #include "content/LevelCatalog.h"
 
 #include "content/GameAssets.h"
+#include "content/PatrolCourse.h"
+#include "content/ScanLevel.h"
+#include "content/TruckLoadLevel.h"
 #include "content/levels/BodyScannerLevel.h"
 #include "content/levels/CargoLevel.h"
 #include "content/levels/DogCareLevel.h"
@@ -26,23 +29,44 @@ namespace content {
 
 namespace {
 
+// A level with its own builder and walkthrough.
 template <class Level>
 constexpr LevelEntry Entry()
 {
     return LevelEntry{&Level::Build, &Level::Guide};
 }
 
+// A level that is only its setup for a builder shared with the others of its kind.
+template <class Builder, class Level>
+constexpr LevelEntry SetupEntry()
+{
+    return LevelEntry{[](GameplayContext& context, engine::GameObject* level) { Builder::Build(context, level, Level::Setup()); },
+                      [] { return Builder::Guide(Level::Setup()); }};
+}
+
+template <class Level>
+constexpr LevelEntry Patrol()
+{
+    return SetupEntry<PatrolCourse, Level>();
+}
+
 const std::vector<LevelEntry> kCareer = {
-    Entry<ReportingForDutyLevel>(), Entry<DogCareLevel>(),      Entry<PapersLevel>(),
-    Entry<DogNoseLevel>(),          Entry<CargoLevel>(),        Entry<HandScannerLevel>(),
-    Entry<LicenceLevel>(),          Entry<RainCargoLevel>(),    Entry<BodyScannerLevel>(),
+    Entry<ReportingForDutyLevel>(),
+    Entry<DogCareLevel>(),
+    Entry<PapersLevel>(),
+    Entry<DogNoseLevel>(),
+    SetupEntry<TruckLoadLevel, CargoLevel>(),
+    SetupEntry<ScanLevel, HandScannerLevel>(),
+    Entry<LicenceLevel>(),
+    SetupEntry<TruckLoadLevel, RainCargoLevel>(),
+    SetupEntry<ScanLevel, BodyScannerLevel>(),
     Entry<NightNewsLevel>(),
 };
 
 const std::vector<LevelEntry> kPatrol = {
-    Entry<FirstPatrolLevel>(), Entry<LaneChangeLevel>(),  Entry<LongStraightLevel>(), Entry<RampJumpLevel>(),
-    Entry<RunnerChaseLevel>(), Entry<RainRunLevel>(),     Entry<TwoJumpsLevel>(),     Entry<NightPatrolLevel>(),
-    Entry<NightChaseLevel>(),  Entry<StormChaseLevel>(),
+    Patrol<FirstPatrolLevel>(), Patrol<LaneChangeLevel>(),  Patrol<LongStraightLevel>(), Patrol<RampJumpLevel>(),
+    Patrol<RunnerChaseLevel>(), Patrol<RainRunLevel>(),     Patrol<TwoJumpsLevel>(),     Patrol<NightPatrolLevel>(),
+    Patrol<NightChaseLevel>(),  Patrol<StormChaseLevel>(),
 };
 
 }  // namespace

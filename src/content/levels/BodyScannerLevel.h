@@ -1,21 +1,14 @@
 #pragma once
 // Body scanner: the driver walks through the body scanner, which finds a weapon.
-#include "content/LevelGuide.h"
-
-namespace engine {
-class GameObject;
-}
+#include "content/ScanLevel.h"
 
 namespace content {
-
-struct GameplayContext;
 
 class BodyScannerLevel {
 public:
     static constexpr int kIndex = 8;
 
-    static void Build(GameplayContext& context, engine::GameObject* level);
-    static LevelGuide Guide();
+    static ScanSetup Setup();
 };
 
 }  // namespace content

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/GroomingFlow.h"
+#include "content/LevelStart.h"
 #include "content/ShapeKit.h"
 #include "game/checkpoint/FollowFinger.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
 #include "game/progression/UIManager.h"
-#include "game/story/ActiveInActiveEvent.h"
 #include "platform/camera/FirstPersonController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/motion/TweenAnimation.h"
@@ -106,23 +105,13 @@ void DogCareLevel::Build(GameplayContext& c, GameObject* level)
     }
 
     const GameplayHud& hud = c.hud;
-    const CheckpointSite& site = c.site;
     Ref<GameObject> player = c.player;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, kIndex);
-    auto* start = level->AddComponent<ActiveInActiveEvent>();
-    start->enable.AddListener([hud, site, bar, player, objectiveText] {
-        for (const auto& arrow : site.arrows)
-            if (arrow) arrow->SetActive(false);
-        hud.verdictPanel->SetActive(false);
+    LevelStart::Bind(c, level, kIndex, LevelStart::kNoArrow, "Pick the brush and stroke Tommy's coat.", [hud, player] {
         hud.groomingPanel->SetActive(true);
         // The fingers groom: the on-screen stick and look pad stay out of the
         // way, and the body keeps still so the table's view holds.
         if (hud.ui) hud.ui->carControls(true);
         if (auto* body = player ? player->GetComponent<FirstPersonController>() : nullptr) body->set_enabled(false);
-        if (bar) {
-            bar->ObjectiveCall(objectiveText);
-            bar->CurrentInstruction("Pick the brush and stroke Tommy's coat.");
-        }
     });
 }
 

@@ -46,12 +46,9 @@ std::shared_ptr<RuntimeAnimatorController> DogAnimations()
 
 void DogNoseLevel::Build(GameplayContext& context, GameObject* level)
 {
-    VehicleCheckSetup setup;
-    setup.level = kIndex;
-    setup.paint = Color(0.2f, 0.55f, 0.3f, 1.0f);
     // The controller shows the two verdict buttons alone here, so their panel stays up.
-    setup.verdictButtonsAlone = true;
-    VehicleCheckParts parts = VehicleCheckLevel::Build(context, level, setup);
+    VehicleCheckParts parts = VehicleCheckLevel::Build(
+        context, level, {.level = kIndex, .paint = Color(0.2f, 0.55f, 0.3f, 1.0f), .verdictButtonsAlone = true});
     Transform* l = level->transform();
 
     // What the dog finds: wrapped in the boot, out of sight until it barks.

@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup FirstPatrolLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -13,9 +11,5 @@ PatrolSetup FirstPatrolLevel::Setup()
     setup.timeLimit = 60.0f;
     return setup;
 }
-
-void FirstPatrolLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide FirstPatrolLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup LaneChangeLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -13,9 +11,5 @@ PatrolSetup LaneChangeLevel::Setup()
     setup.timeLimit = 75.0f;
     return setup;
 }
-
-void LaneChangeLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide LaneChangeLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

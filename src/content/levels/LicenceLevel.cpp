@@ -9,10 +9,7 @@ using namespace engine;
 
 void LicenceLevel::Build(GameplayContext& context, GameObject* level)
 {
-    VehicleCheckSetup setup;
-    setup.level = kIndex;
-    setup.paint = Color(0.1f, 0.1f, 0.12f, 1.0f);
-    VehicleCheckParts parts = VehicleCheckLevel::Build(context, level, setup);
+    VehicleCheckParts parts = VehicleCheckLevel::Build(context, level, {.level = kIndex, .paint = Color(0.1f, 0.1f, 0.12f, 1.0f)});
 
     // The licence on the computer: the check is done and the records show
     // the licence beside the register.

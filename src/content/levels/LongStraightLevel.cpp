@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup LongStraightLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -13,9 +11,5 @@ PatrolSetup LongStraightLevel::Setup()
     setup.timeLimit = 70.0f;
     return setup;
 }
-
-void LongStraightLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide LongStraightLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

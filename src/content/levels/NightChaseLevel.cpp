@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup NightChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -17,9 +15,5 @@ PatrolSetup NightChaseLevel::Setup()
     setup.timeLimit = 90.0f;
     return setup;
 }
-
-void NightChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide NightChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/LevelStart.h"
 #include "content/UiKit.h"
 #include "content/VideoScreenPicture.h"
-#include "game/story/ActiveInActiveEvent.h"
 #include "game/story/VideoCompleteHandler.h"
 #include "platform/anim/VideoClip.h"
 #include "platform/anim/VideoPlayer.h"
@@ -48,15 +47,7 @@ void NightNewsLevel::Build(GameplayContext& c, GameObject* level)
     handler->VideoScreen = c.hud.videoScreen;
 
     Ref<VideoCompleteHandler> news = handler;
-    const GameplayHud& hud = c.hud;
-    const CheckpointSite& site = c.site;
-    Ref<InstructionManager> bar = c.instructions;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, kIndex);
-    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([news, hud, site, bar, objectiveText] {
-        for (const auto& arrow : site.arrows)
-            if (arrow) arrow->SetActive(false);
-        hud.verdictPanel->SetActive(false);
-        if (bar) bar->ObjectiveCall(objectiveText);
+    LevelStart::Bind(c, level, kIndex, LevelStart::kNoArrow, "", [news] {
         if (news) news->PlayVideo();
     });
 }

@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup NightPatrolLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -14,9 +12,5 @@ PatrolSetup NightPatrolLevel::Setup()
     setup.timeLimit = 75.0f;
     return setup;
 }
-
-void NightPatrolLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide NightPatrolLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -9,10 +9,7 @@ using namespace engine;
 
 void PapersLevel::Build(GameplayContext& context, GameObject* level)
 {
-    VehicleCheckSetup setup;
-    setup.level = kIndex;
-    setup.paint = Color(0.15f, 0.3f, 0.75f, 1.0f);
-    VehicleCheckLevel::Build(context, level, setup);
+    VehicleCheckLevel::Build(context, level, {.level = kIndex, .paint = Color(0.15f, 0.3f, 0.75f, 1.0f)});
 }
 
 LevelGuide PapersLevel::Guide()

@@ -1,21 +1,14 @@
 #pragma once
 // Cargo in the rain: a truck's load is searched; the boxes hold only fruit.
-#include "content/LevelGuide.h"
-
-namespace engine {
-class GameObject;
-}
+#include "content/TruckLoadLevel.h"
 
 namespace content {
-
-struct GameplayContext;
 
 class RainCargoLevel {
 public:
     static constexpr int kIndex = 7;
 
-    static void Build(GameplayContext& context, engine::GameObject* level);
-    static LevelGuide Guide();
+    static TruckLoadSetup Setup();
 };
 
 }  // namespace content

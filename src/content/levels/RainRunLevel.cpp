@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup RainRunLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -14,9 +12,5 @@ PatrolSetup RainRunLevel::Setup()
     setup.timeLimit = 75.0f;
     return setup;
 }
-
-void RainRunLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide RainRunLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup RampJumpLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -14,9 +12,5 @@ PatrolSetup RampJumpLevel::Setup()
     setup.timeLimit = 70.0f;
     return setup;
 }
-
-void RampJumpLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide RampJumpLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

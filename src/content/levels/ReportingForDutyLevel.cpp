@@ -2,11 +2,11 @@
 
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/LevelStart.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
-#include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DialogAction.h"
 #include "game/story/ForTimeline.h"
 #include "game/story/HumanBehaviour.h"
@@ -131,19 +131,8 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     c.site.terminal->eventcall.AddListener([self, welcome] {
         if (self && self->activeInHierarchy() && welcome) welcome->RunDialog();
     });
-    const GameplayHud& hud = c.hud;
-    const CheckpointSite& site = c.site;
-    Ref<InstructionManager> bar = c.instructions;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, kIndex);
-    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText] {
-        for (size_t i = 0; i < site.arrows.size(); ++i)
-            if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
-        hud.verdictPanel->SetActive(false);
-        if (bar) {
-            bar->ObjectiveCall(objectiveText);
-            bar->CurrentInstruction("Mark your attendance at the terminal.");
-        }
-    });
+    // Arrow 0 points the way to the terminal.
+    LevelStart::Bind(c, level, kIndex, 0, "Mark your attendance at the terminal.");
 }
 
 LevelGuide ReportingForDutyLevel::Guide()

@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup RunnerChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -16,9 +14,5 @@ PatrolSetup RunnerChaseLevel::Setup()
     setup.timeLimit = 90.0f;
     return setup;
 }
-
-void RunnerChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide RunnerChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

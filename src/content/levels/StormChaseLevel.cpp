@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup StormChaseLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -19,9 +17,5 @@ PatrolSetup StormChaseLevel::Setup()
     setup.timeLimit = 100.0f;
     return setup;
 }
-
-void StormChaseLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide StormChaseLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content

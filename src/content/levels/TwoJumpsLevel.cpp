@@ -2,8 +2,6 @@
 
 namespace content {
 
-using namespace engine;
-
 PatrolSetup TwoJumpsLevel::Setup()
 {
     constexpr float x = PatrolCourse::kHighwayX;
@@ -14,9 +12,5 @@ PatrolSetup TwoJumpsLevel::Setup()
     setup.timeLimit = 85.0f;
     return setup;
 }
-
-void TwoJumpsLevel::Build(GameplayContext& context, GameObject* level) { PatrolCourse::Build(context, level, Setup()); }
-
-LevelGuide TwoJumpsLevel::Guide() { return PatrolCourse::Guide(Setup()); }
 
 }  // namespace content
