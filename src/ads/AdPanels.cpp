@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 
 using namespace engine;
 
@@ -21,19 +22,10 @@ constexpr int kSortingOrder = 100;
 const Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
 const Color kButtonColor{0.2f, 0.45f, 0.85f, 1.0f};
 
-RectTransform* Stretched(const std::string& name, Transform* parent)
-{
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->set_anchorMin({0.0f, 0.0f});
-    rect->set_anchorMax({1.0f, 1.0f});
-    rect->set_sizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
 // A full-screen canvas with a shaded background.
 GameObject* FullScreenPanel(const std::string& name, Transform* parent)
 {
-    GameObject* go = Stretched(name, parent)->gameObject();
+    GameObject* go = UiBuild::Stretch(name, parent)->gameObject();
     go->AddComponent<Canvas>()->set_sortingOrder(kSortingOrder);
     go->AddComponent<Image>()->set_color(kShade);
     return go;
@@ -41,25 +33,13 @@ GameObject* FullScreenPanel(const std::string& name, Transform* parent)
 
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 position, int size)
 {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->set_sizeDelta({600.0f, 80.0f});
-    rect->set_anchoredPosition(position);
-    Text* label = rect->gameObject()->AddComponent<Text>();
-    label->set_text(text);
-    label->set_fontSize(size);
-    label->set_alignment(TextAnchor::MiddleCenter);
-    label->set_color(Color::white());
-    return label;
+    return UiBuild::Label(name, parent, UiBuild::kCenter, position, {600.0f, 80.0f}, text, size);
 }
 
 Button* ButtonWithLabel(const std::string& name, Transform* parent, const std::string& text, Vector2 position)
 {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->set_sizeDelta({220.0f, 70.0f});
-    rect->set_anchoredPosition(position);
-    rect->gameObject()->AddComponent<Image>()->set_color(kButtonColor);
-    Button* button = rect->gameObject()->AddComponent<Button>();
-    Label("Label", rect->transform(), text, {0.0f, 0.0f}, 24)->set_raycastTarget(false);
+    Button* button = UiBuild::Button(name, parent, UiBuild::kCenter, position, {220.0f, 70.0f}, kButtonColor);
+    Label("Label", button->transform(), text, {0.0f, 0.0f}, 24);
     return button;
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "ads/AdController.h"
+#include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuild.h"
 #include "services/analytics/TrelixAnalysisManager.h"
 #include "services/device/BannerBgManager.h"
 #include "services/device/GDPRScript.h"
@@ -54,17 +55,6 @@ const BenchButton kButtons[] = {
 constexpr int kRows = 7;
 constexpr float kButtonWidth = 250, kButtonHeight = 60, kGap = 14;
 
-RectTransform* TopLeft(const std::string& name, Transform* parent, Vector2 position, Vector2 size)
-{
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->set_anchorMin({0, 1});
-    rt->set_anchorMax({0, 1});
-    rt->set_pivot({0, 1});
-    rt->set_anchoredPosition(position);
-    rt->set_sizeDelta(size);
-    return rt;
-}
-
 // The controller and the companions the bench drives, for a bench started on
 // its own; a controller already running keeps its place and this one goes.
 // It carries no event receiver: the receiver moves the app on to the next
@@ -90,39 +80,28 @@ void AdsTestBenchScene::Build()
 {
     BuildController();
 
-    RectTransform* root = RectTransform::Create("BenchCanvas");
-    auto* canvas = root->gameObject()->AddComponent<Canvas>();
-    canvas->set_referenceResolution({1280, 720});
-    canvas->set_matchWidthOrHeight(0.5f);
-
-    auto* bench = root->gameObject()->AddComponent<TestingAds>();
-    root->gameObject()->name = kBench;
+    GameObject* root = UiKit::CanvasRoot("BenchCanvas", 0);
+    auto* bench = root->AddComponent<TestingAds>();
+    root->name = kBench;
     Ref<TestingAds> self = bench;
 
     for (int i = 0; i < static_cast<int>(std::size(kButtons)); ++i) {
         const int column = i / kRows, row = i % kRows;
-        RectTransform* rt = TopLeft(kButtons[i].caption, root->transform(),
-                                    {kGap + column * (kButtonWidth + kGap), -kGap - row * (kButtonHeight + kGap)},
-                                    {kButtonWidth, kButtonHeight});
+        RectTransform* rt = UiBuild::Node(kButtons[i].caption, root->transform(), UiBuild::kTopLeft,
+                                          {kGap + column * (kButtonWidth + kGap), -kGap - row * (kButtonHeight + kGap)},
+                                          {kButtonWidth, kButtonHeight}, UiBuild::kTopLeft);
         rt->gameObject()->AddComponent<Image>()->set_color(Color(0.2f, 0.35f, 0.55f));
         auto* button = rt->gameObject()->AddComponent<Button>();
         auto operation = kButtons[i].operation;
         button->onClick.AddListener([self, operation] {
             if (self) (self.get()->*operation)();
         });
-        RectTransform* caption = RectTransform::Create("Label", rt->transform());
-        caption->set_anchorMin({0, 0});
-        caption->set_anchorMax({1, 1});
-        caption->set_sizeDelta({0, 0});
-        auto* text = caption->gameObject()->AddComponent<Text>();
-        text->set_text(kButtons[i].caption);
-        text->set_fontSize(20);
-        text->set_alignment(TextAnchor::MiddleCenter);
-        text->set_raycastTarget(false);
+        UiBuild::Label(UiBuild::Stretch("Label", rt->transform()), kButtons[i].caption, 20);
     }
 
     const float logX = kGap + 3 * (kButtonWidth + kGap);
-    RectTransform* log = TopLeft(kLogLabel, root->transform(), {logX, -kGap}, {1280 - logX - kGap, 720 - 2 * kGap});
+    RectTransform* log = UiBuild::Node(kLogLabel, root->transform(), UiBuild::kTopLeft, {logX, -kGap},
+                                       {1280 - logX - kGap, 720 - 2 * kGap}, UiBuild::kTopLeft);
     auto* label = log->gameObject()->AddComponent<Text>();
     label->set_fontSize(18);
     label->set_raycastTarget(false);

@@ -1,10 +1,6 @@
 #include "content/UiKit.h"
 
 #include <cmath>
-#include <memory>
-
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Texture2D.h"
 
 namespace content {
 
@@ -12,68 +8,23 @@ using namespace engine;
 
 GameObject* UiKit::CanvasRoot(const std::string& name, int sortingOrder, Transform* parent)
 {
-    RectTransform* root = RectTransform::Create(name, parent);
-    auto* canvas = root->gameObject()->AddComponent<Canvas>();
-    canvas->set_sortingOrder(sortingOrder);
-    canvas->set_referenceResolution(kReferenceResolution);
-    canvas->set_matchWidthOrHeight(0.5f);
-    return root->gameObject();
-}
-
-RectTransform* UiKit::Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->set_anchorMin(anchor);
-    rt->set_anchorMax(anchor);
-    rt->set_pivot({0.5f, 0.5f});
-    rt->set_anchoredPosition(position);
-    rt->set_sizeDelta(size);
-    return rt;
-}
-
-RectTransform* UiKit::Stretch(const std::string& name, Transform* parent, float inset)
-{
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
-    rt->set_offsetMin({inset, inset});
-    rt->set_offsetMax({-inset, -inset});
-    return rt;
-}
-
-Image* UiKit::Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size, Color color)
-{
-    auto* image = Node(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
-    image->set_color(color);
-    return image;
-}
-
-Image* UiKit::Panel(const std::string& name, Transform* parent, Color color)
-{
-    auto* image = Stretch(name, parent)->gameObject()->AddComponent<Image>();
-    image->set_color(color);
-    return image;
+    return UiBuild::CanvasRoot(name, sortingOrder, kReferenceResolution, parent);
 }
 
 Text* UiKit::Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                    const std::string& text, int fontSize, bool bold)
 {
-    auto* label = Node(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
-    label->set_text(text);
-    label->set_fontSize(fontSize);
-    label->set_fontStyle(bold ? FontStyle::Bold : FontStyle::Normal);
-    label->set_alignment(TextAnchor::MiddleCenter);
+    Text* label = UiBuild::Label(name, parent, anchor, position, size, text, fontSize,
+                                 bold ? FontStyle::Bold : FontStyle::Normal);
     label->set_color(kText);
-    label->set_raycastTarget(false);
     return label;
 }
 
 Button* UiKit::Button(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                       Color color, const std::string& caption, int fontSize)
 {
-    Image* image = Box(name, parent, anchor, position, size, color);
-    auto* button = image->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Caption", image->transform(), kCenter, {0, 0}, size, caption, fontSize, true);
+    engine::Button* button = UiBuild::Button(name, parent, anchor, position, size, color);
+    if (!caption.empty()) Caption(button, "Caption", caption, fontSize)->set_color(kText);
     return button;
 }
 
@@ -137,16 +88,6 @@ GameObject* UiKit::LoadingScreen(Transform* parent, float sliderMax, const std::
     Label("Percent", screen->transform(), kCenter, {0, -140}, {300, 50}, "0%", 30, true);
     screen->gameObject()->SetActive(false);
     return screen->gameObject();
-}
-
-SpriteRef UiKit::Picture(int width, int height, const std::function<Color(int, int)>& pixel, const std::string& name)
-{
-    auto texture = std::make_shared<Texture2D>(width, height);
-    texture->name = name;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixel(x, y));
-    texture->Apply();
-    return Sprite::Create(texture, name);
 }
 
 void UiKit::SetBadge(engine::Image* image, Color fill, Color ring, const std::string& name)

@@ -1,9 +1,8 @@
 #pragma once
-// Building blocks of the game's screens: canvases laid out for 1280 x 720
-// and scaled to any screen, boxes, labels, buttons, sliders, toggles, text
-// entries, loading screens and generated pictures. Positions are canvas
-// units from the anchor; every node is centred on its position.
-#include <functional>
+// The game's own look on top of the engine's UI building blocks: canvases
+// laid out for 1280 x 720, its palette, its labels and buttons, sliders,
+// toggles, text entries, loading screens and round badges. Positions are
+// canvas units from the anchor; every node is centred on its position.
 #include <string>
 
 #include "platform/core/Color.h"
@@ -17,24 +16,14 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiBuild.h"
 
 namespace content {
 
-class UiKit {
+class UiKit : public engine::UiBuild {
 public:
     static constexpr engine::Vector2 kReferenceResolution{1280.0f, 720.0f};
     static constexpr const char* kLoadingScreen = "LoadingScreen";
-
-    // Anchors within the parent's rectangle.
-    static constexpr engine::Vector2 kCenter{0.5f, 0.5f};
-    static constexpr engine::Vector2 kTop{0.5f, 1.0f};
-    static constexpr engine::Vector2 kBottom{0.5f, 0.0f};
-    static constexpr engine::Vector2 kLeft{0.0f, 0.5f};
-    static constexpr engine::Vector2 kRight{1.0f, 0.5f};
-    static constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
-    static constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
-    static constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
-    static constexpr engine::Vector2 kBottomRight{1.0f, 0.0f};
 
     // The palette of the game's screens.
     static constexpr engine::Color kPanel{0.1f, 0.13f, 0.2f, 0.92f};
@@ -47,18 +36,11 @@ public:
     // A screen-space canvas at the root of the scene (or under `parent`).
     static engine::GameObject* CanvasRoot(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
 
-    static engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                       engine::Vector2 position, engine::Vector2 size);
-    // Fills the parent, `inset` units in from each edge.
-    static engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent, float inset = 0.0f);
-    static engine::Image* Box(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                              engine::Vector2 position, engine::Vector2 size, engine::Color color);
-    // A full-parent panel with a background colour.
-    static engine::Image* Panel(const std::string& name, engine::Transform* parent, engine::Color color);
-    // Labels let the pointer through.
+    // Labels in the game's text colour; they let the pointer through.
     static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& text, int fontSize,
                                bool bold = false);
+    // With a caption, a bold label "Caption" over the button.
     static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                                   engine::Vector2 position, engine::Vector2 size, engine::Color color,
                                   const std::string& caption, int fontSize = 26);
@@ -74,9 +56,6 @@ public:
     // child 1 a slider from 0 to `sliderMax`, child 2 the percentage label.
     static engine::GameObject* LoadingScreen(engine::Transform* parent, float sliderMax, const std::string& title);
 
-    // A picture of `width` x `height` pixels, each coloured by `pixel(x, y)` (row 0 at the bottom).
-    static engine::SpriteRef Picture(int width, int height, const std::function<engine::Color(int, int)>& pixel,
-                                     const std::string& name);
     // A round badge in `fill` with a ring of `ring`.
     static engine::SpriteRef Badge(engine::Color fill, engine::Color ring, const std::string& name);
     // Gives an image the badge as its picture, untinted: the image's colour

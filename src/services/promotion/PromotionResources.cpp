@@ -1,7 +1,6 @@
 #include "services/promotion/PromotionResources.h"
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -9,12 +8,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Texture2D.h"
+#include "platform/ui/UiBuild.h"
 #include "services/promotion/CrossPromoManager.h"
 #include "services/promotion/CrossPromotionDialog.h"
 #include "services/promotion/NativeAndroidRateDialogListener.h"
@@ -28,16 +26,6 @@ namespace {
 
 // ---- generated pictures -------------------------------------------------------
 
-SpriteRef Picture(int width, int height, const std::function<Color(int x, int y)>& pixel, const std::string& name)
-{
-    auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixel(x, y));
-    texture->Apply();
-    texture->name = name;
-    return Sprite::Create(texture, name);
-}
-
 Color ReadColor(const JsonValue& rgb, Color fallback)
 {
     if (!rgb.isArray() || rgb.size() != 3) return fallback;
@@ -49,7 +37,7 @@ Color ReadColor(const JsonValue& rgb, Color fallback)
 SpriteRef Icon(Color fill, Color ring, const std::string& name)
 {
     constexpr int kSize = 64, kRing = 6;
-    return Picture(
+    return UiBuild::Picture(
         kSize, kSize,
         [=](int x, int y) { return x < kRing || y < kRing || x >= kSize - kRing || y >= kSize - kRing ? ring : fill; },
         name);
@@ -58,7 +46,7 @@ SpriteRef Icon(Color fill, Color ring, const std::string& name)
 SpriteRef Promo(Color from, Color to, const std::string& name)
 {
     constexpr int kWidth = 256, kHeight = 128;
-    return Picture(
+    return UiBuild::Picture(
         kWidth, kHeight,
         [=](int x, int y) {
             // A diagonal band across the gradient, so promo pictures differ in shape as well as colour.
@@ -71,14 +59,14 @@ SpriteRef Promo(Color from, Color to, const std::string& name)
 
 SpriteRef Solid(Color color, const std::string& name)
 {
-    return Picture(4, 4, [=](int, int) { return color; }, name);
+    return UiBuild::Picture(4, 4, [=](int, int) { return color; }, name);
 }
 
 // A square star mark: a filled diamond on a clear background.
 SpriteRef Star(Color color, const std::string& name)
 {
     constexpr int kSize = 32;
-    return Picture(
+    return UiBuild::Picture(
         kSize, kSize,
         [=](int x, int y) {
             const int dx = x - kSize / 2, dy = y - kSize / 2;
@@ -89,51 +77,24 @@ SpriteRef Star(Color color, const std::string& name)
 
 // ---- layout helpers ---------------------------------------------------------
 
-RectTransform* Node(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->set_anchorMin(anchor);
-    rt->set_anchorMax(anchor);
-    rt->set_pivot({0.5f, 0.5f});
-    rt->set_anchoredPosition(position);
-    rt->set_sizeDelta(size);
-    return rt;
-}
-
-RectTransform* Stretch(const std::string& name, Transform* parent)
-{
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->set_anchorMin({0, 0});
-    rt->set_anchorMax({1, 1});
-    rt->set_sizeDelta({0, 0});
-    return rt;
-}
+constexpr Vector2 kCenter = UiBuild::kCenter;
 
 Image* ImageAt(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color)
 {
-    auto* image = Node(name, parent, {0.5f, 0.5f}, position, size)->gameObject()->AddComponent<Image>();
-    image->set_color(color);
-    return image;
+    return UiBuild::Box(name, parent, kCenter, position, size, color);
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& text,
             int fontSize, FontStyle style = FontStyle::Normal)
 {
-    auto* label = Node(name, parent, {0.5f, 0.5f}, position, size)->gameObject()->AddComponent<Text>();
-    label->set_text(text);
-    label->set_fontSize(fontSize);
-    label->set_fontStyle(style);
-    label->set_alignment(TextAnchor::MiddleCenter);
-    label->set_raycastTarget(false);
-    return label;
+    return UiBuild::Label(name, parent, kCenter, position, size, text, fontSize, style);
 }
 
 Button* ButtonAt(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color,
                  const std::string& caption, int fontSize)
 {
-    Image* image = ImageAt(name, parent, position, size, color);
-    auto* button = image->gameObject()->AddComponent<Button>();
-    if (!caption.empty()) Label("Label", image->transform(), {0, 0}, size, caption, fontSize, FontStyle::Bold);
+    Button* button = UiBuild::Button(name, parent, kCenter, position, size, color);
+    if (!caption.empty()) UiBuild::Caption(button, "Label", caption, fontSize);
     return button;
 }
 
@@ -141,13 +102,9 @@ Button* ButtonAt(const std::string& name, Transform* parent, Vector2 position, V
 // presses off the game below.
 GameObject* DialogRoot(const std::string& name, Vector2 referenceResolution, int sortingOrder)
 {
-    RectTransform* root = RectTransform::Create(name);
-    auto* canvas = root->gameObject()->AddComponent<Canvas>();
-    canvas->set_sortingOrder(sortingOrder);
-    canvas->set_referenceResolution(referenceResolution);
-    canvas->set_matchWidthOrHeight(0.5f);
-    Stretch("Backdrop", root->transform())->gameObject()->AddComponent<Image>()->set_color(Color(0, 0, 0, 0.6f));
-    return root->gameObject();
+    GameObject* root = UiBuild::CanvasRoot(name, sortingOrder, referenceResolution);
+    UiBuild::Panel("Backdrop", root->transform(), Color(0, 0, 0, 0.6f));
+    return root;
 }
 
 // ---- the cross-promotion dialog ------------------------------------------------
@@ -159,7 +116,7 @@ GameObject* BuildCrossPromotionDialog()
     GameObject* root = DialogRoot("TrelixCrossPromotions", {1280, 720}, kDialogSortingOrder);
     auto* dialog = root->AddComponent<CrossPromotionDialog>();
 
-    RectTransform* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {880, 600});
+    RectTransform* panel = UiBuild::Node("Panel", root->transform(), kCenter, {0, 0}, {880, 600});
     panel->gameObject()->SetActive(false);
     dialog->crossPromoObj = panel;
     dialog->crossPromoBG = panel->gameObject()->AddComponent<Image>();
@@ -201,7 +158,7 @@ GameObject* BuildRateDialog(const std::string& name, Vector2 referenceResolution
     rating->activeStar = Star(Color(1.0f, 0.8f, 0.1f), "star_on");
     rating->passiveStar = Star(Color(0.45f, 0.45f, 0.45f), "star_off");
 
-    RectTransform* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    RectTransform* panel = UiBuild::Node("Panel", root->transform(), kCenter, {0, 0}, panelSize);
     panel->gameObject()->AddComponent<Image>()->set_color(Color(0.16f, 0.18f, 0.22f));
     Transform* p = panel->transform();
     const float top = panelSize.y / 2;
@@ -224,7 +181,7 @@ GameObject* BuildRateDialog(const std::string& name, Vector2 referenceResolution
         });
     }
 
-    RectTransform* thanks = Node("FinalPanel", p, {0.5f, 0.5f}, {0, top - 285}, {panelSize.x - 40, 60});
+    RectTransform* thanks = UiBuild::Node("FinalPanel", p, kCenter, {0, top - 285}, {panelSize.x - 40, 60});
     Label("Thanks", thanks->transform(), {0, 0}, {panelSize.x - 40, 60}, "Thank you! Tell others in the store.", 22);
     thanks->gameObject()->SetActive(false);
     rating->finalPanel = thanks->gameObject();

@@ -10,13 +10,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectRect(Rect expected, Rect actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-3f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-3f);
-    EXPECT_NEAR(expected.width, actual.width, 1e-3f);
-    EXPECT_NEAR(expected.height, actual.height, 1e-3f);
-}
+using ui_test::ExpectRect;
 
 struct LayoutCase {
     const char* name;

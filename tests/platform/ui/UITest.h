@@ -1,6 +1,8 @@
 #pragma once
 // A clean engine with an 800 x 600 screen and helpers to lay out UI in screen
 // pixels and to drive the pointer through scripted input.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/core/DeviceSystem.h"
@@ -15,6 +17,14 @@
 #include "support/EngineTest.h"
 
 namespace ui_test {
+
+inline void ExpectRect(engine::Rect expected, engine::Rect actual, const std::string& what = {})
+{
+    EXPECT_NEAR(expected.x, actual.x, 1e-3f) << what;
+    EXPECT_NEAR(expected.y, actual.y, 1e-3f) << what;
+    EXPECT_NEAR(expected.width, actual.width, 1e-3f) << what;
+    EXPECT_NEAR(expected.height, actual.height, 1e-3f) << what;
+}
 
 class UITest : public testing_support::EngineTest {
 protected:
