@@ -28,7 +28,11 @@ void MainMenuScene::Build()
     auto* menu = canvas->AddComponent<MainMenu>();
     Text* cash = UiKit::Label(kCashLabel, root, UiKit::kTopRight, {-150, -90}, {240, 50},
                               std::to_string(PlayerPrefs::GetInt(ProgressKeys::Cash)), 30, true);
+    cash->set_alignment(TextAnchor::MiddleLeft);
     menu->cashText = cash;
+    Text* cashCaption = UiKit::Label("CashCaption", root, UiKit::kTopRight, {-342, -90}, {120, 50}, "CASH", 24);
+    cashCaption->set_alignment(TextAnchor::MiddleRight);
+    cashCaption->set_color(UiKit::kAccent);
 
     Button* play = UiKit::Button(kPlayButton, root, UiKit::kCenter, {0, -60}, {320, 96}, UiKit::kGo, "PLAY", 44);
     Ref<MainMenu> self = menu;
