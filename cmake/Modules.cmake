@@ -19,7 +19,7 @@ endfunction()
 
 # One test program per test folder; every test runs as its own ctest entry.
 function(checkpoint_tests name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "OPENS_WINDOWS" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
     if(NOT _sources)
         return()
@@ -29,5 +29,11 @@ function(checkpoint_tests name dir)
     target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # The system's GL driver and its message bus keep allocations until exit,
+    # in libraries unloaded before the leak check: not this program's leaks.
+    if(ARG_OPENS_WINDOWS AND "address" IN_LIST CHECKPOINT_SANITIZE)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

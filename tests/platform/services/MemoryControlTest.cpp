@@ -14,7 +14,12 @@ namespace {
 using engine::MemoryControl;
 
 // Sanitizers bring their own allocator: the C allocator's figures mean nothing there.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// g++ names them with macros, clang with __has_feature.
+#ifndef __has_feature
+#define __has_feature(x) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer) || \
+    __has_feature(thread_sanitizer)
 constexpr bool kOwnAllocator = false;
 #else
 constexpr bool kOwnAllocator = true;
