@@ -82,9 +82,4 @@ float FontFace::Kerning(char32_t left, char32_t right, float pixelSize) const
            ScaleForSize(pixelSize);
 }
 
-bool FontFace::HasGlyph(char32_t codepoint) const
-{
-    return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint)) != 0;
-}
-
 }  // namespace engine
