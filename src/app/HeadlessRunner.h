@@ -12,7 +12,6 @@ public:
     std::unique_ptr<engine::Clock> CreateClock() const override;
     bool headless() const override { return true; }
     int Run(engine::Engine& engine, const StopCondition& stop) override;
-    double frameStep() const { return frameStep_; }
 
 private:
     double frameStep_;

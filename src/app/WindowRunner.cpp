@@ -64,7 +64,8 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
     } report{times};
     for (;;) {
         const auto frameStart = std::chrono::steady_clock::now();
-        if (!events.Pump()) return 0;
+        // A closed window ends the run like a stop does: a screenshot still to come is a failure.
+        if (!events.Pump()) break;
         engine.Frame();
         window->DrawableSize(&width, &height);
         renderer->Draw(width, height);

@@ -7,7 +7,6 @@
 #include "content/GameplayHud.h"
 #include "content/PatrolRig.h"
 #include "game/checkpoint/TriggerScript.h"
-#include "game/vehicles/CarMotor.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FirstPersonController.h"
@@ -279,7 +278,6 @@ LevelPlayer::Progress LevelPlayer::Groom(const GuideStep& step)
         if (!at) return Progress::Going;
         hands_.Touch(*at);
         toolStart_ = tool->transform()->position();
-        seen_ = true;
         phase_ = 2;
         phaseStart_ = engine_.time().time;
         return Progress::Going;

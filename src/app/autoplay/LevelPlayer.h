@@ -31,7 +31,6 @@ public:
     const content::LevelGuide& guide() const { return guide_; }
     bool stuck() const { return !problem_.empty(); }
     const std::string& problem() const { return problem_; }
-    // Where the walkthrough stands, for a report.
 
 private:
     enum class Progress { Going, Done };

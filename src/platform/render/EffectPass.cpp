@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/render/FogShading.h"
+
 namespace engine {
 
 namespace {
@@ -24,26 +26,15 @@ void main() {
 const char* const kFragment = R"(
 in vec3 vWorld;
 in vec4 vColor;
-uniform vec3 uCamera;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 outColor;
-void main() {
-    vec3 rgb = vColor.rgb;
-    if (uFog != 0) {
-        float d = distance(vWorld, uCamera) * uFogDensity;
-        rgb = mix(uFogColor, rgb, exp(-d * d));
-    }
-    outColor = vec4(rgb, vColor.a);
-}
+void main() { outColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a); }
 )";
 
 }  // namespace
 
 std::unique_ptr<EffectPass> EffectPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("effect", kVertex, kFragment, error);
+    auto shader = Shader::Build("effect", kVertex, (std::string(FogShading::kSource) + kFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<EffectPass>(new EffectPass(std::move(shader)));
 }
@@ -74,10 +65,7 @@ void EffectPass::Draw(const std::vector<ColorVertex>& triangles, const CameraVie
     if (triangles.empty()) return;
     shader_->Use();
     shader_->SetMatrix("uViewProjection", view.viewProjection.data());
-    shader_->Set("uCamera", view.position.x, view.position.y, view.position.z);
-    shader_->Set("uFog", lighting.fog ? 1 : 0);
-    shader_->Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
-    shader_->Set("uFogDensity", lighting.fogDensity);
+    FogShading::Set(*shader_, view, lighting);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -86,12 +86,6 @@ std::unique_ptr<FontAtlas> FontAtlas::Build(std::shared_ptr<const FontFace> face
     return atlas;
 }
 
-bool FontAtlas::Has(char32_t codepoint) const
-{
-    const auto& cps = Codepoints();
-    return std::binary_search(cps.begin(), cps.end(), codepoint);
-}
-
 const Glyph& FontAtlas::Find(char32_t codepoint) const
 {
     const auto& cps = Codepoints();

@@ -27,7 +27,6 @@ public:
     static std::unique_ptr<FontAtlas> Build(std::shared_ptr<const FontFace> face, int pixelSize);
 
     const Glyph& Find(char32_t codepoint) const;
-    bool Has(char32_t codepoint) const;
     int pixelSize() const { return pixelSize_; }
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }  // negative

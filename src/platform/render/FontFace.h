@@ -24,10 +24,8 @@ public:
     void VerticalMetrics(float pixelSize, float* ascent, float* descent, float* lineGap) const;
     // The adjustment of the advance between two characters, in pixels.
     float Kerning(char32_t left, char32_t right, float pixelSize) const;
-    bool HasGlyph(char32_t codepoint) const;
 
     const std::vector<unsigned char>& data() const { return data_; }
-    const stbtt_fontinfo& info() const { return *info_; }
 
 private:
     FontFace() = default;

@@ -113,34 +113,33 @@ void ServiceOverlay::Draw(Batch2D& batch, Engine& engine)
                              std::to_string(static_cast<int>(r.height)),
                   r, size, Color::white(), TextAnchor::MiddleCenter, FontStyle::Bold);
         }
-        if (ads->presentation()) DrawAdCard(batch, engine, layout);
+        if (const std::optional<AdPresentation> shown = ads->presentation())
+            DrawAdCard(batch, *ads, *shown, engine.clock().Now(), layout);
     }
     if (auto* consent = engine.FindSystem<ConsentService>(); consent && consent->formPresented())
         DrawConsentForm(batch, layout);
 }
 
-void ServiceOverlay::DrawAdCard(Batch2D& batch, Engine& engine, const ServiceOverlayLayout& l)
+void ServiceOverlay::DrawAdCard(Batch2D& batch, const AdNetwork& ads, const AdPresentation& shown, double now,
+                                const ServiceOverlayLayout& l)
 {
-    auto* ads = engine.FindSystem<AdNetwork>();
-    std::optional<AdPresentation> shown = ads->presentation();
-    if (!shown) return;
     const float h = static_cast<float>(batch.height());
     Box(batch, Rect(0, 0, static_cast<float>(batch.width()), h), kBackdrop);
     Box(batch, l.card, kCard);
     Rect header(l.card.x, l.card.yMax() - l.card.height * 0.3f, l.card.width, l.card.height * 0.3f);
     Box(batch, header, kAccent);
     float big = std::max(18.0f, h * 0.06f), normal = std::max(12.0f, h * 0.03f);
-    Label(batch, shown->testAd ? "Test Ad" : "Ad", header, big, Color::white(), TextAnchor::MiddleCenter,
+    Label(batch, shown.testAd ? "Test Ad" : "Ad", header, big, Color::white(), TextAnchor::MiddleCenter,
           FontStyle::Bold);
     Rect body(l.card.x + 24.0f, l.card.y + 24.0f, l.card.width - 48.0f, header.y - l.card.y - 48.0f);
-    std::string text = std::string(KindTitle(shown->kind)) + "\n" + shown->adapterClassName + "\n" + shown->unitId;
-    if (Rewarded(shown->kind)) {
-        double left = shown->length - (engine.clock().Now() - shown->openedAt);
+    std::string text = std::string(KindTitle(shown.kind)) + "\n" + shown.adapterClassName + "\n" + shown.unitId;
+    if (Rewarded(shown.kind)) {
+        double left = shown.length - (now - shown.openedAt);
         int seconds = std::max(1, static_cast<int>(std::ceil(left)));
-        text += shown->earned ? std::string("\nReward earned") : "\nReward in " + std::to_string(seconds) + " s";
+        text += shown.earned ? std::string("\nReward earned") : "\nReward in " + std::to_string(seconds) + " s";
     }
     Label(batch, text, body, normal, kInk, TextAnchor::MiddleCenter);
-    if (ads->closeAvailable()) {
+    if (ads.closeAvailable()) {
         Box(batch, l.close, Color(0.0f, 0.0f, 0.0f, 0.55f));
         Label(batch, "\xC3\x97", l.close, l.close.height * 0.8f, Color::white(), TextAnchor::MiddleCenter,
               FontStyle::Bold);

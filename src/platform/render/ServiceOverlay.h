@@ -16,7 +16,9 @@
 
 namespace engine {
 
+class AdNetwork;
 class Engine;
+struct AdPresentation;
 
 struct ServiceOverlayLayout {
     Rect card;         // the full-screen ad's card, or the consent form's
@@ -38,7 +40,9 @@ public:
     static bool Modal(Engine& engine);
 
 private:
-    void DrawAdCard(Batch2D& batch, Engine& engine, const ServiceOverlayLayout& layout);
+    // `now`: the engine clock's reading, which paces a rewarded ad's count-down.
+    void DrawAdCard(Batch2D& batch, const AdNetwork& ads, const AdPresentation& shown, double now,
+                    const ServiceOverlayLayout& layout);
     void DrawConsentForm(Batch2D& batch, const ServiceOverlayLayout& layout);
     void Box(Batch2D& batch, Rect r, Color c);
     void Label(Batch2D& batch, const std::string& text, Rect r, float size, Color c, TextAnchor anchor,

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "platform/render/FogShading.h"
+
 namespace engine {
 
 namespace {
@@ -51,10 +53,6 @@ flat in vec4 vChecker;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCamera;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 outColor;
 void main() {
     vec4 base = vColor;
@@ -68,11 +66,7 @@ void main() {
     // Ambient a little brighter from above, so faces the light misses keep their shape.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + vEmission.rgb;
-    if (uFog != 0) {
-        float d = distance(vWorld, uCamera) * uFogDensity;
-        rgb = mix(uFogColor, rgb, exp(-d * d));
-    }
-    outColor = vec4(rgb, base.a);
+    outColor = vec4(ApplyFog(rgb, vWorld), base.a);
 }
 )";
 
@@ -82,7 +76,7 @@ const char* ShapePass::VertexSource() { return kVertex; }
 
 std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("shape", kVertex, kFragment, error);
+    auto shader = Shader::Build("shape", kVertex, (std::string(FogShading::kSource) + kFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader)));
 }
@@ -96,10 +90,7 @@ void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting)
     s.Set("uLightDirection", lighting.lightDirection.x, lighting.lightDirection.y, lighting.lightDirection.z);
     s.Set("uLightColor", lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
     s.Set("uAmbient", lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
-    s.Set("uCamera", view.position.x, view.position.y, view.position.z);
-    s.Set("uFog", lighting.fog ? 1 : 0);
-    s.Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
-    s.Set("uFogDensity", lighting.fogDensity);
+    FogShading::Set(s, view, lighting);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Planes are one-sided like the rest, so a ground seen from below hides nothing.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/render/FontLibrary.h"
 
@@ -148,6 +154,24 @@ TEST(FontLibrary, WithoutFontsNothingIsAvailable)
     EXPECT_NE(none.error().find("/nonexistent/fonts"), std::string::npos);
     float scale = 0;
     EXPECT_EQ(none.Atlas(engine::FontStyle::Normal, 12.0f, &scale), nullptr);
+}
+
+TEST(FontLibrary, AnEmptyOrCutOffFontFileIsNoFont)
+{
+    const std::filesystem::path source = std::filesystem::path(engine::FontLibrary::kDefaultDirectory) / "DejaVuSans.ttf";
+    std::ifstream in(source, std::ios::binary);
+    if (!in) GTEST_SKIP() << "no UI font at " << source;
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("checkpoint-fonts-" + std::to_string(::getpid()));
+    for (const std::string& content : {std::string(), whole.substr(0, 12), whole.substr(0, whole.size() / 2)}) {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "DejaVuSans.ttf", std::ios::binary) << content;
+        engine::FontLibrary broken(dir);
+        EXPECT_FALSE(broken.available()) << content.size() << " bytes";
+        EXPECT_NE(broken.error().find("is not a TrueType font"), std::string::npos) << broken.error();
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
