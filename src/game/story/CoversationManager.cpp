@@ -62,6 +62,9 @@ void CoversationManager::DisplayDialog(const std::vector<Dialoague>& dialoagues,
 
 void CoversationManager::DisplayDialogue()
 {
+    // A line still being typed is cut off here, also when it was the last:
+    // the ended conversation's label stays empty.
+    StopAllCoroutines();
     if (GameObject* shown = PanelChild(kLineShown)) shown->SetActive(false);
     if (Text* line = ComponentOf<Text>(PanelChild(kLine))) line->set_text("");
 
@@ -78,7 +81,6 @@ void CoversationManager::DisplayDialogue()
     DequeDialogue = Dialog.front();
     Dialog.pop_front();
     if (DequeDialogue.action) DequeDialogue.action->setAction(false);
-    StopAllCoroutines();
     StartCoroutine(delayedText(DequeDialogue.dialoague));
     DequeDialogue.DialogEvent.Invoke();
 }
