@@ -45,8 +45,7 @@ void CoversationManager::DisplayDialog(const std::vector<Dialoague>& dialoagues,
                                        DialogAction* action, bool usePicture)
 {
     ActionToHappen = action;
-    Dialog.clear();
-    for (const Dialoague& line : dialoagues) Dialog.push_back(line);
+    Dialog.assign(dialoagues.begin(), dialoagues.end());
 
     GameObject* portrait = PanelChild(kPortrait);
     GameObject* name = PanelChild(kName);
