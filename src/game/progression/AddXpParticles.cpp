@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/progression/CashMover.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetRegistry.h"
 

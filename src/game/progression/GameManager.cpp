@@ -58,8 +58,7 @@ void GameManager::Start()
     AdMoment::Run(
         [](AdController& ad) {
             ad.CheckMyInternet();
-            ad.hideNativeBannerAd();
-            ad.ShowBannerAd();
+            AdMoment::HideNativeShowStandard(ad);
         },
         "", "Gameplay_Started");
     init.Invoke();

@@ -34,7 +34,6 @@ void LevelManagers::OnEnable()
 
 void LevelManagers::Next()
 {
-    Time::set_timeScale(1.0f);
     PlayerPrefs::SetInt(PrefNameTotal, PlayerPrefs::GetInt(PrefNameTotal) + 1);
     ReloadActiveScene();
 }

@@ -42,6 +42,20 @@ void OpenSetting(const char* setting)
     }
     Application::OpenURL(url);
 }
+
+// The selection hides each banner by its type (not through the untyped calls
+// of AdMoment's steps).
+void BannerOffNativeOn(AdController& ad)
+{
+    ad.HideBannerAd(AdController::BannerAdTypes::BANNER);
+    ad.showNativeBannerAd();
+}
+
+void NativeOffBannerOn(AdController& ad)
+{
+    ad.HideBannerAd(AdController::BannerAdTypes::NATIVE);
+    ad.ShowBannerAd();
+}
 }  // namespace
 
 int LevelSelection::mode() const
@@ -70,8 +84,7 @@ Routine LevelSelection::StartRoutine()
     AdMoment::Run(
         [](AdController& ad) {
             ad.CheckMyInternet();
-            ad.HideBannerAd(AdController::BannerAdTypes::NATIVE);
-            ad.ShowBannerAd();
+            NativeOffBannerOn(ad);
         },
         "", "");
     // Level 0 of both modes is always open.
@@ -134,12 +147,7 @@ void LevelSelection::Loading()
 {
     if (LoadingScreen) LoadingScreen->SetActive(true);
     if (Slider* slider = LoadingCount::SliderOf(LoadingScreen.get())) slider->set_value(0.0f);
-    AdMoment::Run(
-        [](AdController& ad) {
-            ad.HideBannerAd(AdController::BannerAdTypes::BANNER);
-            ad.showNativeBannerAd();
-        },
-        "PlayButton_Ad", "PlayButton_Clicked");
+    AdMoment::Run(BannerOffNativeOn, "PlayButton_Ad", "PlayButton_Clicked");
     StartCoroutine(LoadingCount::CountThenLoad(LoadingScreen, percounter, "Gameplay"));
 }
 
@@ -154,24 +162,14 @@ void LevelSelection::SettingsButton()
 {
     if (MainMenu) MainMenu->SetActive(false);
     if (Settings) Settings->SetActive(true);
-    AdMoment::Run(
-        [](AdController& ad) {
-            ad.HideBannerAd(AdController::BannerAdTypes::BANNER);
-            ad.showNativeBannerAd();
-        },
-        "SettingsButton_Ad", "SettingsButton_Clicked");
+    AdMoment::Run(BannerOffNativeOn, "SettingsButton_Ad", "SettingsButton_Clicked");
 }
 
 void LevelSelection::SettinsSaveButton()
 {
     if (MainMenu) MainMenu->SetActive(true);
     if (Settings) Settings->SetActive(false);
-    AdMoment::Run(
-        [](AdController& ad) {
-            ad.HideBannerAd(AdController::BannerAdTypes::NATIVE);
-            ad.ShowBannerAd();
-        },
-        "", "");
+    AdMoment::Run(NativeOffBannerOn, "", "");
 }
 
 void LevelSelection::Privacy() { OpenSetting(kPrivacyPolicySetting); }

@@ -45,8 +45,7 @@ void CoversationManager::DisplayDialog(const std::vector<Dialoague>& dialoagues,
                                        DialogAction* action, bool usePicture)
 {
     ActionToHappen = action;
-    Dialog.clear();
-    for (const Dialoague& line : dialoagues) Dialog.push_back(line);
+    Dialog.assign(dialoagues.begin(), dialoagues.end());
 
     GameObject* portrait = PanelChild(kPortrait);
     GameObject* name = PanelChild(kName);
@@ -62,6 +61,9 @@ void CoversationManager::DisplayDialog(const std::vector<Dialoague>& dialoagues,
 
 void CoversationManager::DisplayDialogue()
 {
+    // A line still being typed is cut off here, also when it was the last:
+    // the ended conversation's label stays empty.
+    StopAllCoroutines();
     if (GameObject* shown = PanelChild(kLineShown)) shown->SetActive(false);
     if (Text* line = ComponentOf<Text>(PanelChild(kLine))) line->set_text("");
 
@@ -78,7 +80,6 @@ void CoversationManager::DisplayDialogue()
     DequeDialogue = Dialog.front();
     Dialog.pop_front();
     if (DequeDialogue.action) DequeDialogue.action->setAction(false);
-    StopAllCoroutines();
     StartCoroutine(delayedText(DequeDialogue.dialoague));
     DequeDialogue.DialogEvent.Invoke();
 }

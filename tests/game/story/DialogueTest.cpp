@@ -174,6 +174,18 @@ TEST_F(DialogueTest, NextDuringTypingCutsTheLineAndStartsTheNextFromAnEmptyLabel
     EXPECT_EQ(manager->DequeDialogue.dialoague, "Why");
 }
 
+TEST_F(DialogueTest, NextDuringTheLastLineEndsTheConversationAndTypesNothingMore)
+{
+    conversation->Dialogues = {Line("Step out of the car")};
+    conversation->RunDialog();
+    Seconds(0.2);
+    ASSERT_GT(lineLabel->text().size(), 1u);
+    manager->DisplayDialogue();
+    EXPECT_EQ(lineLabel->text(), "");
+    Seconds(2.0);
+    EXPECT_EQ(lineLabel->text(), "");
+}
+
 TEST_F(DialogueTest, TheConversationCameraLeadsWhileItRunsAndHandsBackAfter)
 {
     conversation->Dialogues = {Line("Hello"), Line("Goodbye")};
