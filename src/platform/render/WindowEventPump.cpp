@@ -55,7 +55,8 @@ bool WindowEventPump::Intercept(const SDL_Event& e, const WindowMetrics& m)
 
 bool WindowEventPump::Pump()
 {
-    const WindowMetrics m = metrics();
+    // Events queued before a resize were measured on the old size; those after it on the new.
+    WindowMetrics m = metrics();
     auto* backend = dynamic_cast<SdlInputBackend*>(&engine_.GetSystem<InputSystem>().backend());
     bool open = true;
     SDL_Event e;
@@ -72,11 +73,10 @@ bool WindowEventPump::Pump()
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (engine_.focused()) engine_.SetFocus(false);
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                WindowMetrics now = metrics();
-                engine_.GetSystem<DeviceSystem>().SetScreenSize(now.drawableWidth, now.drawableHeight);
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                m = metrics();
+                engine_.GetSystem<DeviceSystem>().SetScreenSize(m.drawableWidth, m.drawableHeight);
                 break;
-            }
             default: break;
             }
             continue;
