@@ -6,6 +6,7 @@
 #include "content/GameplayContext.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
+#include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
 #include "game/checkpoint/TaskManager.h"
 #include "game/story/ActiveInActiveEvent.h"
@@ -46,8 +47,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     const JsonValue& data = DriverEntry(setup.level);
     parts.record = static_cast<int>(data.Get("record").AsInt());
     parts.criminal = data.Get("criminal").AsBool();
-    parts.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
-    parts.driverName = data.Get("name").AsString();
+    const std::string driverName = data.Get("name").AsString();
     Transform* l = level->transform();
 
     level->AddComponent<TaskManager>()->StartPoint = ShapeKit::Point("StartPoint", l, SiteLayout::kPlayerStart)->transform();
@@ -59,7 +59,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     vehicle.inspected = true;
     vehicle.record = parts.record;
     vehicle.criminal = parts.criminal;
-    vehicle.weaponSpot = parts.weaponSpot;
+    vehicle.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
     vehicle.weaponInLoad = setup.weaponInLoad;
     parts.vehicle = CheckpointVehicle::Build(l, vehicle);
     // The box tool hides the load's highlights while a box is carried.
@@ -75,13 +75,12 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
         if (goal) goal->ObjectiveFailed();
     });
-    parts.objective = objective;
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
     auto* speaker = driver->AddComponent<HumanBehaviour>();
-    speaker->playerName = parts.driverName;
-    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, parts.driverName);
+    speaker->playerName = driverName;
+    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, driverName);
     auto* talk = driver->AddComponent<DialogAction>();
     talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
