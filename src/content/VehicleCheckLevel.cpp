@@ -117,8 +117,12 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
         }
     });
     Ref<GameObject> leverArrow = site.arrows[1];
-    site.terminal->eventcall.AddListener([self, bar, leverArrow] {
-        if (!self || !self->activeInHierarchy()) return;
+    // Only the first attendance leads on to the lever: the terminal stays in
+    // reach, and a later press would ask for a lever already pulled.
+    auto marked = std::make_shared<bool>(false);
+    site.terminal->eventcall.AddListener([self, bar, leverArrow, marked] {
+        if (*marked || !self || !self->activeInHierarchy()) return;
+        *marked = true;
         if (bar) bar->CurrentInstruction("Pull the barrier lever.");
         if (leverArrow) leverArrow->SetActive(true);
     });
