@@ -129,9 +129,8 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     return parts;
 }
 
-std::vector<GuideStep> VehicleCheckLevel::Arrival(int level)
+std::vector<GuideStep> VehicleCheckLevel::Arrival(int level, bool truck)
 {
-    const bool truck = level == 4 || level == 7;
     const std::string vehicle = VehicleName(level);
     using K = GuideStep::Kind;
     return {

@@ -42,8 +42,8 @@ public:
 
     // The name of the inspected vehicle of a level.
     static std::string VehicleName(int level);
-    // Attendance, the lever, the vehicle at the station, its door open.
-    static std::vector<GuideStep> Arrival(int level);
+    // Attendance, the lever, the vehicle (a car, or a truck) at the station, its door open.
+    static std::vector<GuideStep> Arrival(int level, bool truck = false);
     // Look at the driver (so the controller offers what the check has led to).
     static GuideStep LookAtDriver(int level, const std::string& note);
     static GuideStep AddressDriver(int level, const std::string& note);
