@@ -110,13 +110,6 @@ GameObject* LoadBox(Transform* vehicle, const std::string& name, const std::stri
     return box;
 }
 
-WaypointPath* Road(Transform* parent, const std::string& name, std::vector<Vector3> points)
-{
-    auto* path = ShapeKit::Point(name, parent)->AddComponent<WaypointPath>();
-    path->SetPoints(std::move(points));
-    return path;
-}
-
 }  // namespace
 
 // Held by the exit barrier's arm stop, whose near face is 0.2 before the
@@ -165,9 +158,10 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
     ShapeKit::TriggerBox(sensor, {1.6f, 1.0f, 1.0f});
 
     v.stopZ = StopZ(setup.truck);
-    WaypointPath* onward = Road(parent, setup.name + "OnwardRoad", {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
-    WaypointPath* jail = Road(parent, setup.name + "YardRoad",
-                  {{0, 0, v.stopZ}, {0, 0, kExitBarrierZ + 4}, {-7, 0, 31}, {-13, 0, 37}, kYardEnd});
+    WaypointPath* onward =
+        ShapeKit::Path(setup.name + "OnwardRoad", parent, {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
+    WaypointPath* jail = ShapeKit::Path(setup.name + "YardRoad", parent,
+                                        {{0, 0, v.stopZ}, {0, 0, kExitBarrierZ + 4}, {-7, 0, 31}, {-13, 0, 37}, kYardEnd});
 
     auto* follower = root->AddComponent<PathFollower>();
     follower->set_path(onward);
