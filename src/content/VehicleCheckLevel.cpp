@@ -4,12 +4,12 @@
 
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/LevelStart.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
 #include "game/checkpoint/TaskManager.h"
-#include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DialogAction.h"
 #include "game/story/HumanBehaviour.h"
 
@@ -99,23 +99,16 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     Ref<GameObject> self = level;
     const GameplayHud& hud = c.hud;
     const CheckpointSite& site = c.site;
-    Ref<InstructionManager> bar = c.instructions;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, setup.level);
     const bool alone = setup.verdictButtonsAlone;
     const bool truck = setup.truck;
-    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone, truck] {
-        for (size_t i = 0; i < site.arrows.size(); ++i)
-            if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
+    LevelStart::Bind(c, level, setup.level, 0, "Mark your attendance at the terminal.", [hud, site, alone, truck] {
         if (site.queue) site.queue->SetActive(true);
         if (truck && site.boxTool) site.boxTool->gameObject()->SetActive(true);
         hud.verdictPanel->SetActive(alone);
         hud.jailButton->gameObject()->SetActive(!alone);
         hud.accessButton->gameObject()->SetActive(!alone);
-        if (bar) {
-            bar->ObjectiveCall(objectiveText);
-            bar->CurrentInstruction("Mark your attendance at the terminal.");
-        }
     });
+    Ref<InstructionManager> bar = c.instructions;
     Ref<GameObject> leverArrow = site.arrows[1];
     // Only the first attendance leads on to the lever: the terminal stays in
     // reach, and a later press would ask for a lever already pulled.
