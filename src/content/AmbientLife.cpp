@@ -63,13 +63,6 @@ GameObject* Person(const std::string& name, Transform* parent, Vector3 at, Color
     return person;
 }
 
-WaypointPath* Path(Transform* parent, const std::string& name, std::vector<Vector3> points)
-{
-    auto* path = ShapeKit::Point(name, parent)->AddComponent<WaypointPath>();
-    path->SetPoints(std::move(points));
-    return path;
-}
-
 PathFollower* Walker(GameObject* go, WaypointPath* path, float speed, PathLoopType loop)
 {
     auto* follower = go->AddComponent<PathFollower>();
@@ -139,12 +132,12 @@ GameObject* AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
     auto* traffic = root->AddComponent<AITrafficSystem>();
 
     // The far lane runs south, past the checkpoint and back round.
-    WaypointPath* lane = Path(r, "FarLanePath", {{kFarLaneX, 0, 150}, {kFarLaneX, 0, -150}});
+    WaypointPath* lane = ShapeKit::Path("FarLanePath", r, {{kFarLaneX, 0, 150}, {kFarLaneX, 0, -150}});
     for (int i = 0; i < kPassingCars; ++i) traffic->ACD.AICars.push_back(PassingCar(r, i, lane));
     traffic->ACD.NewCarSpawnTime = 7.0f;
 
-    WaypointPath* pavement = Path(r, "PavementPath", {{kPavementX, 0, -60}, {kPavementX, 0, 90}, {kPavementX + 1.5f, 0, 90},
-                                                      {kPavementX + 1.5f, 0, -60}});
+    WaypointPath* pavement = ShapeKit::Path("PavementPath", r, {{kPavementX, 0, -60}, {kPavementX, 0, 90},
+                                                                {kPavementX + 1.5f, 0, 90}, {kPavementX + 1.5f, 0, -60}});
     const Color clothes[kPedestrians] = {Color(0.6f, 0.4f, 0.2f, 1), Color(0.25f, 0.25f, 0.3f, 1), Color(0.8f, 0.75f, 0.3f, 1)};
     for (int i = 0; i < kPedestrians; ++i) {
         GameObject* walker = Person("Pedestrian" + std::to_string(i), r, {kPavementX, 0, -60}, clothes[i]);
@@ -157,7 +150,7 @@ GameObject* AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
 
     for (int i = 0; i < kTalkingTemplates; ++i) traffic->APD.AIPedestrainTalking.push_back(Talker(i));
     traffic->APD.AITalkingPedestrainSideSpawnPoint = ShapeKit::Point("TalkersSpawn", r)->transform();
-    traffic->APD.TalkingPedestrainPath = Path(r, "TalkersPath", {{kPavementX + 4, 0, 70}, {kPavementX + 4, 0, -50}});
+    traffic->APD.TalkingPedestrainPath = ShapeKit::Path("TalkersPath", r, {{kPavementX + 4, 0, 70}, {kPavementX + 4, 0, -50}});
     traffic->APD.newtalkingPedestrainSpawnTime = 25.0f;
 
     // The meeting point: an officer stands by the talkers' path.

@@ -134,7 +134,6 @@ void Booth(CheckpointSite& site, Transform* parent)
     computer->tag = "Computer";
     ShapeKit::Shape("Display", computer->transform(), Shape::Box, {0.02f, 0.36f, 0.6f}, Color(0.35f, 0.55f, 0.95f, 1.0f),
                     {0.07f, 0, 0});
-    site.computer = computer;
 
     site.book = ShapeKit::Shape("DocumentBook", parent, Shape::Box, {0.25f, 0.06f, 0.35f}, Color(0.1f, 0.25f, 0.6f, 1.0f), kBookPos);
     // Where the licence check goes on: a lamp over the computer that lights

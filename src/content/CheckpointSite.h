@@ -38,7 +38,6 @@ public:
     engine::Ref<CarManager> station;
     engine::Ref<EventCall> terminal;
     engine::Ref<engine::GameObject> lever;
-    engine::Ref<engine::GameObject> computer;
     engine::Ref<engine::GameObject> book;
     engine::Ref<engine::GameObject> bookTask;
     engine::Ref<engine::GameObject> attendanceHint;

@@ -3,9 +3,11 @@
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/CarController.h"
+#include "game/checkpoint/CheckCriminal.h"
 #include "platform/anim/FullBodyIK.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/TweenAnimation.h"
+#include "platform/motion/WaypointPath.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -52,7 +54,7 @@ TweenAnimation* Wheel(Transform* vehicle, Vector3 at)
 }
 
 // The driver's door hinges at its front edge and swings out when opened.
-GameObject* Door(Transform* vehicle, const std::string& name, const Body& body, float frontZ, Color paint)
+void Door(Transform* vehicle, const std::string& name, const Body& body, float frontZ, Color paint)
 {
     GameObject* door = ShapeKit::Point(name, vehicle, {-body.width / 2 - 0.02f, 0.3f, frontZ});
     door->tag = "CarDoor";
@@ -67,7 +69,6 @@ GameObject* Door(Transform* vehicle, const std::string& name, const Body& body, 
     swing.duration = 0.6f;
     swing.autoPlay = false;
     door->AddComponent<TweenAnimation>()->set_settings(swing);
-    return door;
 }
 
 // The driver in the seat; the station switches their collider on.
@@ -109,13 +110,6 @@ GameObject* LoadBox(Transform* vehicle, const std::string& name, const std::stri
     return box;
 }
 
-WaypointPath* Road(Transform* parent, const std::string& name, std::vector<Vector3> points)
-{
-    auto* path = ShapeKit::Point(name, parent)->AddComponent<WaypointPath>();
-    path->SetPoints(std::move(points));
-    return path;
-}
-
 }  // namespace
 
 // Held by the exit barrier's arm stop, whose near face is 0.2 before the
@@ -155,7 +149,7 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
             wheels->tyres.push_back(Wheel(t, {side * (body.width / 2 - 0.15f), kWheelRadius, end * (half - 0.9f)}));
 
     const float frontZ = setup.truck ? half - 0.1f : 1.0f;
-    v.door = Door(t, DoorName(setup.name), body, frontZ, Color::Lerp(setup.paint, Color::black(), 0.15f));
+    Door(t, DoorName(setup.name), body, frontZ, Color::Lerp(setup.paint, Color::black(), 0.15f));
     GameObject* driver = Driver(t, DriverName(setup.name), body, setup.truck ? half - 1.0f : 0.3f, setup.inspected);
     v.driverObject = driver;
 
@@ -164,12 +158,13 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
     ShapeKit::TriggerBox(sensor, {1.6f, 1.0f, 1.0f});
 
     v.stopZ = StopZ(setup.truck);
-    v.onward = Road(parent, setup.name + "OnwardRoad", {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
-    v.jail = Road(parent, setup.name + "YardRoad",
-                  {{0, 0, v.stopZ}, {0, 0, kExitBarrierZ + 4}, {-7, 0, 31}, {-13, 0, 37}, kYardEnd});
+    WaypointPath* onward =
+        ShapeKit::Path(setup.name + "OnwardRoad", parent, {{0, 0, startZ}, {0, 0, kExitBarrierZ + 6}, kOnwardEnd});
+    WaypointPath* jail = ShapeKit::Path(setup.name + "YardRoad", parent,
+                                        {{0, 0, v.stopZ}, {0, 0, kExitBarrierZ + 4}, {-7, 0, 31}, {-13, 0, 37}, kYardEnd});
 
     auto* follower = root->AddComponent<PathFollower>();
-    follower->set_path(v.onward.get());
+    follower->set_path(onward);
     follower->set_speed(kDriveSpeed);
     follower->set_orientToPath(true);
     follower->set_keepUpright(true);
@@ -186,12 +181,11 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
     if (setup.inspected) {
         auto* data = driver->AddComponent<CheckCriminal>();
         data->IsCriminal = setup.criminal;
-        data->gotogailpath = v.jail;
-        data->gototruepath = v.onward;
+        data->gotogailpath = jail;
+        data->gototruepath = onward;
         data->DriverDataNumber = setup.record;
         data->BIK = driver->GetComponent<FullBodyIK>();
         data->DriverNumberForGun = setup.weaponSpot;
-        v.driver = data;
     }
     if (setup.truck) {
         for (int i = 0; i < kLoadBoxes; ++i) {

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "game/checkpoint/CarDetector.h"
-#include "game/checkpoint/CheckCriminal.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/motion/WaypointPath.h"
 
 namespace content {
 
@@ -40,10 +38,7 @@ public:
 
     engine::Ref<engine::GameObject> root;
     engine::Ref<CarDetector> detector;
-    engine::Ref<engine::GameObject> door;
     engine::Ref<engine::GameObject> driverObject;
-    engine::Ref<CheckCriminal> driver;
-    engine::Ref<engine::WaypointPath> onward, jail;
     // The truck's load boxes; child 1 of each holds what is inside.
     std::vector<engine::Ref<engine::GameObject>> boxes;
     // Where the vehicle waits at the station, its centre on the road.

@@ -129,7 +129,7 @@ void InGameHud(Hud& hud, Transform* parent)
 
     // The instruction bar: its first child carries the text; the toggle slides it up out of view and back.
     Image* bar = UiKit::Box(Hud::kInstructionBar, g, UiKit::kTop, {0, -50}, {820, 70}, UiKit::kPanel);
-    hud.instructionText = UiKit::Label("InstructionText", bar->transform(), UiKit::kCenter, {0, 0}, {800, 64}, "", 24);
+    UiKit::Label("InstructionText", bar->transform(), UiKit::kCenter, {0, 0}, {800, 64}, "", 24);
     TweenAnimationSettings slide;
     slide.type = TweenAnimationType::LocalMove;
     slide.endValue = {0.0f, 90.0f, 0.0f};
@@ -174,7 +174,6 @@ void StoryCanvas(Hud& hud, Transform* parent)
 {
     GameObject* canvas = UiKit::CanvasRoot("StoryCanvas", kStoryOrder, parent);
     Transform* c = canvas->transform();
-    hud.storyCanvas = canvas;
 
     Image* video = UiKit::Panel(Hud::kVideoScreen, c, Color::black());
     hud.videoScreen = video->gameObject();
@@ -194,7 +193,6 @@ void StoryCanvas(Hud& hud, Transform* parent)
     line->set_alignment(TextAnchor::UpperLeft);
     hud.dialogueNext = UiKit::Button(Hud::kDialogueNext, p, UiKit::kBottomRight, {-120, 40}, {150, 56}, UiKit::kGo, "NEXT", 24);
     panel->gameObject()->AddComponent<Animator>()->set_runtimeAnimatorController(DialogueAnimations());
-    hud.dialogueContainer = container->gameObject();
     hud.dialoguePanel = panel->gameObject();
     panel->gameObject()->SetActive(false);
     container->gameObject()->SetActive(false);
@@ -244,7 +242,6 @@ ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* t
 // bar with its level, so that a filled bar counts once. It comes up with
 // whichever result panel opens.
 struct ExperienceStrip {
-    GameObject* strip;
     Slider* xpBar;
     Slider* rankBar;
     Text* total;
@@ -270,7 +267,7 @@ ExperienceStrip Experience(Transform* overlay, std::initializer_list<GameObject*
         panel->AddComponent<ActiveInActiveEvent>()->enable.AddListener([self] {
             if (self) self->SetActive(true);
         });
-    return {strip->gameObject(), xpBar, rankBar, total, rank};
+    return {xpBar, rankBar, total, rank};
 }
 
 Prefab RewardIcon()
@@ -290,12 +287,9 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
 {
     GameObject* canvas = UiKit::CanvasRoot("OverlayCanvas", kOverlayOrder, parent);
     Transform* c = canvas->transform();
-    hud.overlay = canvas;
 
     ResultPanel complete = Result(hud, c, Hud::kCompletePanel, "LEVEL COMPLETE", UiKit::kAccent, 0);
     ResultPanel fail = Result(hud, c, Hud::kFailPanel, "LEVEL FAILED", UiKit::kStop, 1);
-    hud.completePanel = complete.panel;
-    hud.failPanel = fail.panel;
     ExperienceStrip experience = Experience(c, {complete.panel, fail.panel});
 
     Image* pause = UiKit::Panel(Hud::kPausePanel, c, Color(0.05f, 0.07f, 0.12f, 0.85f));
@@ -303,7 +297,6 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
     UiKit::Label("PauseTitle", pp, UiKit::kCenter, {0, 230}, {900, 90}, "PAUSED", 64, true);
     hud.resumeButton = UiKit::Button(Hud::kResumeButton, pp, UiKit::kCenter, {0, 110}, {320, 90}, UiKit::kGo, "RESUME", 36);
     const std::string pauseName = Hud::kPausePanel;
-    hud.nextButtons[2] = {};
     hud.restartButtons[2] =
         UiKit::Button(Hud::RestartButton(pauseName), pp, UiKit::kCenter, {-260, -220}, {240, 76}, UiKit::kNeutral, "RESTART", 26);
     hud.homeButtons[2] =
@@ -328,7 +321,6 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
     xp->AchievmentBar = {experience.rankBar};
     xp->XpCountText = {experience.total};
     xp->AchievementLevelText = experience.rank;
-    hud.xp = xp;
 
     auto* particles = ui->AddComponent<AddXpParticles>();
     particles->XpPrefeb = RewardIcon();

@@ -24,7 +24,6 @@
 #include "platform/ui/Toggle.h"
 
 class UIManager;
-class XPManager;
 
 namespace content {
 
@@ -69,13 +68,11 @@ public:
     static std::string GroomingToolButton(int tool);
 
     engine::Ref<UIManager> ui;
-    engine::Ref<XPManager> xp;
-    engine::Ref<engine::GameObject> hudCanvas, hudGroup, playerControls, overlay, storyCanvas;
+    engine::Ref<engine::GameObject> hudCanvas, hudGroup, playerControls;
     engine::Ref<engine::Button> handButton, dogButton, scannerButton, recordsButton, pickButton;
     engine::Ref<engine::GameObject> verdictPanel;
     engine::Ref<engine::Button> jailButton, accessButton;
     engine::Ref<engine::GameObject> instructionBar;
-    engine::Ref<engine::Text> instructionText;
     engine::Ref<engine::Button> instructionToggle;
     engine::Ref<engine::GameObject> objectivePanel;
     engine::Ref<engine::Text> objectiveText;
@@ -88,13 +85,13 @@ public:
     // The grooming mini-game's tool buttons.
     engine::Ref<engine::GameObject> groomingPanel;
     std::array<engine::Ref<engine::Button>, kGroomingTools> groomingTools;
-    // The dialogue panel (portrait, name, typing mark, line) inside its container, and its next button.
-    engine::Ref<engine::GameObject> dialogueContainer, dialoguePanel;
+    // The dialogue panel (portrait, name, typing mark, line) and its next button.
+    engine::Ref<engine::GameObject> dialoguePanel;
     engine::Ref<engine::Button> dialogueNext;
     engine::Ref<engine::Button> skipButton;
     engine::Ref<engine::GameObject> subtitle;
     engine::Ref<engine::GameObject> videoScreen;
-    engine::Ref<engine::GameObject> completePanel, failPanel, pausePanel;
+    engine::Ref<engine::GameObject> pausePanel;
     engine::Ref<engine::Button> resumeButton;
     // Next, restart and home of the complete, failed and pause panels.
     std::array<engine::Ref<engine::Button>, 3> nextButtons, restartButtons, homeButtons;

@@ -10,20 +10,20 @@
 #include "content/PatrolCourse.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
+#include "content/levels/BodyScannerLevel.h"
+#include "content/levels/HandScannerLevel.h"
 #include "game/checkpoint/ButtonInfo.h"
 #include "game/checkpoint/DogManager.h"
 #include "core/ProgressKeys.h"
 #include "game/checkpoint/LevelIndex.h"
 #include "game/progression/ProgressionBindings.h"
 #include "game/progression/SaveManager.h"
-#include "game/progression/UIManager.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FirstPersonController.h"
 #include "platform/core/Light.h"
 #include "platform/core/RenderSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace content {
 
@@ -33,7 +33,7 @@ namespace {
 
 // The hand scanner and the body scanner levels give their verdict in two
 // steps: the choice, then the vehicle sent on.
-bool ScannerLevel(int level) { return level == 5 || level == 8; }
+bool ScannerLevel(int level) { return level == HandScannerLevel::kIndex || level == BodyScannerLevel::kIndex; }
 
 MaterialRef DaySky()
 {

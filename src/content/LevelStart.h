@@ -1,7 +1,7 @@
 #pragma once
-// What a career level without a vehicle shows as its level object comes on:
-// one guidance arrow or none, the verdict panel down, and the level's
-// objective and first instruction on the bar.
+// What a career level shows as its level object comes on: one guidance arrow
+// or none, the verdict panel down (unless the level's own setup raises it),
+// and the level's objective and first instruction on the bar.
 #include <functional>
 #include <string>
 

@@ -13,7 +13,6 @@
 #include "game/story/DelayEvent.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/motion/PathFollower.h"
-#include "platform/motion/WaypointPath.h"
 
 namespace content {
 
@@ -51,10 +50,9 @@ GameObject* Runner(Transform* parent, const PatrolSetup& setup)
     ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paint, {0, 0.7f, 0});
     ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, Color(0.6f, 0.05f, 0.05f, 1), {0, 1.3f, -0.2f});
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
-    auto* road = ShapeKit::Point(PatrolCourse::RunnerName(setup.level) + "Road", parent)->AddComponent<WaypointPath>();
-    road->SetPoints({setup.runnerStart, setup.runnerStart + Vector3{0, 0, 520}});
     auto* follower = car->AddComponent<PathFollower>();
-    follower->set_path(road);
+    follower->set_path(ShapeKit::Path(PatrolCourse::RunnerName(setup.level) + "Road", parent,
+                                      {setup.runnerStart, setup.runnerStart + Vector3{0, 0, 520}}));
     follower->set_speed(setup.runnerSpeed);
     follower->set_moveOnStart(true);
     car->SetActive(false);

@@ -56,7 +56,6 @@ PatrolRig PatrolRig::Build(Transform* parent)
     rig.root = root;
     rig.car = car;
     rig.camera = chase;
-    rig.motor = car->GetComponent<CarMotor>();
     return rig;
 }
 

@@ -10,8 +10,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
-class CarMotor;
-
 namespace content {
 
 class PatrolRig {
@@ -22,7 +20,6 @@ public:
     static constexpr const char* kChaseCamera = DrivableCar::kChaseCamera;
 
     engine::Ref<engine::GameObject> root, car, camera;
-    engine::Ref<CarMotor> motor;
     engine::Ref<engine::AudioListener> listener;
 
     // Puts the car at `position` facing `yawDegrees` (0 is +z) and switches the rig on.

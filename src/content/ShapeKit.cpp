@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Mathf.h"
+#include "platform/motion/WaypointPath.h"
 
 namespace content {
 
@@ -44,6 +45,13 @@ GameObject* ShapeKit::Point(const std::string& name, Transform* parent, Vector3 
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->set_localPosition(localPosition);
     return go;
+}
+
+WaypointPath* ShapeKit::Path(const std::string& name, Transform* parent, std::vector<Vector3> points)
+{
+    auto* path = Point(name, parent)->AddComponent<WaypointPath>();
+    path->SetPoints(std::move(points));
+    return path;
 }
 
 BoxCollider* ShapeKit::TriggerBox(GameObject* go, Vector3 size, Vector3 center)

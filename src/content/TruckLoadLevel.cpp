@@ -16,7 +16,7 @@ void TruckLoadLevel::Build(GameplayContext& context, GameObject* level, const Tr
 LevelGuide TruckLoadLevel::Guide(const TruckLoadSetup& setup)
 {
     const std::string truck = VehicleCheckLevel::VehicleName(setup.level);
-    std::vector<GuideStep> steps = VehicleCheckLevel::Arrival(setup.level);
+    std::vector<GuideStep> steps = VehicleCheckLevel::Arrival(setup.level, true);
     steps.push_back(VehicleCheckLevel::AddressDriver(setup.level, "ask the driver about the load"));
     std::vector<GuideStep> search = VehicleCheckLevel::SearchLoad(truck, VehicleCheckLevel::WeaponSpot(setup.level));
     steps.insert(steps.end(), search.begin(), search.end());

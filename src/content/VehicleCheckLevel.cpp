@@ -4,11 +4,12 @@
 
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/LevelStart.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
+#include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
 #include "game/checkpoint/TaskManager.h"
-#include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DialogAction.h"
 #include "game/story/HumanBehaviour.h"
 
@@ -46,8 +47,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     const JsonValue& data = DriverEntry(setup.level);
     parts.record = static_cast<int>(data.Get("record").AsInt());
     parts.criminal = data.Get("criminal").AsBool();
-    parts.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
-    parts.driverName = data.Get("name").AsString();
+    const std::string driverName = data.Get("name").AsString();
     Transform* l = level->transform();
 
     level->AddComponent<TaskManager>()->StartPoint = ShapeKit::Point("StartPoint", l, SiteLayout::kPlayerStart)->transform();
@@ -59,7 +59,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     vehicle.inspected = true;
     vehicle.record = parts.record;
     vehicle.criminal = parts.criminal;
-    vehicle.weaponSpot = parts.weaponSpot;
+    vehicle.weaponSpot = static_cast<int>(data.Get("weaponSpot").AsInt());
     vehicle.weaponInLoad = setup.weaponInLoad;
     parts.vehicle = CheckpointVehicle::Build(l, vehicle);
     // The box tool hides the load's highlights while a box is carried.
@@ -75,13 +75,12 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
         if (goal) goal->ObjectiveFailed();
     });
-    parts.objective = objective;
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
     auto* speaker = driver->AddComponent<HumanBehaviour>();
-    speaker->playerName = parts.driverName;
-    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, parts.driverName);
+    speaker->playerName = driverName;
+    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, driverName);
     auto* talk = driver->AddComponent<DialogAction>();
     talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
@@ -100,35 +99,31 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     Ref<GameObject> self = level;
     const GameplayHud& hud = c.hud;
     const CheckpointSite& site = c.site;
-    Ref<InstructionManager> bar = c.instructions;
-    const std::string objectiveText = GameAssets::current().LevelObjective(0, setup.level);
     const bool alone = setup.verdictButtonsAlone;
     const bool truck = setup.truck;
-    level->AddComponent<ActiveInActiveEvent>()->enable.AddListener([hud, site, bar, objectiveText, alone, truck] {
-        for (size_t i = 0; i < site.arrows.size(); ++i)
-            if (site.arrows[i]) site.arrows[i]->SetActive(i == 0);
+    LevelStart::Bind(c, level, setup.level, 0, "Mark your attendance at the terminal.", [hud, site, alone, truck] {
         if (site.queue) site.queue->SetActive(true);
         if (truck && site.boxTool) site.boxTool->gameObject()->SetActive(true);
         hud.verdictPanel->SetActive(alone);
         hud.jailButton->gameObject()->SetActive(!alone);
         hud.accessButton->gameObject()->SetActive(!alone);
-        if (bar) {
-            bar->ObjectiveCall(objectiveText);
-            bar->CurrentInstruction("Mark your attendance at the terminal.");
-        }
     });
+    Ref<InstructionManager> bar = c.instructions;
     Ref<GameObject> leverArrow = site.arrows[1];
-    site.terminal->eventcall.AddListener([self, bar, leverArrow] {
-        if (!self || !self->activeInHierarchy()) return;
+    // Only the first attendance leads on to the lever: the terminal stays in
+    // reach, and a later press would ask for a lever already pulled.
+    auto marked = std::make_shared<bool>(false);
+    site.terminal->eventcall.AddListener([self, bar, leverArrow, marked] {
+        if (*marked || !self || !self->activeInHierarchy()) return;
+        *marked = true;
         if (bar) bar->CurrentInstruction("Pull the barrier lever.");
         if (leverArrow) leverArrow->SetActive(true);
     });
     return parts;
 }
 
-std::vector<GuideStep> VehicleCheckLevel::Arrival(int level)
+std::vector<GuideStep> VehicleCheckLevel::Arrival(int level, bool truck)
 {
-    const bool truck = level == 4 || level == 7;
     const std::string vehicle = VehicleName(level);
     using K = GuideStep::Kind;
     return {

@@ -4,13 +4,11 @@
 // with the inspected vehicle in front, the driver's record, speaker and
 // short exchange when the vehicle reaches the station, the HUD and arrows as
 // the level starts, and the walkthrough from attendance to the open door.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/CheckpointVehicle.h"
 #include "content/LevelGuide.h"
-#include "game/checkpoint/Objective.h"
 
 namespace engine {
 class GameObject;
@@ -33,12 +31,9 @@ struct VehicleCheckSetup {
 
 struct VehicleCheckParts {
     CheckpointVehicle vehicle;
-    engine::Ref<Objective> objective;
     // The level's driver record from the data file.
     int record = 0;
     bool criminal = false;
-    int weaponSpot = 0;
-    std::string driverName;
 };
 
 class VehicleCheckLevel {
@@ -47,8 +42,8 @@ public:
 
     // The name of the inspected vehicle of a level.
     static std::string VehicleName(int level);
-    // Attendance, the lever, the vehicle at the station, its door open.
-    static std::vector<GuideStep> Arrival(int level);
+    // Attendance, the lever, the vehicle (a car, or a truck) at the station, its door open.
+    static std::vector<GuideStep> Arrival(int level, bool truck = false);
     // Look at the driver (so the controller offers what the check has led to).
     static GuideStep LookAtDriver(int level, const std::string& note);
     static GuideStep AddressDriver(int level, const std::string& note);

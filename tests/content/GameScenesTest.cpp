@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdController.h"
+#include "content/CheckpointSite.h"
 #include "content/Content.h"
 #include "content/GameplayHud.h"
 #include "content/GameplayScene.h"
@@ -18,14 +19,17 @@
 #include "content/SplashScene.h"
 #include "core/ProgressKeys.h"
 #include "game/checkpoint/FPS.h"
+#include "game/progression/GameManager.h"
 #include "game/progression/LevelManager.h"
 #include "game/progression/SoundManager.h"
+#include "game/story/EventCall.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RenderSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -199,6 +203,25 @@ TEST_F(GameScenesTest, ANightPatrolSetsItsOwnSkyAfterTheLevelManager)
     auto* levels = GameObject::Find(content::GameplayScene::kHub)->GetComponent<LevelManager>();
     EXPECT_EQ(RenderSettings::skybox(), levels->Sky[1]);
     EXPECT_LT(levels->LG->intensity, 0.5f);
+}
+
+TEST_F(GameScenesTest, MarkingAttendanceAgainAfterTheLeverDoesNotAskForTheLeverAgain)
+{
+    LoadLevel(0, 2);
+    auto* terminal = GameObject::Find(content::CheckpointSite::kTerminal)->GetComponent<EventCall>();
+    auto* game = GameObject::Find(content::GameplayScene::kHub)->GetComponent<GameManager>();
+    ASSERT_NE(FPS::instance.get(), nullptr);
+    Ref<GameObject> leverArrow = FPS::instance->DA.Arrows.at(1);
+    Text* instruction = GameObject::Find(content::GameplayHud::kInstructionBar)->transform()->GetChild(0)->gameObject()->GetComponent<Text>();
+    terminal->eventcall.Invoke();
+    EXPECT_TRUE(leverArrow->activeSelf());
+    game->SwitchChanger();
+    ASSERT_FALSE(leverArrow->activeSelf());
+    const std::string afterLever = "Wait for the vehicle.";
+    instruction->set_text(afterLever);
+    terminal->eventcall.Invoke();
+    EXPECT_FALSE(leverArrow->activeSelf()) << "the lever is pulled already";
+    EXPECT_EQ(instruction->text(), afterLever);
 }
 
 TEST_F(GameScenesTest, TheHudHoldsEveryPanelAndTheSoundItsEffects)
