@@ -29,13 +29,7 @@ void GuiPass::DrawCommand(Batch2D& batch, const GUIDrawCommand& c)
         float rectAspect = rect.height > 0 ? rect.width / rect.height : imageAspect;
         Rect uv(0, 0, 1, 1);
         if (c.scaleMode == ScaleMode::ScaleToFit) {
-            if (rectAspect > imageAspect) {
-                float w = rect.height * imageAspect;
-                rect = Rect(rect.x + (rect.width - w) * 0.5f, rect.y, w, rect.height);
-            } else {
-                float h = rect.width / imageAspect;
-                rect = Rect(rect.x, rect.y + (rect.height - h) * 0.5f, rect.width, h);
-            }
+            rect = rect.FitAspect(imageAspect);
         } else if (c.scaleMode == ScaleMode::ScaleAndCrop) {
             if (rectAspect > imageAspect) {
                 float v = imageAspect / rectAspect;

@@ -20,19 +20,6 @@ Color Shade(const Graphic& g, float groupAlpha)
     return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * groupAlpha};
 }
 
-// Shrinks `r` to the sprite's proportions, keeping the pivot in place.
-Rect FitAspect(Rect r, float aspect, Vector2 pivot)
-{
-    if (r.height <= 0.0f || aspect <= 0.0f) return r;
-    float current = r.width / r.height;
-    if (current > aspect) {
-        float w = r.height * aspect;
-        return Rect(r.x + (r.width - w) * pivot.x, r.y, w, r.height);
-    }
-    float h = r.width / aspect;
-    return Rect(r.x, r.y + (r.height - h) * pivot.y, r.width, h);
-}
-
 void CutLinearFill(UIDrawItem& item, const Image& image)
 {
     const float a = image.fillAmount();
@@ -62,7 +49,7 @@ bool FillImageItem(UIDrawItem& item, const Image& image)
         if (image.preserveAspect()) {
             Vector2 pivot{0.5f, 0.5f};
             if (auto* rt = image.GetComponent<RectTransform>()) pivot = rt->pivot();
-            item.screenRect = FitAspect(item.screenRect, item.sprite->aspect(), pivot);
+            item.screenRect = item.screenRect.FitAspect(item.sprite->aspect(), pivot);
         }
     }
     if (image.type() == Image::Type::Filled) {
