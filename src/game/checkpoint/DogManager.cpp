@@ -81,9 +81,10 @@ Routine DogManager::MoveToNextWaypoint()
 {
     // The dog may be sent before its first frame.
     if (!agent) agent = GetComponent<NavigationAgent>();
-    if (!agent) co_return;
     const auto count = [this] { return static_cast<int>(waypoints.size()); };
     while (currentWaypointIndex < count()) {
+        // The agent may be removed during a pause: the route ends with it.
+        if (!agent) co_return;
         if (!isMoving) {
             if (const auto& target = waypoints[static_cast<size_t>(currentWaypointIndex)])
                 agent->SetDestination(target->position());
@@ -94,7 +95,8 @@ Routine DogManager::MoveToNextWaypoint()
             if (currentWaypointIndex == count() - 1) Set("Walk", false);
         }
         while (isMoving) {
-            if (agent && agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
+            if (!agent) co_return;
+            if (agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
                 isMoving = false;
                 if (currentWaypointIndex <= kBarkWaypoint) {
                     Set("Walk", false);
