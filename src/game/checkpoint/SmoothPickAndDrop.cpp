@@ -44,7 +44,10 @@ void SmoothPickAndDrop::OnEnable()
     auto* button = HandButton ? HandButton->GetComponent<Button>() : nullptr;
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { ClickFunction(); });
+    // The button may outlive the tool.
+    button->onClick.AddListener([self = Ref<SmoothPickAndDrop>(this)] {
+        if (self) self->ClickFunction();
+    });
 }
 
 void SmoothPickAndDrop::Update()
