@@ -62,8 +62,7 @@ void DogManager::checkillegalBox()
 void DogManager::Bark()
 {
     Set("Bark", true);
-    if (InstructionManager* bar = InstructionManager::instance.get())
-        bar->CurrentInstruction("Dog Found Inlegal Item , Go Check It.");
+    InstructionManager::Show("Dog Found Inlegal Item , Go Check It.");
     if (DogBarkingRotationTrans && agent) {
         const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
         const Vector3 facing{Degrees0To360(pose.x), Degrees0To360(pose.y), Degrees0To360(pose.z)};

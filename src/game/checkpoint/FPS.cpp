@@ -59,11 +59,6 @@ T* OnDriverOrParents(const Ref<GameObject>& driver)
 {
     return driver ? driver->GetComponentInParent<T>() : nullptr;
 }
-
-void Instruct(const char* text)
-{
-    if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(text);
-}
 }  // namespace
 
 // What a press of the hand button does for a tag, by level; an empty level
@@ -259,7 +254,7 @@ void FPS::Action(const std::string& tag)
     const int level = CurrentLevelIndex();
     for (const ActionRow& row : ActionTable()) {
         if (tag != row.tag || (!row.levels.empty() && !Contains(row.levels, level))) continue;
-        if (row.instruction) Instruct(row.instruction);
+        if (row.instruction) InstructionManager::Show(row.instruction);
         (this->*row.steps)();
     }
 }

@@ -25,11 +25,6 @@ constexpr int kDropping = 2;
 constexpr int kBoxSound = 7;
 constexpr int kLoadArrow = 3;
 
-void Instruct(const char* text)
-{
-    if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(text);
-}
-
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool on)
 {
     for (const auto& object : objects)
@@ -144,7 +139,7 @@ void SmoothPickAndDrop::Pick()
         if (auto* body = currentlyHeldObject->gameObject()->GetComponent<Rigidbody>()) body->set_isKinematic(true);
     }
     ShowAll(droptrigger, true);
-    Instruct("Place The Box On This Position. ");
+    InstructionManager::Show("Place The Box On This Position. ");
     ShowAll(boxhighlighter, false);
     for (const auto& officer : APM)
         if (officer) officer->GoPoliceAI();
@@ -163,7 +158,7 @@ void SmoothPickAndDrop::PutDown()
     FPS* inspector = FPS::instance.get();
     const int level = CurrentLevelIndex();
     if (level == 7) {
-        Instruct("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
+        InstructionManager::Show("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
         if (inspector) {
             inspector->DogIsCheck = true;
             inspector->DA.Show(kLoadArrow, false);
@@ -180,7 +175,7 @@ void SmoothPickAndDrop::PutDown()
             if (auto* inside = box->transform()->GetChild(1)->gameObject()->GetComponent<BoxCollider>()) inside->set_enabled(true);
         }
     }
-    if (level == 4) Instruct("Open The Box And Check It.  ");
+    if (level == 4) InstructionManager::Show("Open The Box And Check It.  ");
 }
 
 void SmoothPickAndDrop::checkillegalBox()
@@ -188,7 +183,7 @@ void SmoothPickAndDrop::checkillegalBox()
     FPS* inspector = FPS::instance.get();
     if (inspector) inspector->DogIsCheck = true;
     if (CurrentLevelIndex() == 6) {
-        Instruct("Go And Reject the Driving License");
+        InstructionManager::Show("Go And Reject the Driving License");
         if (inspector) inspector->SetPlayerCamPosition();
     }
 }
