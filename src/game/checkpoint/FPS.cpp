@@ -30,13 +30,6 @@ using namespace engine;
 namespace {
 const bool kRegistered = ResetRegistry::Add([] { FPS::instance = {}; });
 
-// Guidance arrows by role.
-constexpr int kAttendanceArrow = 0;
-constexpr int kSwitchArrow = 1;
-constexpr int kDriverArrow = 2;
-constexpr int kLoadArrow = 3;
-constexpr int kComputerArrow = 4;
-
 constexpr float kTruckCleanUpSeconds = 2.0f;
 constexpr int kCriminalCutScene = 2;
 constexpr int kDriverScanCutScene = 0;

@@ -23,7 +23,6 @@ const bool kRegistered = ResetRegistry::Add([] { SmoothPickAndDrop::instance = {
 constexpr int kCarrying = 1;
 constexpr int kDropping = 2;
 constexpr int kBoxSound = 7;
-constexpr int kLoadArrow = 3;
 
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool on)
 {
@@ -161,7 +160,7 @@ void SmoothPickAndDrop::PutDown()
         InstructionManager::Show("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
         if (inspector) {
             inspector->DogIsCheck = true;
-            inspector->DA.Show(kLoadArrow, false);
+            inspector->DA.Show(FPS::kLoadArrow, false);
         }
     }
     const CheckCriminal* data = inspector && inspector->driver ? inspector->driver->GetComponent<CheckCriminal>() : nullptr;
