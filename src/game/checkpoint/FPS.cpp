@@ -223,7 +223,8 @@ void FPS::SetShown(GameObject* target, bool on) const
 
 void FPS::CarryBook()
 {
-    if (CurrentLevelIndex() != 6 || !ispickbook || !DataBook || !BookTarget) return;
+    // The flags first: the level index is read from the saved preferences.
+    if (!ispickbook || !DataBook || !BookTarget || CurrentLevelIndex() != 6) return;
     if (!DogIsCheck) DataBook->gameObject()->SetActive(true);
     DataBook->SetParent(BookTarget.get());
     const Vector3 p = DataBook->position();
