@@ -1,12 +1,11 @@
 #include "game/checkpoint/DogManager.h"
 
-#include <cmath>
-
 #include "game/checkpoint/CheckCriminal.h"
 #include "game/checkpoint/FPS.h"
 #include "game/checkpoint/InstructionManager.h"
 #include "game/progression/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/motion/Tweens.h"
 
@@ -19,12 +18,6 @@ constexpr int kBarkWaypoint = 3;
 constexpr float kTurnSeconds = 0.3f;
 constexpr int kBarkSound = 2;
 constexpr float kBarkMusicBreakSeconds = 10.0f;
-
-float Degrees0To360(float angle)
-{
-    float a = std::fmod(angle, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
-}
 
 bool DriverIsCriminal()
 {
@@ -65,7 +58,7 @@ void DogManager::Bark()
     InstructionManager::Show("Dog Found Inlegal Item , Go Check It.");
     if (DogBarkingRotationTrans && agent) {
         const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
-        const Vector3 facing{Degrees0To360(pose.x), Degrees0To360(pose.y), Degrees0To360(pose.z)};
+        const Vector3 facing{Mathf::Repeat(pose.x, 360.0f), Mathf::Repeat(pose.y, 360.0f), Mathf::Repeat(pose.z, 360.0f)};
         Tweens::Rotate(agent->transform(), facing, kTurnSeconds, RotateMode::Shortest)->SetEase(Ease::Linear);
     }
     iscrime = true;
