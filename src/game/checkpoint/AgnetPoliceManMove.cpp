@@ -17,9 +17,10 @@ Routine AgnetPoliceManMove::MoveToNextWaypoint()
 {
     // The beat may be started before the officer's first frame.
     if (!agent) agent = GetComponent<NavigationAgent>();
-    if (!agent) co_return;
     const auto count = [this] { return static_cast<int>(waypoints.size()); };
     while (currentWaypointIndex < count()) {
+        // The agent may be removed during a pause: the beat ends with it.
+        if (!agent) co_return;
         if (!isMoving) {
             if (const auto& target = waypoints[static_cast<size_t>(currentWaypointIndex)])
                 agent->SetDestination(target->position());
@@ -27,7 +28,8 @@ Routine AgnetPoliceManMove::MoveToNextWaypoint()
             isMoving = true;
         }
         while (isMoving) {
-            if (agent && agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
+            if (!agent) co_return;
+            if (agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
                 isMoving = false;
                 SetWalk(false);
                 const size_t index = static_cast<size_t>(currentWaypointIndex);

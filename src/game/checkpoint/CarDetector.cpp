@@ -78,5 +78,5 @@ void CarDetector::DisableFruit()
 {
     for (const auto& box : Fruitboxes)
         if (box) box->SetActive(false);
-    if (FPS* inspector = FPS::instance.get()) inspector->DA.Show(3, false);
+    if (FPS* inspector = FPS::instance.get()) inspector->DA.Show(FPS::kLoadArrow, false);
 }

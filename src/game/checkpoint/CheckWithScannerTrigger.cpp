@@ -29,7 +29,7 @@ void CheckWithScannerTrigger::OnTriggerEnter(Collider& other)
         SM->PlaySpecificSfx(kScannerHitSound);
         SM->MusicPlayStop(kMusicBreakSeconds);
     }
-    if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(" You Found Inlegal Weapon. ");
+    InstructionManager::Show(" You Found Inlegal Weapon. ");
     SetShown(instructionHandScanner, false);
 }
 

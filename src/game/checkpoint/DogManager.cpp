@@ -1,12 +1,11 @@
 #include "game/checkpoint/DogManager.h"
 
-#include <cmath>
-
 #include "game/checkpoint/CheckCriminal.h"
 #include "game/checkpoint/FPS.h"
 #include "game/checkpoint/InstructionManager.h"
 #include "game/progression/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/motion/Tweens.h"
 
@@ -19,12 +18,6 @@ constexpr int kBarkWaypoint = 3;
 constexpr float kTurnSeconds = 0.3f;
 constexpr int kBarkSound = 2;
 constexpr float kBarkMusicBreakSeconds = 10.0f;
-
-float Degrees0To360(float angle)
-{
-    float a = std::fmod(angle, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
-}
 
 bool DriverIsCriminal()
 {
@@ -62,11 +55,10 @@ void DogManager::checkillegalBox()
 void DogManager::Bark()
 {
     Set("Bark", true);
-    if (InstructionManager* bar = InstructionManager::instance.get())
-        bar->CurrentInstruction("Dog Found Inlegal Item , Go Check It.");
+    InstructionManager::Show("Dog Found Inlegal Item , Go Check It.");
     if (DogBarkingRotationTrans && agent) {
         const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
-        const Vector3 facing{Degrees0To360(pose.x), Degrees0To360(pose.y), Degrees0To360(pose.z)};
+        const Vector3 facing{Mathf::Repeat(pose.x, 360.0f), Mathf::Repeat(pose.y, 360.0f), Mathf::Repeat(pose.z, 360.0f)};
         Tweens::Rotate(agent->transform(), facing, kTurnSeconds, RotateMode::Shortest)->SetEase(Ease::Linear);
     }
     iscrime = true;
@@ -81,9 +73,10 @@ Routine DogManager::MoveToNextWaypoint()
 {
     // The dog may be sent before its first frame.
     if (!agent) agent = GetComponent<NavigationAgent>();
-    if (!agent) co_return;
     const auto count = [this] { return static_cast<int>(waypoints.size()); };
     while (currentWaypointIndex < count()) {
+        // The agent may be removed during a pause: the route ends with it.
+        if (!agent) co_return;
         if (!isMoving) {
             if (const auto& target = waypoints[static_cast<size_t>(currentWaypointIndex)])
                 agent->SetDestination(target->position());
@@ -94,7 +87,8 @@ Routine DogManager::MoveToNextWaypoint()
             if (currentWaypointIndex == count() - 1) Set("Walk", false);
         }
         while (isMoving) {
-            if (agent && agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
+            if (!agent) co_return;
+            if (agent->hasPath() && agent->remainingDistance() <= agent->stoppingDistance()) {
                 isMoving = false;
                 if (currentWaypointIndex <= kBarkWaypoint) {
                     Set("Walk", false);

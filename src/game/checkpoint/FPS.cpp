@@ -30,13 +30,6 @@ using namespace engine;
 namespace {
 const bool kRegistered = ResetRegistry::Add([] { FPS::instance = {}; });
 
-// Guidance arrows by role.
-constexpr int kAttendanceArrow = 0;
-constexpr int kSwitchArrow = 1;
-constexpr int kDriverArrow = 2;
-constexpr int kLoadArrow = 3;
-constexpr int kComputerArrow = 4;
-
 constexpr float kTruckCleanUpSeconds = 2.0f;
 constexpr int kCriminalCutScene = 2;
 constexpr int kDriverScanCutScene = 0;
@@ -58,11 +51,6 @@ template <class T>
 T* OnDriverOrParents(const Ref<GameObject>& driver)
 {
     return driver ? driver->GetComponentInParent<T>() : nullptr;
-}
-
-void Instruct(const char* text)
-{
-    if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(text);
 }
 }  // namespace
 
@@ -235,7 +223,8 @@ void FPS::SetShown(GameObject* target, bool on) const
 
 void FPS::CarryBook()
 {
-    if (CurrentLevelIndex() != 6 || !ispickbook || !DataBook || !BookTarget) return;
+    // The flags first: the level index is read from the saved preferences.
+    if (!ispickbook || !DataBook || !BookTarget || CurrentLevelIndex() != 6) return;
     if (!DogIsCheck) DataBook->gameObject()->SetActive(true);
     DataBook->SetParent(BookTarget.get());
     const Vector3 p = DataBook->position();
@@ -259,7 +248,7 @@ void FPS::Action(const std::string& tag)
     const int level = CurrentLevelIndex();
     for (const ActionRow& row : ActionTable()) {
         if (tag != row.tag || (!row.levels.empty() && !Contains(row.levels, level))) continue;
-        if (row.instruction) Instruct(row.instruction);
+        if (row.instruction) InstructionManager::Show(row.instruction);
         (this->*row.steps)();
     }
 }

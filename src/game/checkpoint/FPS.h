@@ -31,6 +31,13 @@ public:
     // The controller created last.
     static inline engine::Ref<FPS> instance;
 
+    // Guidance arrows by role.
+    static constexpr int kAttendanceArrow = 0;
+    static constexpr int kSwitchArrow = 1;
+    static constexpr int kDriverArrow = 2;
+    static constexpr int kLoadArrow = 3;
+    static constexpr int kComputerArrow = 4;
+
     engine::Ref<GameManager> GM;
     float maxDistance = 1000.0f;
     // Buttons of the HUD; the verdict panel is the parent of goOnTrueWay.

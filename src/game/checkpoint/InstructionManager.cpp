@@ -18,6 +18,11 @@ void InstructionManager::CurrentInstruction(const std::string& instruction)
         label->set_text(instruction);
 }
 
+void InstructionManager::Show(const std::string& instruction)
+{
+    if (InstructionManager* bar = instance.get()) bar->CurrentInstruction(instruction);
+}
+
 void InstructionManager::ObjectiveCall(const std::string& tanse)
 {
     if (ObjectivePenal) ObjectivePenal->SetActive(true);

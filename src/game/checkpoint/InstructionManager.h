@@ -24,6 +24,8 @@ public:
 
     // Shows `instruction` exactly as given, blanks and case kept.
     void CurrentInstruction(const std::string& instruction);
+    // The same on the instruction manager created last, when there is one.
+    static void Show(const std::string& instruction);
     void ObjectiveCall(const std::string& tanse);
     // The bar's button: slides the bar out and back in on alternate presses.
     void InstructionToggleBtn();

@@ -23,12 +23,6 @@ const bool kRegistered = ResetRegistry::Add([] { SmoothPickAndDrop::instance = {
 constexpr int kCarrying = 1;
 constexpr int kDropping = 2;
 constexpr int kBoxSound = 7;
-constexpr int kLoadArrow = 3;
-
-void Instruct(const char* text)
-{
-    if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(text);
-}
 
 void ShowAll(const std::vector<Ref<GameObject>>& objects, bool on)
 {
@@ -44,7 +38,10 @@ void SmoothPickAndDrop::OnEnable()
     auto* button = HandButton ? HandButton->GetComponent<Button>() : nullptr;
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { ClickFunction(); });
+    // The button may outlive the tool.
+    button->onClick.AddListener([self = Ref<SmoothPickAndDrop>(this)] {
+        if (self) self->ClickFunction();
+    });
 }
 
 void SmoothPickAndDrop::Update()
@@ -141,7 +138,7 @@ void SmoothPickAndDrop::Pick()
         if (auto* body = currentlyHeldObject->gameObject()->GetComponent<Rigidbody>()) body->set_isKinematic(true);
     }
     ShowAll(droptrigger, true);
-    Instruct("Place The Box On This Position. ");
+    InstructionManager::Show("Place The Box On This Position. ");
     ShowAll(boxhighlighter, false);
     for (const auto& officer : APM)
         if (officer) officer->GoPoliceAI();
@@ -160,10 +157,10 @@ void SmoothPickAndDrop::PutDown()
     FPS* inspector = FPS::instance.get();
     const int level = CurrentLevelIndex();
     if (level == 7) {
-        Instruct("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
+        InstructionManager::Show("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
         if (inspector) {
             inspector->DogIsCheck = true;
-            inspector->DA.Show(kLoadArrow, false);
+            inspector->DA.Show(FPS::kLoadArrow, false);
         }
     }
     const CheckCriminal* data = inspector && inspector->driver ? inspector->driver->GetComponent<CheckCriminal>() : nullptr;
@@ -177,7 +174,7 @@ void SmoothPickAndDrop::PutDown()
             if (auto* inside = box->transform()->GetChild(1)->gameObject()->GetComponent<BoxCollider>()) inside->set_enabled(true);
         }
     }
-    if (level == 4) Instruct("Open The Box And Check It.  ");
+    if (level == 4) InstructionManager::Show("Open The Box And Check It.  ");
 }
 
 void SmoothPickAndDrop::checkillegalBox()
@@ -185,7 +182,7 @@ void SmoothPickAndDrop::checkillegalBox()
     FPS* inspector = FPS::instance.get();
     if (inspector) inspector->DogIsCheck = true;
     if (CurrentLevelIndex() == 6) {
-        Instruct("Go And Reject the Driving License");
+        InstructionManager::Show("Go And Reject the Driving License");
         if (inspector) inspector->SetPlayerCamPosition();
     }
 }

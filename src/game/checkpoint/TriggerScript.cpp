@@ -41,7 +41,7 @@ void TriggerScript::ShowLevelInstruction() const
     const int level = CurrentLevelIndex();
     for (const LevelInstruction& row : kLevelInstructions) {
         if (row.level != level) continue;
-        if (InstructionManager* bar = InstructionManager::instance.get()) bar->CurrentInstruction(row.text);
+        InstructionManager::Show(row.text);
         return;
     }
 }

@@ -1,7 +1,5 @@
 #include "game/vehicles/CarColors.h"
 
-#include <memory>
-
 using namespace engine;
 
 namespace {
@@ -20,10 +18,7 @@ void Paint(Material& target, const Material& source)
 
 void CarColors::Start()
 {
-    if (skinPlate) {
-        skinMat = std::make_shared<Material>(*skinPlate->sharedMaterial);
-        skinPlate->set_sharedMaterial(skinMat);
-    }
+    if (skinPlate) skinMat = skinPlate->material();
     if (facePlate) faceMat = facePlate->sharedMaterial;
 }
 

@@ -221,4 +221,18 @@ TEST_F(BoxToolTest, SharingTheHandButtonTakesItOverFromTheController)
     EXPECT_EQ(site.hand->GetComponent<Button>()->onClick.listenerCount(), 1);
 }
 
+TEST_F(BoxToolTest, ItsButtonDoesNothingOnceTheToolIsGone)
+{
+    StartBoxLevel(4);
+    Look(box);
+    ASSERT_EQ(tool->tag, "Pickable");
+    Object::Destroy(tool->gameObject());
+    Frames(1);
+    ASSERT_FALSE(tool);
+    site.instruction->set_text("");
+    Click();
+    EXPECT_EQ(site.instruction->text(), "");
+    EXPECT_FALSE(box->GetComponent<Rigidbody>()->isKinematic());
+}
+
 }  // namespace

@@ -215,4 +215,17 @@ TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
     EXPECT_LT(Vector3::Distance(dog->transform()->position(), {8.0f, 0.0f, 4.0f}), 0.2f);
 }
 
+TEST_F(DogTest, ADogWhoseAgentIsRemovedDuringAPauseEndsItsRoute)
+{
+    StartWithDog(false);
+    dog->GoTommy();
+    while (!Anim().GetBool("Sniff")) Frames(1);
+    ASSERT_EQ(dog->currentWaypointIndex, 0);
+    Object::Destroy(dog->agent.get());
+    Seconds(2.0);
+    EXPECT_FALSE(dog->agent);
+    EXPECT_EQ(dog->currentWaypointIndex, 1) << "the pause ran out, and no new leg began";
+    EXPECT_FALSE(dog->isMoving);
+}
+
 }  // namespace

@@ -183,6 +183,19 @@ TEST_F(BeatTest, WalksTheBeatFacingTheNextLookPointBeforeEachLegAndStopsAtTheEnd
     EXPECT_NEAR(Yaw(), 270.0f, 0.5f) << "after the last waypoint it simply stops";
 }
 
+TEST_F(BeatTest, AnOfficerWhoseAgentIsRemovedDuringAPauseEndsTheBeat)
+{
+    StartBeat();
+    beat->GoPoliceAI();
+    while (beat->isMoving) Frames(1);
+    ASSERT_EQ(beat->currentWaypointIndex, 0) << "pausing at the first stop";
+    Object::Destroy(officer->GetComponent<NavigationAgent>());
+    Seconds(3.0);
+    EXPECT_FALSE(beat->agent);
+    EXPECT_EQ(beat->currentWaypointIndex, 1) << "the pause ran out, and no new leg began";
+    EXPECT_FALSE(beat->isMoving);
+}
+
 // --- The meeting point ------------------------------------------------------------
 
 TEST_F(BeatTest, APedestrianWalksOnForFourSecondsTalksAndWalksOn)
