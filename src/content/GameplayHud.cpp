@@ -65,7 +65,8 @@ GameObject* PlayerControls(Transform* group)
 
 void RecordsPanel(Hud& hud, Transform* group)
 {
-    Image* panel = UiKit::Box(Hud::kRecordsPanel, group, UiKit::kCenter, {0, 10}, {980, 560}, UiKit::kPanel);
+    // Tall enough that Done sits clear of the last row; nearly opaque, as the papers are what matters now.
+    Image* panel = UiKit::Box(Hud::kRecordsPanel, group, UiKit::kCenter, {0, 0}, {980, 620}, Color(0.1f, 0.13f, 0.2f, 0.97f));
     Transform* p = panel->transform();
     UiKit::Label("RecordsTitle", p, UiKit::kTop, {0, -40}, {900, 50}, "DOCUMENT CHECK", 34, true);
     UiKit::Label("PapersHeader", p, UiKit::kTop, {-150, -95}, {280, 40}, "PAPERS", 24, true);
