@@ -38,6 +38,8 @@ void PatrolRig::Start(Vector3 position, float yawDegrees) const
     car->transform()->set_rotation(Quaternion::Euler(0, yawDegrees, 0));
     if (camera) camera->transform()->set_position(position + Quaternion::Euler(0, yawDegrees, 0) * Vector3{0, 2.5f, -7.0f});
     root->SetActive(true);
+    car->SetActive(true);
+    if (camera) camera->SetActive(true);
 }
 
 PatrolRig PatrolRig::Build(Transform* parent)
@@ -47,12 +49,16 @@ PatrolRig PatrolRig::Build(Transform* parent)
     GameObject* marks = ShapeKit::Point("Skidmarks", root->transform());
     marks->AddComponent<GroundMarks>();
     marks->AddComponent<Skidmarks>();
-    GameObject* car = Car(root->transform());
+    // The car is an object of its own, beside the rig: the chase camera reads
+    // the car's motion from the body on the root of what it follows.
+    GameObject* car = Car(parent);
 
-    GameObject* chase = DrivableCar::ChaseCamera(root->transform(), car->transform(), {0, 2.5f, -7});
+    GameObject* chase = DrivableCar::ChaseCamera(parent, car->transform(), {0, 2.5f, -7});
     rig.listener = chase->AddComponent<AudioListener>();
 
     root->SetActive(false);
+    car->SetActive(false);
+    chase->SetActive(false);
     rig.root = root;
     rig.car = car;
     rig.camera = chase;

@@ -44,10 +44,10 @@ protected:
         content::RegisterScenes(engine().scenes());
         content::RegisterAssets(engine());
     }
-    void OpenLevel(int level)
+    void OpenLevel(int level, int mode = 0)
     {
-        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, 0);
-        PlayerPrefs::SetInt(ProgressKeys::Level, level);
+        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
+        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
         engine().scenes().LoadScene(content::GameplayScene::kName);
     }
 
@@ -102,21 +102,27 @@ TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSi
 
 // The built-in player's hands become X mouse and keyboard events, which reach
 // the game through SDL and the window's event pump like a person's would:
-// the papers level (walking, looking, the HUD and the records panel) and the
+// the papers level (walking, looking, the HUD and the records panel), the
 // grooming level (a tool dragged with the mouse, which the window lets act
-// as a finger). With PLAY_PNG_DIR set, a screenshot every five seconds lands there.
-class MouseAndKeyboardPlay : public GameplayWindowTest, public testing::WithParamInterface<int> {};
+// as a finger) and the first patrol (driving with the arrow keys). With
+// PLAY_PNG_DIR set, a screenshot every five seconds lands there.
+struct PlayCase {
+    int mode;
+    int level;
+};
+
+class MouseAndKeyboardPlay : public GameplayWindowTest, public testing::WithParamInterface<PlayCase> {};
 
 TEST_P(MouseAndKeyboardPlay, TheLevelPlaysToTheEnd)
 {
-    const int level = GetParam();
+    const auto [mode, level] = GetParam();
     std::string error;
     auto output = app_test::XTestHandsOutput::Open(display(), window().handle(), &error);
     if (!output) GTEST_SKIP() << "no X test extension: " << error;
     auto& player = engine().GetSystem<app::autoplay::AutoPlayer>();
     player.SendTo(*output);
-    player.Start({0, level, app::autoplay::Verdict::Right});
-    OpenLevel(level);
+    player.Start({mode, level, app::autoplay::Verdict::Right});
+    OpenLevel(level, mode);
 
     const char* shots = std::getenv("PLAY_PNG_DIR");
     constexpr int kMaxFrames = 60 * 90;
@@ -125,7 +131,8 @@ TEST_P(MouseAndKeyboardPlay, TheLevelPlaysToTheEnd)
         if (shots && frame % 300 == 0) {
             std::string ignored;
             ScreenshotWriter::WritePng(Render(1), std::filesystem::path(shots) /
-                                           ("level" + std::to_string(level) + "-" + std::to_string(frame / 60) + "s.png"),
+                                           ("mode" + std::to_string(mode) + "-level" + std::to_string(level) + "-" +
+                                            std::to_string(frame / 60) + "s.png"),
                                        &ignored);
         } else {
             Step();
@@ -139,6 +146,9 @@ TEST_P(MouseAndKeyboardPlay, TheLevelPlaysToTheEnd)
     EXPECT_EQ(engine().GetSystem<InputSystem>().scripted(), nullptr) << "the window's own input stayed in place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MouseAndKeyboardPlay, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Levels, MouseAndKeyboardPlay, testing::Values(PlayCase{0, 1}, PlayCase{0, 2}, PlayCase{1, 0}),
+                         [](const testing::TestParamInfo<PlayCase>& info) {
+                             return "mode" + std::to_string(info.param.mode) + "_level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace

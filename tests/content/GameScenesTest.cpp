@@ -26,6 +26,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RenderSettings.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -171,6 +172,19 @@ TEST_P(GameplayLevels, TheSavedLevelIsTheOneOn)
 INSTANTIATE_TEST_SUITE_P(Table, GameplayLevels,
                          ::testing::Values(LevelCase{0, 0}, LevelCase{0, 2}, LevelCase{0, 4}, LevelCase{0, 9},
                                            LevelCase{1, 0}, LevelCase{1, 4}, LevelCase{1, 9}));
+
+TEST_F(GameScenesTest, ThePatrolsChaseCameraKeepsUpWithTheCar)
+{
+    LoadLevel(1, 0);
+    GameObject* car = GameObject::Find(content::PatrolRig::kCar);
+    ASSERT_NE(car, nullptr);
+    engine().GetSystem<InputSystem>().scripted()->HoldKey(KeyCode::UpArrow, 300);
+    Seconds(5.0);
+    const Vector3 carAt = car->transform()->position();
+    const Vector3 cameraAt = Camera::main()->transform()->position();
+    EXPECT_GT(carAt.z, 20.0f) << "the car drove off";
+    EXPECT_LT((carAt - cameraAt).magnitude(), 12.0f) << "the camera stayed behind at " << cameraAt.z << ", the car is at " << carAt.z;
+}
 
 TEST_F(GameScenesTest, TheNightNewsLevelIsUnderTheNightSky)
 {
