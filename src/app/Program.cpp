@@ -124,7 +124,7 @@ int Program::RunGame(const Options& options)
 void Program::SaveStartLevel(int mode, int level)
 {
     engine::PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
-    engine::PlayerPrefs::SetInt(mode == 0 ? ProgressKeys::Level : ProgressKeys::LevelMode2, level);
+    engine::PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
     engine::PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(mode + 1, level), 1);
 }
 

@@ -40,7 +40,7 @@ protected:
     AutoPlayer& Start(int mode, int level, Verdict verdict)
     {
         PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
-        PlayerPrefs::SetInt(mode == 0 ? ProgressKeys::Level : ProgressKeys::LevelMode2, level);
+        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
         AutoPlayer& player = engine().GetSystem<AutoPlayer>();
         player.Start({mode, level, verdict});
         engine().scenes().LoadScene(content::GameplayScene::kName);

@@ -55,7 +55,7 @@ protected:
     void LoadLevel(int mode, int level)
     {
         PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
-        PlayerPrefs::SetInt(mode == 0 ? ProgressKeys::Level : ProgressKeys::LevelMode2, level);
+        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
         Load(content::GameplayScene::kName);
     }
     static bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }

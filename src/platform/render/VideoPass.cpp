@@ -19,11 +19,7 @@ void Draw(Batch2D& batch, unsigned white)
         float clipAspect = p->clip()->height() > 0
                                ? static_cast<float>(p->clip()->width()) / static_cast<float>(p->clip()->height())
                                : w / h;
-        Rect picture(0, 0, w, h);
-        if (w / h > clipAspect)
-            picture = Rect((w - h * clipAspect) * 0.5f, 0, h * clipAspect, h);
-        else
-            picture = Rect(0, (h - w / clipAspect) * 0.5f, w, w / clipAspect);
+        const Rect picture = Rect(0, 0, w, h).FitAspect(clipAspect);
         Color c = p->currentFrameColor();
         c.a = 1.0f;
         batch.Quad(picture, {0, 0, 1, 1}, c);
