@@ -3,12 +3,14 @@
 // or never.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "platform/services/LocalHttpServer.h"
 #include "platform/core/JsonValue.h"
 #include "support/NamedPipe.h"
 
@@ -45,6 +47,11 @@ protected:
         EXPECT_FALSE(r.timedOut) << "the run did not end";
         return r;
     }
+    // Settings that fetch the remote configuration from `url`.
+    std::string RemoteConfigFrom(const std::string& url)
+    {
+        return data.Write("settings.json", R"({"remoteConfig": {"source": ")" + url + R"("}})").string();
+    }
     app_test::TempDir data;
 };
 
@@ -65,6 +72,25 @@ TEST_F(BadDayRunTest, APipeInPlaceOfTheLogFileEndsTheRunWithOneClearLine)
     EXPECT_EQ(r.exitCode, 2);
     ASSERT_EQ(r.errLines().size(), 1u) << r.err;
     EXPECT_NE(r.err.find("checkpoint.log': it is not a regular file"), std::string::npos) << r.err;
+}
+
+TEST_F(BadDayRunTest, AThrottledSourceWithAnEndlessRetryAfterStillLetsTheAdStartUpFinish)
+{
+    services_test::LocalHttpServer server;
+    server.server().Get("/config", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", std::string(400, '9'));
+    });
+    server.Start();
+    ProcessResult r = Checkpoint({"--headless", "--seconds", "6", "--trace", "-", "--config",
+                                  RemoteConfigFrom(server.Url("/config"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto logs = Logs(r.out);
+    EXPECT_TRUE(HasLogContaining(logs, "Fetch encountered an error."));
+    // Left alone for a day at most: the headless timeline starts at 2024-01-01T00:00:00Z.
+    EXPECT_TRUE(HasLogContaining(logs, "Fetch throttled until 2024-01-02T00:00:0")) << r.out.substr(0, 4000);
+    EXPECT_TRUE(HasLogContaining(logs, "ADS INITIALIZING COMPLETED SUCCESSFULLY"));
+    EXPECT_FALSE(HasLogContaining(logs, "a call queued for the main thread failed"));
 }
 
 }  // namespace
