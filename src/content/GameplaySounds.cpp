@@ -11,6 +11,7 @@
 #include "game/progression/FootstepSounds.h"
 #include "game/progression/LoopedSound.h"
 #include "game/progression/SoundCue.h"
+#include "game/progression/UIManager.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -106,11 +107,9 @@ void PatrolSounds(GameplayContext& c)
 
 void ResultStings(GameplayContext& c)
 {
-    if (!c.hud.hudCanvas) return;
-    Visit(c.hud.hudCanvas->transform(), [](GameObject* go) {
-        if (go->name == GameplayHud::kCompletePanel) Cue(go, "success", SoundCue::When::Enabled);
-        else if (go->name == GameplayHud::kFailPanel) Cue(go, "failure", SoundCue::When::Enabled);
-    });
+    if (!c.hud.ui) return;
+    if (GameObject* won = c.hud.ui->ObjectiveCompletePanel.get()) Cue(won, "success", SoundCue::When::Enabled);
+    if (GameObject* lost = c.hud.ui->ObjectiveFailPanel.get()) Cue(lost, "failure", SoundCue::When::Enabled);
 }
 
 }  // namespace
@@ -136,7 +135,8 @@ void GameplaySounds::Bind(GameplayContext& c)
     CheckpointSounds(c);
     PatrolSounds(c);
     ResultStings(c);
-    if (c.hud.hudCanvas) AddButtonClicks(c.hud.hudCanvas->transform());
+    for (GameObject* canvas : {c.hud.hudCanvas.get(), c.hud.ui ? c.hud.ui->UiCanvas.get() : nullptr})
+        if (canvas) AddButtonClicks(canvas->transform());
     if (c.sound && PlayerPrefs::GetInt(ProgressKeys::ModeNumber) == 1)
         c.sound->mainMusicClip = {GameSounds::Music()[1], GameSounds::Music()[0]};
 }
