@@ -109,6 +109,24 @@ TEST_F(StartUp, WithoutInternetInitialisationFailsAndAdsAreShowableAtOnce)
     EXPECT_FALSE(Logged(kCompleted));
 }
 
+TEST_F(StartUp, AnInitialisationAskedForDuringTheInternetCheckWaitsForItsAnswer)
+{
+    EventCount loadNextScene(AdController::loadNextScene);
+    AdController* controller = CreateController();
+    Frames(5);
+    ASSERT_TRUE(AdConstants::isInternetBeingChecked);
+    // As the consent flow does on a server error or an early answer, twice.
+    controller->InitializeAdNetwork();
+    controller->InitializeAdNetwork();
+    EXPECT_FALSE(AdController::isInitialized);
+    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 5.0));
+    Frames(30);
+    EXPECT_FALSE(Logged(kFailed));
+    EXPECT_TRUE(network().initialized());
+    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(loadNextScene.count, 1);
+}
+
 TEST_F(StartUp, ConsentRequiredHoldsInitialisationUntilACallAfterTheUserAnswered)
 {
     engine().settings().Set("consent.requireConsent", JsonValue(true));

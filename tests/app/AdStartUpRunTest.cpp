@@ -1,6 +1,7 @@
 // The ad layer's start-up in the real program, headless and without the
 // built-in player: an ad start-up that ends late leaves the player where they
-// are.
+// are, and a consent error during the internet check still lets the ad
+// network start.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -106,6 +107,17 @@ TEST_F(AdStartUpRunTest, AStartUpThatEndsInTheMainMenuLeavesThePlayerThere)
         << "the fetch gave up";
     EXPECT_TRUE(NetworkEvent(records, "initialize")) << "the ad network started after the fetch";
     EXPECT_EQ(Scenes(records), (std::vector<std::string>{"Logo", "Splash", "MainMenu"}));
+}
+
+TEST_F(AdStartUpRunTest, AConsentErrorDuringTheInternetCheckStillStartsTheAdNetwork)
+{
+    const auto records = Run(R"({"consent": {"failUpdate": true}})", 4);
+    EXPECT_TRUE(Logged(records, "Consent error 1: The consent information could not be updated."));
+    EXPECT_FALSE(Logged(records, "------ ADS INITIALIZING FAILED -------"));
+    EXPECT_TRUE(NetworkEvent(records, "initialize"));
+    EXPECT_TRUE(Logged(records, "------ ADS INITIALIZING COMPLETED SUCCESSFULLY -------"));
+    const auto scenes = Scenes(records);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Splash"}));
 }
 
 }  // namespace
