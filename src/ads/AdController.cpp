@@ -500,8 +500,8 @@ void AdController::unLimitDevice() { AdConstants::limitAds = false; }
 
 void AdController::CheckMyInternet()
 {
-    Network::IsAvailable([](ConnectionResult result) {
-        Debug::Log(result == ConnectionResult::Working ? "Internet Available" : "Internet Not Available");
+    WhenInternetKnown([](AdController&, bool working) {
+        Debug::Log(working ? "Internet Available" : "Internet Not Available");
     });
 }
 
