@@ -63,7 +63,9 @@ void LevelManager::NextLevelLoad()
 
 void LevelManager::RandomLevel()
 {
-    PlayerPrefs::SetInt(ProgressKeys::Level, Random::Range(0, TotalNumberOfLevels));
+    // Each mode's pick goes to that mode's own key; the other mode keeps its place.
+    if (const char* levelKey = ProgressKeys::LevelOfMode(modeselection))
+        PlayerPrefs::SetInt(levelKey, Random::Range(0, TotalNumberOfLevels));
     RestartThisLevel();
 }
 
