@@ -136,6 +136,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationCase{"NegativeModeTouchesNothing", -1, 1, 1, true, true, -2, -2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OutOfRangeCase {
+    const char* name;
+    int mode, saved;
+    std::vector<int> unlocked;
+    int expected;
+};
+
+class SavedLevelOutOfRange : public GameplayTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+// A save of an older or edited game may name a level that does not exist.
+TEST_P(SavedLevelOutOfRange, PlaysTheHighestUnlockedLevelAndSavesIt)
+{
+    const OutOfRangeCase& c = GetParam();
+    PlayerPrefs::SetInt(ProgressKeys::ModeNumber, c.mode);
+    PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(c.mode), c.saved);
+    for (int level : c.unlocked) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(c.mode + 1, level), 1);
+    StartGameplay();
+
+    GameObject* parent = c.mode == 0 ? scene.levels->LevelParentMode1.get() : scene.levels->LevelParentMode2.get();
+    EXPECT_EQ(ActiveChild(parent), c.expected);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::LevelOfMode(c.mode)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedLevelOutOfRange,
+    ::testing::Values(OutOfRangeCase{"PastTheEnd", 0, 12, {0, 1, 2, 3}, 3},
+                      OutOfRangeCase{"Negative", 0, -1, {0, 5}, 5},
+                      OutOfRangeCase{"JustPastTheEnd", 0, 10, {0, 9}, 9},
+                      OutOfRangeCase{"NothingUnlocked", 0, 40, {}, 0},
+                      OutOfRangeCase{"SecondMode", 1, 12, {0, 1, 6}, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- moving on -------------------------------------------------------------
 
 using MovingOn = GameplayTest;
