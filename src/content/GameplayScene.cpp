@@ -227,8 +227,8 @@ void Levels(GameplayContext& c)
 {
     auto* levels = c.levels.get();
     const int savedMode = PlayerPrefs::GetInt(ProgressKeys::ModeNumber);
-    const char* levelKey = ProgressKeys::LevelOfMode(savedMode);
-    const int savedLevel = levelKey ? PlayerPrefs::GetInt(levelKey) : -1;
+    const int savedLevel =
+        ProgressKeys::LevelOfMode(savedMode) ? LevelManager::PlayableLevel(savedMode, LevelCatalog::Count(savedMode)) : -1;
     const char* parents[] = {GameplayScene::kLevelParentMode1, GameplayScene::kLevelParentMode2};
     for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {
         GameObject* parent = ShapeKit::Point(parents[mode], nullptr);
