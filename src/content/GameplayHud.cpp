@@ -156,6 +156,7 @@ void InGameHud(Hud& hud, Transform* parent)
     hud.hudCanvas = canvas;
     hud.hudGroup = group->gameObject();
     hud.playerControls = PlayerControls(g);
+    hud.patrol = PatrolHud::Build(g);
 
     hud.handButton = RoundButton(Hud::kHandButton, g, UiKit::kBottomRight, {-140, 170}, 150, UiKit::kAccent, "HAND");
     hud.dogButton = RoundButton(Hud::kDogButton, g, UiKit::kBottomRight, {-320, 110}, 110, UiKit::kNeutral, "DOG");
