@@ -118,6 +118,11 @@ int Program::RunGame(const Options& options)
             if (code == kExitOk) code = kExitAutoplayStuck;
         }
     }
+    engine.trace().Flush();
+    if (engine.trace().failed()) {
+        Fail(engine.trace().error());
+        if (code == kExitOk) code = kExitBadInput;
+    }
     return code;
 }
 
