@@ -64,14 +64,14 @@ void TriggerScript::PoolMove()
 
 void TriggerScript::PoolMove2()
 {
-    if (isOpen) {
+    if (isOpen2) {
         if (PollCollider) PollCollider->set_enabled(false);
         SetClosed(pool2.get(), true);
-        isOpen = false;
+        isOpen2 = false;
     } else {
         SetClosed(pool2.get(), false);
         StartCoroutine(delayDownPool2(pool2wait));
-        isOpen = true;
+        isOpen2 = true;
     }
 }
 

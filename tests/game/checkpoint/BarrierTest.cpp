@@ -1,4 +1,4 @@
-// The two barriers with their shared open flag, the level instruction shown
+// The two barriers, each with its own open flag, the level instruction shown
 // when the entry barrier opens, the alternative switch and the instruction bar.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InstructionCase{9, nullptr}, InstructionCase{12, nullptr}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-// --- Timelines of the shared flag ----------------------------------------
+// --- Timelines of the two flags ------------------------------------------
 
 TEST_F(BarrierTest, ANormalInspectionOpensAndClosesEachBarrierOnce)
 {
@@ -80,12 +80,13 @@ TEST_F(BarrierTest, ANormalInspectionOpensAndClosesEachBarrierOnce)
     Until(10.0);
     site.game->AccessGranted();
     EXPECT_TRUE(ExitOpen());
-    EXPECT_TRUE(site.barrier->isOpen);
+    EXPECT_TRUE(site.barrier->isOpen2);
+    EXPECT_FALSE(site.barrier->isOpen);
     Until(15.95);
     EXPECT_TRUE(ExitOpen());
     Until(16.05);
     EXPECT_FALSE(ExitOpen()) << "closed pool2wait after opening";
-    EXPECT_FALSE(site.barrier->isOpen);
+    EXPECT_FALSE(site.barrier->isOpen2);
     Until(30.0);
     EXPECT_FALSE(EntryOpen());
     EXPECT_FALSE(ExitOpen());
@@ -114,22 +115,28 @@ TEST_F(BarrierTest, ASecondSwitchPressBeforeTheCloseClosesAndThePendingCloseReop
     EXPECT_FALSE(StopOn());
 }
 
-TEST_F(BarrierTest, GrantingAccessWhileTheEntryBarrierIsOpenLeavesTheExitClosedAndReopensTheEntry)
+TEST_F(BarrierTest, AVerdictWhileTheEntryBarrierIsOpenOpensTheExitAndEachClosesOnItsOwnTime)
 {
-    Start(4);
+    Start(4);  // poolwait 4, pool2wait 6
     site.game->SwitchChanger();
     Until(3.0);
     ASSERT_TRUE(EntryOpen());
     site.game->AccessGranted();
-    EXPECT_FALSE(ExitOpen()) << "the exit barrier takes the close branch";
-    EXPECT_FALSE(site.barrier->isOpen);
-    EXPECT_FALSE(StopOn());
+    EXPECT_TRUE(ExitOpen()) << "the vehicle is let out";
+    EXPECT_TRUE(site.barrier->isOpen2);
+    EXPECT_TRUE(EntryOpen()) << "the entry barrier is not touched";
+    EXPECT_TRUE(site.barrier->isOpen);
     Until(6.05);
-    EXPECT_TRUE(EntryOpen()) << "the entry barrier's pending close reopens it";
-    EXPECT_TRUE(StopOn());
+    EXPECT_FALSE(EntryOpen()) << "the entry barrier closes poolwait after it opened";
+    EXPECT_FALSE(StopOn());
+    EXPECT_TRUE(ExitOpen());
+    Until(8.95);
+    EXPECT_TRUE(ExitOpen());
+    Until(9.05);
+    EXPECT_FALSE(ExitOpen()) << "the exit barrier closes pool2wait after it opened";
+    Until(30.0);
+    EXPECT_FALSE(EntryOpen()) << "neither close reopens a barrier";
     EXPECT_FALSE(ExitOpen());
-    Until(20.0);
-    EXPECT_FALSE(ExitOpen()) << "no close of the exit was ever scheduled to reopen it";
 }
 
 TEST_F(BarrierTest, ThePausedGameStretchesTheBarrierWait)
