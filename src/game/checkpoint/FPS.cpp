@@ -104,7 +104,7 @@ const std::vector<FPS::DriverLookRow>& FPS::DriverLookTable()
         {{2}, {{RecordsButton, false}, {VerdictPanel, true}}, {{RecordsButton, true}}},
         {{3}, {{JailButton, true}, {AccessButton, true}}, {{DogButtonUntilSent, true}}},
         {{4, 6, 7}, {{JailButton, true}, {AccessButton, true}, {VerdictPanel, true}, {DataBook, false}}, {{HandButton, true}}},
-        {{5}, {{HandButton, true}}, {{HandButton, true}}},
+        {{5, 8}, {{HandButton, true}}, {{HandButton, true}}},
     };
     return rows;
 }

@@ -175,29 +175,23 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{6, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
                       DriverCase{7, false, false, {{Hand, true}}},
                       DriverCase{7, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
-                      DriverCase{8, false, false, {}}, DriverCase{8, true, false, {}}, DriverCase{9, false, false, {}},
-                      DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}}),
+                      DriverCase{8, false, false, {{Hand, true}}}, DriverCase{8, true, false, {{Hand, true}}},
+                      DriverCase{9, false, false, {}}, DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}}),
     [](const auto& info) { return Name(info.param); });
 
-TEST_F(LookRayTest, InTheBodyScannerLevelTheHandButtonKeepsWhatTheDoorLeftIt)
+TEST_F(LookRayTest, InTheBodyScannerLevelLookingAtTheDriverOffersTheHandWhateverWasLookedAtBefore)
 {
     Start(8, [this] {
         target = Solid("Driver", "Driver", kAhead);
         target->AddComponent<CheckCriminal>();
-        Solid("Door", "CarDoor", {2.0f, 1.6f, 16.0f});
     });
-    Look(Vector3{2.0f, 1.6f, 16.0f});
-    ASSERT_TRUE(Shown(site.hand));
-    Look(target);
-    ASSERT_TRUE(Shown(site.hand)) << "looking at the driver leaves it shown";
-    ASSERT_TRUE(Press(site.hand));
-    EXPECT_EQ(site.instruction->text(), "Check the Body Scanner's Driver") << "the press runs the level's driver action";
-    EXPECT_FALSE(Shown(site.arrows[1]));
-
     LookAtSky();
     ASSERT_FALSE(Shown(site.hand));
     Look(target);
-    EXPECT_FALSE(Shown(site.hand)) << "and leaves it hidden";
+    ASSERT_TRUE(Shown(site.hand)) << "the driver can be addressed straight away";
+    ASSERT_TRUE(Press(site.hand));
+    EXPECT_EQ(site.instruction->text(), "Check the Body Scanner's Driver") << "the press runs the level's driver action";
+    EXPECT_FALSE(Shown(site.arrows[1]));
 }
 
 TEST_F(LookRayTest, ADriverCopiesItsRecordAndRefillsTheRecordsPanelEveryFrame)
