@@ -65,6 +65,11 @@ struct FPS::ActionRow {
 
 enum class FPS::Shown { HandButton, RecordsButton, DogButtonUntilSent, JailButton, AccessButton, VerdictPanel, DataBook };
 
+bool FPS::OffersVerdict(Shown what)
+{
+    return what == Shown::JailButton || what == Shown::AccessButton || what == Shown::VerdictPanel;
+}
+
 // What looking at the driver offers, by level, before and after the check.
 struct FPS::DriverLookRow {
     struct Toggle {
@@ -188,8 +193,10 @@ void FPS::LookAtDriver(GameObject* target)
     const int level = CurrentLevelIndex();
     for (const DriverLookRow& row : DriverLookTable()) {
         if (!Contains(row.levels, level)) continue;
-        for (const DriverLookRow::Toggle& toggle : DogIsCheck ? row.whenChecked : row.otherwise)
+        for (const DriverLookRow::Toggle& toggle : DogIsCheck ? row.whenChecked : row.otherwise) {
+            if (toggle.on && VerdictGiven() && OffersVerdict(toggle.what)) continue;
             SetShown(Resolve(toggle.what), toggle.on);
+        }
     }
     if (auto* data = target->GetComponent<CheckCriminal>()) {
         ischeckDriver = data->IsCriminal;
@@ -357,8 +364,12 @@ void FPS::opencurrentdoor(GameObject* Door)
 
 void FPS::CallAtandance(const SceneEvent<>& callevent) { callevent.Invoke(); }
 
+bool FPS::VerdictGiven() const { return driver && judgedDriver == driver; }
+
 void FPS::GoToJail(bool ischeck)
 {
+    if (VerdictGiven()) return;
+    judgedDriver = driver;
     ispathpoints = ischeck;
     if (CarManager* station = CarManager::instance.get()) station->CloseAllDoors();
     if (GM && GM->TS) GM->TS->PoolMove2();
@@ -379,6 +390,8 @@ void FPS::GoToJail(bool ischeck)
 
 void FPS::GoToJailAfterScanner()
 {
+    if (VerdictGiven()) return;
+    judgedDriver = driver;
     if (CarManager* station = CarManager::instance.get()) station->CloseAllDoors();
     if (GM && GM->TS) GM->TS->PoolMove2();
     if (!ispathpoints || !driver) return;
@@ -387,7 +400,10 @@ void FPS::GoToJailAfterScanner()
             follower->SetPath(gotojailpath.get());
 }
 
-void FPS::SetGranted(bool istrue) { ispathpoints = istrue; }
+void FPS::SetGranted(bool istrue)
+{
+    if (!VerdictGiven()) ispathpoints = istrue;
+}
 
 void FPS::SetDriverPathFollowerBool()
 {

@@ -419,6 +419,60 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, ScannerVerdictTest,
                          ::testing::Values(ScannerVerdictCase{true, true}, ScannerVerdictCase{false, false}),
                          [](const auto& info) { return info.param.granted ? "Jail" : "Access"; });
 
+struct SecondVerdictCase {
+    int level;
+    bool scanner;  // the verdict in two steps
+};
+
+class SecondVerdictTest : public ActionsTest, public ::testing::WithParamInterface<SecondVerdictCase> {
+protected:
+    void Verdict(bool jail)
+    {
+        Look(DriverSeat());
+        if (GetParam().scanner) {
+            site.fps->SetGranted(jail);
+            site.fps->GoToJailAfterScanner();
+        } else {
+            site.fps->GoToJail(jail);
+        }
+    }
+};
+
+TEST_P(SecondVerdictTest, ASecondVerdictOnTheDepartingDriverChangesNothing)
+{
+    StartWithVehicle(GetParam().level);
+    site.fps->DogIsCheck = true;
+    Verdict(false);
+    ASSERT_FALSE(site.exitBarrier->GetBool("Idle"));
+    ASSERT_EQ(car.follower->path(), car.route.get());
+
+    Verdict(true);
+    EXPECT_TRUE(site.fps->VerdictGiven());
+    EXPECT_FALSE(site.fps->ispathpoints) << "the access stands";
+    EXPECT_EQ(car.follower->path(), car.route.get()) << "the vehicle keeps its path";
+    EXPECT_FALSE(site.exitBarrier->GetBool("Idle")) << "the exit barrier stays open for it";
+    EXPECT_TRUE(site.fps->DogIsCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, SecondVerdictTest,
+                         ::testing::Values(SecondVerdictCase{4, false}, SecondVerdictCase{5, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(ActionsTest, TheNextVehiclesDriverGetsHisOwnVerdict)
+{
+    StartWithVehicle(4);
+    Look(DriverSeat());
+    site.fps->GoToJail(false);
+    Vehicle next = BuildVehicle("NextCar", {{-4.0f, 0.75f, 12.0f}, {-4.0f, 0.75f, 40.0f}}, 0.0f);
+    next.driverCollider->set_enabled(true);
+    next.record->gotogailpath = Route("NextJailPath", {{-4.0f, 0.75f, 12.0f}, {-20.0f, 0.75f, 12.0f}});
+    Look(next.driver->transform()->position());
+    ASSERT_EQ(site.fps->driver.get(), next.driver.get());
+    EXPECT_FALSE(site.fps->VerdictGiven());
+    site.fps->GoToJail(true);
+    EXPECT_EQ(next.follower->path(), next.record->gotogailpath.get());
+}
+
 // --- Paths and camera -------------------------------------------------------------
 
 TEST_F(ActionsTest, TheDriversFollowerCanBeToldNotToTravelToItsPathAndBeSwitchedOff)

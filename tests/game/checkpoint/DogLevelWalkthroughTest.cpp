@@ -197,6 +197,15 @@ TEST_P(DogLevelWalkthrough, TheDogLevelFromTheLeverToTheOutcome)
     EXPECT_TRUE(car.doorSwing->tween()->elapsed() == 0.0f) << "the doors are closed";
     EXPECT_EQ(dogLevel.outcomeAt, -1.0);
 
+    // The buttons put away, the departing driver is offered no second verdict.
+    site.jailButton->SetActive(false);
+    site.accessButton->SetActive(false);
+    Seconds(0.5);
+    Look(car.driver);
+    EXPECT_EQ(site.fps->driver.get(), car.driver.get());
+    EXPECT_FALSE(Shown(site.jailButton));
+    EXPECT_FALSE(Shown(site.accessButton));
+
     ASSERT_TRUE(PlayUntil([&] { return dogLevel.outcomeAt >= 0.0; }, 30.0, "the outcome"));
     EXPECT_LT(Vector3::Distance(car.body->transform()->position(), verdict.pathEnd), 0.5f)
         << "decided at the end of the vehicle's path";

@@ -123,11 +123,13 @@ struct DriverCase {
     bool checked;  // DogIsCheck
     bool dogSent;  // Clicked
     std::map<Ui, bool> changes;
+    bool judged = false;  // the driver has had his verdict
 };
 
 std::string Name(const DriverCase& c)
 {
-    return "Level" + std::to_string(c.level) + (c.checked ? "Checked" : "Unchecked") + (c.dogSent ? "DogSent" : "");
+    return "Level" + std::to_string(c.level) + (c.checked ? "Checked" : "Unchecked") + (c.dogSent ? "DogSent" : "") +
+           (c.judged ? "Judged" : "");
 }
 
 class DriverRowTest : public LookRayTest, public ::testing::WithParamInterface<DriverCase> {
@@ -146,6 +148,10 @@ protected:
         });
         site.fps->DogIsCheck = c.checked;
         site.fps->Clicked = c.dogSent;
+        if (c.judged) {
+            Look(target);
+            site.fps->GoToJail(false);
+        }
         for (const auto& object : Ui()) object->SetActive(startShown);
         Look(target);
         const auto ui = Ui();
@@ -176,7 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{7, false, false, {{Hand, true}}},
                       DriverCase{7, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
                       DriverCase{8, false, false, {{Hand, true}}}, DriverCase{8, true, false, {{Hand, true}}},
-                      DriverCase{9, false, false, {}}, DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}}),
+                      DriverCase{9, false, false, {}}, DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}},
+                      // A driver who had his verdict is offered no second one.
+                      DriverCase{2, true, false, {{Records, false}}, true}, DriverCase{3, true, true, {}, true},
+                      DriverCase{4, true, false, {{Book, false}}, true}, DriverCase{5, true, false, {{Hand, true}}, true},
+                      DriverCase{6, true, false, {{Book, false}}, true}, DriverCase{7, true, false, {{Book, false}}, true}),
     [](const auto& info) { return Name(info.param); });
 
 TEST_F(LookRayTest, InTheBodyScannerLevelLookingAtTheDriverOffersTheHandWhateverWasLookedAtBefore)
