@@ -56,7 +56,7 @@ void DogManager::checkillegalBox()
 void DogManager::Bark()
 {
     Set("Bark", true);
-    InstructionManager::Show("Dog Found Inlegal Item , Go Check It.");
+    InstructionManager::Show("The dog found an illegal item. Go and check it.");
     if (DogBarkingRotationTrans && agent) {
         const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
         const Vector3 facing{Mathf::Repeat(pose.x, 360.0f), Mathf::Repeat(pose.y, 360.0f), Mathf::Repeat(pose.z, 360.0f)};

@@ -42,12 +42,12 @@ TEST_P(LevelInstructionTest, OpeningTheEntryBarrierShowsTheLevelsInstructionVerb
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelInstructionTest,
     ::testing::Values(InstructionCase{0, nullptr}, InstructionCase{1, nullptr},
-                      InstructionCase{2, "Request the driver's documents; if they don't match, decline it."},
-                      InstructionCase{3, "Using the dog's assistance, search the car. "},
-                      InstructionCase{4, "Find Out About The Driver's Baggage. "},
-                      InstructionCase{5, "Verify the driver with a handheld scanner. "},
-                      InstructionCase{6, " Proceed And Request The Files From Dirver."},
-                      InstructionCase{7, "Find Out About The Driver's Baggage. "},
+                      InstructionCase{2, "Ask the driver for the documents; if they don't match, refuse entry."},
+                      InstructionCase{3, "Search the car with the dog's help."},
+                      InstructionCase{4, "Find out about the driver's baggage."},
+                      InstructionCase{5, "Check the driver with a handheld scanner."},
+                      InstructionCase{6, "Go ahead and ask the driver for the files."},
+                      InstructionCase{7, "Find out about the driver's baggage."},
                       InstructionCase{8, "Proceed and request that the driver exit the vehicle."},
                       InstructionCase{9, nullptr}, InstructionCase{12, nullptr}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
@@ -74,7 +74,7 @@ TEST_F(BarrierTest, ANormalInspectionOpensAndClosesEachBarrierOnce)
     EXPECT_FALSE(EntryOpen()) << "closed poolwait after opening";
     EXPECT_FALSE(site.barrier->isOpen);
     EXPECT_FALSE(StopOn()) << "on for the close, off again in the same frame";
-    EXPECT_EQ(site.instruction->text(), "Request the driver's documents; if they don't match, decline it.")
+    EXPECT_EQ(site.instruction->text(), "Ask the driver for the documents; if they don't match, refuse entry.")
         << "the close shows the instruction once more";
 
     Until(10.0);
@@ -176,7 +176,7 @@ TEST_F(BarrierTest, TheMoveManagerTurnsItsSwitchAndOpensTheBarrierTwoSecondsLate
     Seconds(0.2);
     EXPECT_TRUE(EntryOpen());
     EXPECT_FALSE(StopOn());
-    EXPECT_EQ(site.instruction->text(), "Verify the driver with a handheld scanner. ");
+    EXPECT_EQ(site.instruction->text(), "Check the driver with a handheld scanner.");
     Seconds(1.0);
     const Quaternion turned = Quaternion::Euler(-175.0f, -90.0f, 90.0f);
     EXPECT_NEAR(Quaternion::Angle(lever->transform()->rotation(), turned), 0.0f, 0.5f) << "turned in 3 s";

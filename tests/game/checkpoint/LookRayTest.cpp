@@ -200,7 +200,7 @@ TEST_F(LookRayTest, InTheBodyScannerLevelLookingAtTheDriverOffersTheHandWhatever
     Look(target);
     ASSERT_TRUE(Shown(site.hand)) << "the driver can be addressed straight away";
     ASSERT_TRUE(Press(site.hand));
-    EXPECT_EQ(site.instruction->text(), "Check the Body Scanner's Driver") << "the press runs the level's driver action";
+    EXPECT_EQ(site.instruction->text(), "Check the driver with the body scanner.") << "the press runs the level's driver action";
     EXPECT_FALSE(Shown(site.arrows[1]));
 }
 

@@ -69,7 +69,7 @@ TEST_F(ScannerTest, TurnsRedAndSoundsOnEveryTouchOfAnItemAndGreenWhenItLeaves)
         EXPECT_TRUE(Shown(weaponPanel));
         EXPECT_TRUE(outline->enabled());
         EXPECT_FALSE(Shown(hint));
-        EXPECT_EQ(site.instruction->text(), " You Found Inlegal Weapon. ");
+        EXPECT_EQ(site.instruction->text(), "You found an illegal weapon.");
 
         MoveScannerTo({10.0f, 1.0f, -10.0f});
         EXPECT_TRUE(Green()) << "pass " << pass;
@@ -184,7 +184,7 @@ TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
     const double firstBark = engine().time().time;
     EXPECT_EQ(dog->currentWaypointIndex, 3);
     EXPECT_TRUE(dog->iscrime);
-    EXPECT_EQ(site.instruction->text(), "Dog Found Inlegal Item , Go Check It.");
+    EXPECT_EQ(site.instruction->text(), "The dog found an illegal item. Go and check it.");
     EXPECT_TRUE(site.Sounding(kBarkSfx));
     EXPECT_TRUE(site.music->isPaused());
     EXPECT_TRUE(dog->weapon->activeSelf());
@@ -201,7 +201,7 @@ TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
             ++cycles;
             EXPECT_TRUE(site.Sounding(kBarkSfx));
             EXPECT_TRUE(site.music->isPaused()) << "cycle " << cycles;
-            EXPECT_EQ(site.instruction->text(), "Dog Found Inlegal Item , Go Check It.") << "written again";
+            EXPECT_EQ(site.instruction->text(), "The dog found an illegal item. Go and check it.") << "written again";
         }
         site.instruction->set_text("");
         lastClipTime = site.sfx->time();
