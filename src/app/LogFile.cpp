@@ -1,8 +1,8 @@
 #include "app/LogFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+
+#include "platform/services/RegularFile.h"
 
 namespace app {
 
@@ -42,9 +42,10 @@ std::unique_ptr<LogFile> LogFile::Open(const std::filesystem::path& dataDir, std
     std::error_code ec;
     const std::uintmax_t existing = std::filesystem::file_size(path, ec);
     if (!ec && existing >= rotateBytes) std::filesystem::rename(path, dataDir / kOldFileName, ec);
-    std::FILE* file = std::fopen(path.c_str(), "a");
+    std::string why;
+    std::FILE* file = engine::RegularFile::OpenForAppend(path, &why);
     if (!file) {
-        *error = "cannot write log file '" + path.string() + "': " + std::strerror(errno);
+        *error = "log file: " + why;
         return nullptr;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -71,7 +72,8 @@ void LogFile::Rotate()
         size_ = 0;
         return;
     }
-    std::FILE* fresh = std::fopen(path_.c_str(), "a");
+    std::string why;
+    std::FILE* fresh = engine::RegularFile::OpenForAppend(path_, &why);
     if (!fresh) {
         // The renamed file is still open: the run logs on into it.
         size_ = 0;

@@ -5,6 +5,7 @@
 #include "content/AmbientLife.h"
 #include "content/GameAssets.h"
 #include "content/GameSounds.h"
+#include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
 #include "content/PatrolCourse.h"
@@ -304,6 +305,7 @@ void GameplayScene::Build()
     Verdicts(c);
     Buttons(c);
     Levels(c);
+    GameplaySounds::Bind(c);
 }
 
 }  // namespace content
