@@ -170,7 +170,8 @@ void Verdicts(GameplayContext& c)
     for (bool jail : {true, false}) {
         Button* button = jail ? c.hud.jailButton.get() : c.hud.accessButton.get();
         button->onClick.AddListener([inspector, station, panel, jail] {
-            if (!inspector || !station) return;
+            // One verdict per vehicle: a second press on the departing driver changes nothing.
+            if (!inspector || !station || inspector->VerdictGiven()) return;
             station->SetPathBool(jail);
             if (ScannerLevel(CurrentLevelIndex())) {
                 inspector->SetGranted(jail);

@@ -415,6 +415,7 @@ void Engine::Frame(double realDelta)
     FlushDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
+    trace_.Flush();
     bool destroyedAny = !graveyard_.empty();
     if (destroyedAny) typeIndex_.Purge();
     graveyard_.clear();
