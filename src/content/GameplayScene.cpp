@@ -7,6 +7,7 @@
 #include "content/GameSounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
+#include "content/LevelEconomy.h"
 #include "content/PatrolCourse.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
@@ -302,6 +303,7 @@ void GameplayScene::Build()
     Records(c, hub);
     Verdicts(c);
     Buttons(c);
+    LevelEconomy::Bind(c, hub, save);
     Levels(c);
 }
 

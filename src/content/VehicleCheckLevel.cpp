@@ -72,7 +72,11 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     parts.vehicle.detector->IscriminalEvent.AddListener([goal] {
         if (goal) goal->ObjectiveComplete();
     });
-    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
+    Ref<LevelResult> result = c.result;
+    const std::string reason = parts.criminal ? "Wrong verdict: you let a criminal through."
+                                              : "Wrong verdict: you jailed an innocent driver.";
+    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal, result, reason] {
+        if (result) result->SetFailureReason(reason);
         if (goal) goal->ObjectiveFailed();
     });
 
