@@ -6,6 +6,7 @@
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
@@ -82,13 +83,14 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
+    SpeakerGestures::Animate(driver, "Torso", "Head");
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
     speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, driverName);
     auto* talk = driver->AddComponent<DialogAction>();
     talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
-    talk->EndWithDefaultAction = false;
+    SpeakerGestures::Bind(driver, *talk);
     auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
     arrival->tags = {CheckpointSite::kStationTag};
     Ref<DialogAction> conversation = talk;

@@ -4,6 +4,7 @@
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
@@ -79,6 +80,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
 
     // The chief greets the new officer once attendance is marked.
     GameObject* chief = Chief(l);
+    SpeakerGestures::Animate(chief, "Body", "Head");
     auto* speaker = chief->AddComponent<HumanBehaviour>();
     const JsonValue& lines = GameAssets::current().dialogue().Get("chief");
     speaker->playerName = lines.Get("speaker").AsString();
@@ -86,7 +88,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     auto* talk = chief->AddComponent<DialogAction>();
     for (const JsonValue& line : lines.Get("lines").AsArray()) talk->Dialogues.push_back(Dialoague{line.AsString(), {}, {}});
     talk->behaviour = speaker;
-    talk->EndWithDefaultAction = false;
+    SpeakerGestures::Bind(chief, *talk);
     GameObject* view = ShapeKit::Point("ChiefCamera", l, {-7.4f, 1.65f, 10.5f});
     auto* camera = view->AddComponent<VirtualCamera>();
     camera->set_LookAt(chief->transform()->Find("Head"));
