@@ -8,6 +8,7 @@
 #include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
+#include "content/LevelEconomy.h"
 #include "content/PatrolCourse.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
@@ -304,6 +305,7 @@ void GameplayScene::Build()
     Records(c, hub);
     Verdicts(c);
     Buttons(c);
+    LevelEconomy::Bind(c, hub, save);
     Levels(c);
     GameplaySounds::Bind(c);
 }
