@@ -8,6 +8,7 @@
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
 #include "content/PatrolCourse.h"
+#include "content/SceneAtmosphere.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "content/levels/BodyScannerLevel.h"
@@ -260,6 +261,7 @@ void GameplayScene::Build()
     auto* light = sun->AddComponent<Light>();
     levels->Sky = {DaySky(), NightSky()};
     levels->LG = light;
+    hub->AddComponent<SceneAtmosphere>()->sun = light;
 
     c.hud = GameplayHud::Build(nullptr);
     c.sound = GameSounds::Add(nullptr, c.hud.musicSlider.get(), c.hud.effectsSlider.get());
