@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/GameAssets.h"
+#include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/Lamps.h"
 #include "content/LevelAtmosphere.h"
@@ -71,10 +72,10 @@ void Marker(Transform* hud, const std::vector<Ref<GameObject>>& targets)
     RectTransform* holder = UiKit::Stretch("CourseMarker", hud);
     auto* marker = holder->gameObject()->AddComponent<TargetMarker>();
     marker->targets = targets;
-    Image* pin = UiKit::Box("MarkerPin", holder->transform(), UiKit::kBottomLeft, {0, 0}, {44, 44}, Color::white());
+    Image* pin = UiKit::Box("MarkerPin", holder->transform(), {.anchor = UiKit::kBottomLeft, .size = {44, 44}});
     UiKit::SetBadge(pin, UiKit::kAccent, Color(0.1f, 0.1f, 0.1f, 1.0f), "MarkerPin");
     pin->set_raycastTarget(false);
-    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), UiKit::kCenter, {0, -40}, {160, 34}, "", 22, true);
+    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), {.position = {0, -40}, .size = {160, 34}, .fontSize = 22, .bold = true});
     distance->set_raycastTarget(false);
     marker->marker = pin->rectTransform();
     marker->distance = distance;
@@ -165,8 +166,9 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     const bool rain = setup.rain;
     // Rain at night is the storm.
     const bool storm = setup.rain && setup.night;
+    const bool chase = setup.runner;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
-        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain, storm] {
+        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain, storm, chase] {
             hud.verdictPanel->SetActive(false);
             // Out on the highway the checkpoint and its life are out of sight.
             if (site.root) site.root->SetActive(false);
@@ -181,7 +183,12 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
                 if (auto* drops = site.rain->GetComponent<ParticleSystem>(); drops && rain) drops->Play();
                 if (auto* weather = site.rain->GetComponent<Precipitation>()) weather->lightning = storm;
                 site.rain->transform()->set_position({kHighwayX, 14, 40});
+                if (Transform* thunder = site.rain->transform()->Find(GameplaySounds::kThunder))
+                    thunder->gameObject()->SetActive(storm);
             }
+            if (rig.car)
+                if (Transform* siren = rig.car->transform()->Find(GameplaySounds::kSiren))
+                    siren->gameObject()->SetActive(chase);
             if (first) first->SetActive(true);
             if (bar) {
                 bar->ObjectiveCall(objectiveText);
