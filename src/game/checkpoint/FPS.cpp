@@ -9,6 +9,7 @@
 #include "game/checkpoint/DataPanelManager.h"
 #include "game/checkpoint/DogManager.h"
 #include "game/checkpoint/InstructionManager.h"
+#include "game/checkpoint/LookRay.h"
 #include "game/checkpoint/LevelIndex.h"
 #include "game/checkpoint/SmoothPickAndDrop.h"
 #include "game/progression/GameManager.h"
@@ -22,7 +23,6 @@
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/TweenAnimation.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;
@@ -144,15 +144,21 @@ void FPS::OnDisable()
     handListener_ = {};
 }
 
+bool FPS::Usable(const std::string& tag)
+{
+    return OneOf(tag, {"handButton", "Attandance", "Criminal", "Computer", "Driver", "CarDoor", "Box"});
+}
+
 void FPS::Update()
 {
-    RaycastHit hit;
     Camera* eye = Camera::main();
-    if (eye && Physics::Raycast(eye->transform()->position(), eye->transform()->forward(), hit, maxDistance,
-                                Physics::DefaultRaycastLayers))
-        LookAt(hit.gameObject());
+    GameObject* seen =
+        eye ? LookRay::Cast(*eye->transform(), maxDistance, [](const GameObject& go) { return Usable(go.tag); }) : nullptr;
+    if (seen)
+        LookAt(seen);
     else
         SetShown(HandButton.get(), false);
+    lookTarget = seen && HandButton && HandButton->activeSelf() ? seen : nullptr;
     CarryBook();
 }
 

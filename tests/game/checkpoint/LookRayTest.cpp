@@ -260,6 +260,69 @@ TEST_F(LookRayTest, ADriverCopiesItsRecordAndRefillsTheRecordsPanelEveryFrame)
     EXPECT_EQ(site.fps->driver.get(), innocent.get()) << "the last driver looked at stays the driver";
 }
 
+// --- A near miss ---------------------------------------------------------
+// A one-metre box sixteen metres ahead of the eye spans about 3.6 degrees;
+// the look is turned off its centre sideways by `aside` metres.
+
+const Vector3 kFar{0.0f, 1.6f, 28.0f};
+
+struct NearMissCase {
+    const char* name;
+    float aside;
+    bool counts;
+};
+
+class NearMissTest : public LookRayTest, public ::testing::WithParamInterface<NearMissCase> {};
+
+TEST_P(NearMissTest, AThingJustOffTheCentreCountsAndOneFurtherOffDoesNot)
+{
+    Start(5, [this] { target = Solid("Terminal", "Attandance", kFar); });
+    Look(kFar + Vector3{GetParam().aside, 0.0f, 0.0f});
+    EXPECT_EQ(Shown(site.hand), GetParam().counts);
+    EXPECT_EQ(site.fps->lookTarget.get(), GetParam().counts ? target.get() : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, NearMissTest,
+                         ::testing::Values(NearMissCase{"OnTheEdge", 0.45f, true}, NearMissCase{"InnerRing", 0.8f, true},
+                                           NearMissCase{"OuterRing", 1.3f, true}, NearMissCase{"WellOff", 2.0f, false},
+                                           NearMissCase{"WellOffTheOtherSide", -2.5f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LookRayTest, TheThingAtTheCentreBeatsOneNearIt)
+{
+    Ref<GameObject> beside;
+    Start(5, [&] {
+        target = Solid("Computer", "Computer", kFar);
+        beside = Solid("Door", "CarDoor", kFar + Vector3{1.1f, 0.0f, 0.0f});
+    });
+    Look(target);
+    EXPECT_EQ(site.fps->currentTag, "Computer");
+    EXPECT_EQ(site.fps->lookTarget.get(), target.get());
+    Look(kFar + Vector3{1.8f, 0.0f, 0.0f});
+    EXPECT_EQ(site.fps->currentTag, "CarDoor") << "off the computer, onto the door's edge";
+    EXPECT_EQ(site.fps->lookTarget.get(), beside.get());
+}
+
+TEST_F(LookRayTest, TheAssistDoesNotReachThroughAWall)
+{
+    Start(5, [this] {
+        Solid("Wall", "Untagged", {0.0f, 1.6f, 20.0f}, {8.0f, 8.0f, 0.2f});
+        target = Solid("Terminal", "Attandance", kFar);
+    });
+    site.hand->SetActive(true);
+    Look(kFar + Vector3{0.8f, 0.0f, 0.0f});
+    EXPECT_FALSE(Shown(site.hand));
+    EXPECT_EQ(site.fps->lookTarget.get(), nullptr);
+}
+
+TEST_F(LookRayTest, WhatTheHandWouldActOnIsForgottenWhenTheLookLeavesIt)
+{
+    StartLookingAt(5, "handButton");
+    ASSERT_EQ(site.fps->lookTarget.get(), target.get());
+    LookAtSky();
+    EXPECT_EQ(site.fps->lookTarget.get(), nullptr);
+}
+
 // --- Rain -----------------------------------------------------------------
 
 class RainTest : public LookRayTest, public ::testing::WithParamInterface<int> {};
