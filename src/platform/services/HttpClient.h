@@ -21,6 +21,7 @@ class MainThreadDispatcher;
 
 class HttpClient : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Http;
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
 
     explicit HttpClient(Engine& engine);
