@@ -39,8 +39,8 @@ Engine::~Engine()
     typeIndex_.Clear();
     graveyard_.clear();
     objects_.clear();
-    systems_.clear();
-    systemIndex_.clear();
+    slots_ = {};
+    owned_.clear();
     ResetRegistry::ResetAll();
     current_ = nullptr;
 }
@@ -304,7 +304,8 @@ void Engine::UnloadSceneObjects()
 
 void Engine::NotifySceneUnloading()
 {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
+    for (EngineSystem* system : slots_)
+        if (system) system->SceneUnloading();
 }
 
 void Engine::CompactLists()
@@ -380,7 +381,8 @@ void Engine::RunFixedStep()
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); }, Behaviour::FixedUpdateMoment);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
+    for (EngineSystem* system : slots_)
+        if (system) system->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
 
@@ -399,21 +401,26 @@ void Engine::Frame(double realDelta)
     time_.deltaTime = static_cast<float>(std::min(delta, static_cast<double>(time_.maximumDeltaTime))) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameBegin();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameBegin();
     RunStarts();
     while (time_.time - time_.fixedTime >= time_.fixedDeltaTime - 1e-9) RunFixedStep();
     RunStarts();
     ForEachLiveBehaviour([](Behaviour& b) { b.Update(); }, Behaviour::UpdateMoment);
     routines_.RunInvokes(time_);
     routines_.ResumeReady(time_);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterUpdate();
     ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); }, Behaviour::LateUpdateMoment);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterLateUpdate();
+    for (EngineSystem* system : slots_)
+        if (system) system->Render();
     ForEachLiveBehaviour([](Behaviour& b) { b.OnGUI(); }, Behaviour::OnGUIMoment);
 
     FlushDestroys();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
     trace_.Flush();
     bool destroyedAny = !graveyard_.empty();

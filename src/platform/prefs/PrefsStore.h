@@ -26,6 +26,7 @@ class SqliteDatabase;
 
 class PrefsStore : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Prefs;
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens <dataDir>/prefs.sqlite3, creating the directory when missing. An
