@@ -7,6 +7,7 @@
 #include "content/LevelStart.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
 #include "content/TalkCamera.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
@@ -78,12 +79,17 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     parts.vehicle.detector->IscriminalEvent.AddListener([goal] {
         if (goal) goal->ObjectiveComplete();
     });
-    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
+    Ref<LevelResult> result = c.result;
+    const std::string reason = parts.criminal ? "Wrong verdict: you let a criminal through."
+                                              : "Wrong verdict: you jailed an innocent driver.";
+    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal, result, reason] {
+        if (result) result->SetFailureReason(reason);
         if (goal) goal->ObjectiveFailed();
     });
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
+    SpeakerGestures::Animate(driver, "Torso", "Head");
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
     speaker->playerImage = Portraits::Face(Portraits::Civilian(Portraits::Seed(driverName), setup.paint),
@@ -92,7 +98,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
     talk->UsePicture = true;
-    talk->EndWithDefaultAction = false;
+    SpeakerGestures::Bind(driver, *talk);
     TalkCamera::Add(*talk, driver->transform()->Find("Head"), kDriverCameraFromHead, c.playerCamera.get());
     auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
     arrival->tags = {CheckpointSite::kStationTag};

@@ -5,6 +5,7 @@
 #include "content/LevelStart.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
 #include "content/TalkCamera.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
@@ -19,7 +20,6 @@
 #include "platform/anim/TimelineAsset.h"
 #include "platform/anim/TransformKeysClip.h"
 #include "platform/anim/TransformTrack.h"
-#include "platform/camera/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace content {
@@ -83,6 +83,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
 
     // The chief greets the new officer once attendance is marked.
     GameObject* chief = Chief(l);
+    SpeakerGestures::Animate(chief, "Body", "Head");
     auto* speaker = chief->AddComponent<HumanBehaviour>();
     const JsonValue& lines = GameAssets::current().dialogue().Get("chief");
     speaker->playerName = lines.Get("speaker").AsString();
@@ -97,7 +98,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     for (const JsonValue& line : lines.Get("lines").AsArray()) talk->Dialogues.push_back(Dialoague{line.AsString(), {}, {}});
     talk->behaviour = speaker;
     talk->UsePicture = true;
-    talk->EndWithDefaultAction = false;
+    SpeakerGestures::Bind(chief, *talk);
     TalkCamera::Add(*talk, chief->transform()->Find("Head"), kChiefCameraFromHead, c.playerCamera.get());
 
     // The tour: a camera over the checkpoint with subtitles; its end completes the level.

@@ -25,6 +25,7 @@ class Engine;
 
 class InputSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Input;
     explicit InputSystem(Engine& engine);
 
     void SetBackend(std::unique_ptr<InputBackend> backend);

@@ -28,6 +28,7 @@ class MainThreadDispatcher;
 
 class HttpClient : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Http;
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
     // Transfers curl runs at once; more requests wait their turn.
     static constexpr std::size_t kMaxConcurrentTransfers = 16;

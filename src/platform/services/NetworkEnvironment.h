@@ -23,6 +23,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class NetworkEnvironment : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::NetworkEnvironment;
     explicit NetworkEnvironment(Engine& engine);
     ~NetworkEnvironment() override;
 

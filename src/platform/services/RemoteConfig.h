@@ -50,6 +50,7 @@ struct ConfigInfo {
 
 class RemoteConfig : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::RemoteConfig;
     // How long a throttled source is left alone when its answer names no time.
     static constexpr double kDefaultThrottleSeconds = 60.0;
     // The longest a source is left alone, whatever its answer asks for.
