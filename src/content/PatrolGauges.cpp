@@ -90,12 +90,9 @@ void PatrolGauges::ShowTarget()
     if (arrow && !arrowFrames.empty())
         arrow->set_sprite(arrowFrames[static_cast<size_t>(ArrowFrame(turn, static_cast<int>(arrowFrames.size())))]);
     if (!targetLabel) return;
-    const int metres = static_cast<int>(std::lround(Vector3{to.x, 0, to.z}.magnitude()));
     const bool chasing = runner_ && next + 1 == static_cast<int>(targets_.size());
     const int gates = static_cast<int>(targets_.size()) - (runner_ ? 1 : 0);
-    const std::string what =
-        chasing ? "CATCH THE RUNNER" : "GATE " + std::to_string(next + 1) + " OF " + std::to_string(gates);
-    targetLabel->set_text(what + "   " + std::to_string(metres) + " m");
+    targetLabel->set_text(chasing ? "CATCH THE RUNNER" : "GATE " + std::to_string(next + 1) + " OF " + std::to_string(gates));
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 // What the patrol HUD shows while a course is driven, kept up each frame:
 // the countdown clock (scaled game time, so a pause stops it), the car's
 // speed in miles per hour as the motor measures it, and an arrow from the
-// car's heading to the next target with its distance, naming the gate or the
-// runner. The on-screen car keys light up while they are held.
+// car's heading to the next target, naming the gate or the runner (the
+// course's marker over the target gives its distance). The on-screen car
+// keys light up while they are held.
 #include <string>
 #include <vector>
 

@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
@@ -53,6 +54,16 @@ protected:
         GameObject* go = GameObject::Find(name);
         auto* text = go ? go->GetComponentInChildren<Text>() : nullptr;
         return text ? text->text() : std::string();
+    }
+    // The level's fade-in locks the HUD for a moment: a finger waits for it.
+    void WaitForTheControls()
+    {
+        for (int i = 0; i < 600; ++i) {
+            GameObject* pedal = GameObject::Find(PatrolHud::kAccelerator);
+            if (pedal && CanvasGroup::Effective(pedal).interactable) return;
+            Frames(1);
+        }
+        ADD_FAILURE() << "the patrol's controls never took presses";
     }
     // A finger on the named control from the next frame on, or lifted.
     void Press(int finger, const char* name)
@@ -106,6 +117,7 @@ TEST_F(PatrolHudTest, TheCheckpointLevelsShowNoPatrolHud)
 TEST_F(PatrolHudTest, FingersOnTheOnScreenPedalsDriveTheCarAndTheSpeedometerShowsIt)
 {
     LoadLevel(1, 0);
+    WaitForTheControls();
     const float startZ = CarZ();
     Press(0, PatrolHud::kAccelerator);
     Seconds(3.0);
@@ -127,6 +139,7 @@ TEST_F(PatrolHudTest, FingersOnTheOnScreenPedalsDriveTheCarAndTheSpeedometerShow
 TEST_F(PatrolHudTest, SteeringOnScreenTurnsTheCarWhileTheAcceleratorIsHeld)
 {
     LoadLevel(1, 0);
+    WaitForTheControls();
     Transform* car = GameObject::Find(content::PatrolRig::kCar)->transform();
     Press(0, PatrolHud::kAccelerator);
     Seconds(1.5);
