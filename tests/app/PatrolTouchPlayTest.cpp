@@ -89,8 +89,9 @@ TEST_F(PatrolTouchPlayTest, TheLaneChangeIsWonWithTheOnScreenControlsAlone)
         output->Flush();
         if (shots && frame % 300 == 0) {
             std::string ignored;
-            ScreenshotWriter::WritePng(Render(1), std::filesystem::path(shots) / ("patrol-touch-" + std::to_string(frame / 60) + "s.png"),
-                                       &ignored);
+            ScreenshotWriter::WritePng(
+                Render(1), std::filesystem::path(shots) / ("patrol-touch-" + std::to_string(frame / 60) + "s.png"),
+                &ignored);
         } else {
             Step();
         }
