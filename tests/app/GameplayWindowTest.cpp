@@ -81,7 +81,9 @@ protected:
 TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSight)
 {
     OpenLevel(3);
-    // Facing the barrier and the queue: a full view, and nothing to use in reach.
+    Render(2);
+    // Turned to the barrier and the queue: a full view, and nothing to use in reach.
+    Face({0.0f, 1.0f, -20.0f});
     const PixelImage road = Render(120);
     std::set<std::uint32_t> colours;
     for (size_t i = 0; i < road.rgba.size(); i += 4)

@@ -50,6 +50,7 @@ struct LevelRecord {
 
 class AutoPlayer final : public engine::EngineSystem {
 public:
+    static constexpr engine::SystemSlot kSystemSlot = engine::SystemSlot::Player;
     static constexpr int kLevelsPerMode = 10;
 
     explicit AutoPlayer(engine::Engine& engine);
