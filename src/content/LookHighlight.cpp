@@ -77,8 +77,13 @@ GameObject* LookHighlight::Drawn(GameObject* target)
 void LookHighlight::LateUpdate()
 {
     FPS* inspector = FPS::instance.get();
-    GameObject* target = inspector && inspector->isActiveAndEnabled() ? inspector->lookTarget.get() : nullptr;
-    if (crosshair) crosshair->set_color(target ? UiKit::kAccent : kIdle);
+    const bool onFoot = inspector && inspector->isActiveAndEnabled();
+    GameObject* target = onFoot ? inspector->lookTarget.get() : nullptr;
+    if (crosshair) {
+        // Only the inspector on foot aims; at the wheel of the patrol car there is nothing to aim.
+        if (crosshair->gameObject()->activeSelf() != onFoot) crosshair->gameObject()->SetActive(onFoot);
+        crosshair->set_color(target ? UiKit::kAccent : kIdle);
+    }
     if (hint && target) hint->set_text(Word(target->tag));
     Mark(target ? Drawn(target) : nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Shows what the inspector's look would act on: a crosshair at the centre of
-// the view (lit while something usable is in sight), an outline round that
+// the view while on foot (lit while something usable is in sight), an outline round that
 // thing, and one word over the hand button saying what the hand will do.
 // The inspector's look ray (with its aim assist) decides the thing; this
 // only shows it.

@@ -153,6 +153,7 @@ TEST_F(SceneLookTest, TheChaseMarksTheNextTargetOnTheHud)
     ASSERT_FALSE(marker->targets.empty());
     EXPECT_TRUE(marker->marker->gameObject()->activeSelf());
     EXPECT_NE(marker->distance->text().find(" m"), std::string::npos);
+    EXPECT_EQ(GameObject::Find(content::LookHighlight::kCrosshair), nullptr) << "no crosshair at the wheel";
 }
 
 class CareerStart : public SceneLookTest, public ::testing::WithParamInterface<int> {};
