@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "game/checkpoint/FPS.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace content {
 
@@ -77,7 +78,9 @@ GameObject* LookHighlight::Drawn(GameObject* target)
 void LookHighlight::LateUpdate()
 {
     FPS* inspector = FPS::instance.get();
-    const bool onFoot = inspector && inspector->isActiveAndEnabled();
+    // While the HUD is faded out (a conversation, a cut-scene) nothing is offered, so nothing is marked.
+    const CanvasGroup* hud = GetComponent<CanvasGroup>();
+    const bool onFoot = inspector && inspector->isActiveAndEnabled() && (!hud || hud->alpha() > 0.5f);
     GameObject* target = onFoot ? inspector->lookTarget.get() : nullptr;
     if (crosshair) {
         // Only the inspector on foot aims; at the wheel of the patrol car there is nothing to aim.

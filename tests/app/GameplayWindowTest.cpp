@@ -66,7 +66,7 @@ protected:
         eye->set_localRotation(Quaternion::Euler(std::atan2(-to.y, flat) * Mathf::Rad2Deg, 0, 0));
     }
 
-    // Points inside the round button, above and below its caption.
+    // Points inside the round button, clear of its icon and its caption.
     std::vector<Vector2> InsideHandButton()
     {
         // Hidden objects are not found by name; the inspector holds the button.
@@ -74,7 +74,7 @@ protected:
         if (!inspector || !inspector->HandButton) return {};
         const Rect r = inspector->HandButton->GetComponent<RectTransform>()->screenRect();
         const Vector2 c = r.center();
-        return {{c.x, c.y + 0.3f * r.height}, {c.x, c.y - 0.3f * r.height}, {c.x - 0.12f * r.width, c.y + 0.25f * r.height}};
+        return {{c.x - 0.33f * r.width, c.y}, {c.x + 0.33f * r.width, c.y}, {c.x - 0.25f * r.width, c.y - 0.25f * r.height}};
     }
     static const std::uint8_t* At(const PixelImage& image, Vector2 p)
     {
