@@ -1,5 +1,6 @@
 #include "content/GameplayHud.h"
 
+#include "content/BannerInset.h"
 #include "content/HudIcons.h"
 #include "content/UiKit.h"
 #include "game/progression/AddXpParticles.h"
@@ -169,6 +170,7 @@ void InGameHud(Hud& hud, Transform* parent)
     GameObject* canvas = UiKit::CanvasRoot(Hud::kHudCanvas, kHudOrder, parent);
     canvas->SetActive(false);  // the start-up chain switches it on
     RectTransform* group = UiKit::Stretch("HudGroup", canvas->transform());
+    group->gameObject()->AddComponent<BannerInset>();
     group->gameObject()->AddComponent<CanvasGroup>()->set_alpha(0.0f);
     Transform* g = group->transform();
     hud.hudCanvas = canvas;
@@ -265,6 +267,7 @@ void StoryCanvas(Hud& hud, Transform* parent)
 
     // Children by index: 0 portrait, 1 name, 2 the mark shown while a line is up, 3 the line; then next.
     RectTransform* container = UiKit::Stretch("DialogueContainer", c);
+    container->gameObject()->AddComponent<BannerInset>();
     Image* panel =
         UiKit::Box(Hud::kDialoguePanel, container->transform(),
                    {.anchor = UiKit::kBottom, .position = {0, 130}, .size = {1040, 220}, .color = UiKit::kPanel});

@@ -43,9 +43,9 @@ SpriteRef CrosshairPicture()
 
 }  // namespace
 
-LookHighlight* LookHighlight::Build(GameObject* hud, GameObject* handButton)
+LookHighlight* LookHighlight::Build(GameObject* canvas, GameObject* hud, GameObject* handButton)
 {
-    Image* cross = UiKit::Box(kCrosshair, hud->transform(), {.size = {kCrosshairSize, kCrosshairSize}, .color = kIdle});
+    Image* cross = UiKit::Box(kCrosshair, canvas->transform(), {.size = {kCrosshairSize, kCrosshairSize}, .color = kIdle});
     cross->set_sprite(CrosshairPicture());
     cross->set_raycastTarget(false);
     auto* highlight = hud->AddComponent<LookHighlight>();

@@ -27,8 +27,9 @@ public:
     engine::Ref<engine::Image> crosshair;
     engine::Ref<engine::Text> hint;
 
-    // The crosshair at the centre of `hud`, the hint over `handButton`, and the highlight on `hud`'s object.
-    static LookHighlight* Build(engine::GameObject* hud, engine::GameObject* handButton);
+    // The crosshair at the centre of `canvas` (the whole screen), the hint over
+    // `handButton`, and the highlight on `hud`'s object (which fades the HUD).
+    static LookHighlight* Build(engine::GameObject* canvas, engine::GameObject* hud, engine::GameObject* handButton);
     // The hand's word for a thing of this tag; empty for a thing it does not use.
     static std::string Word(const std::string& tag);
     // The object that carries the shapes of a looked-at thing (its collider may sit on an empty child).

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "content/BannerInset.h"
 #include "content/Content.h"
 #include "content/GameplayHud.h"
 #include "content/GameplayScene.h"
@@ -212,6 +214,28 @@ TEST(LookHighlightWords, EveryUsableTagHasOneWordAndOthersNone)
     EXPECT_FALSE(FPS::Usable("Untagged"));
     EXPECT_EQ(content::LookHighlight::Word("Untagged"), "");
 }
+
+struct InsetCase {
+    const char* name;
+    std::vector<Rect> banners;
+    float bottom, top;
+};
+
+class BannerInsets : public ::testing::TestWithParam<InsetCase> {};
+
+TEST_P(BannerInsets, TheInterfaceStopsAtTheBannersAlongTheEdges)
+{
+    const auto in = content::BannerInset::Measure(GetParam().banners, 720.0f);
+    EXPECT_FLOAT_EQ(in.bottom, GetParam().bottom);
+    EXPECT_FLOAT_EQ(in.top, GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BannerInsets,
+                         ::testing::Values(InsetCase{"None", {}, 0, 0},
+                                           InsetCase{"Bottom", {Rect(480, 0, 320, 50)}, 50, 0},
+                                           InsetCase{"TopAndBottom", {Rect(0, 630, 1280, 90), Rect(0, 0, 320, 100)}, 100, 90},
+                                           InsetCase{"Centre", {Rect(480, 300, 320, 250)}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each icon is ink at a point of its own shape and clear at the corners, so
 // it reads as a shape on its round button and not as a filled square.
