@@ -9,6 +9,7 @@
 #include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
+#include "content/LevelEconomy.h"
 #include "content/LookHighlight.h"
 #include "content/PatrolCourse.h"
 #include "content/SceneAtmosphere.h"
@@ -181,7 +182,8 @@ void Verdicts(GameplayContext& c)
     for (bool jail : {true, false}) {
         Button* button = jail ? c.hud.jailButton.get() : c.hud.accessButton.get();
         button->onClick.AddListener([inspector, station, panel, jail] {
-            if (!inspector || !station) return;
+            // One verdict per vehicle: a second press on the departing driver changes nothing.
+            if (!inspector || !station || inspector->VerdictGiven()) return;
             station->SetPathBool(jail);
             if (ScannerLevel(CurrentLevelIndex())) {
                 inspector->SetGranted(jail);
@@ -316,6 +318,7 @@ void GameplayScene::Build()
     Records(c, hub);
     Verdicts(c);
     Buttons(c);
+    LevelEconomy::Bind(c, hub, save);
     Levels(c);
     GameplaySounds::Bind(c);
 }

@@ -35,6 +35,8 @@ namespace {
 constexpr Color kAsphalt{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr Color kGate{0.1f, 0.75f, 0.95f, 1.0f};
 constexpr float kGateWidth = 9.0f;
+// A course driven in three quarters of its time earns the time star.
+constexpr float kParShareOfLimit = 0.75f;
 
 GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 {
@@ -121,7 +123,13 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     Ref<Objective> goal = objective;
     Ref<GameObject> courseRef = course;
     Ref<GameObject> clockRef = clock;
-    timer->CallEvent.AddListener([goal, courseRef] {
+    // With only the runner left to catch, it is the runner who got away.
+    Ref<GameObject> runner = setup.runner ? targets.back() : Ref<GameObject>();
+    Ref<LevelResult> result = c.result;
+    result->parSeconds = setup.timeLimit * kParShareOfLimit;
+    timer->CallEvent.AddListener([goal, courseRef, runner, result] {
+        const bool escaped = runner && runner->activeSelf();
+        if (result) result->SetFailureReason(escaped ? "The runner escaped." : "Time ran out.");
         if (courseRef) courseRef->SetActive(false);
         if (goal) goal->ObjectiveFailed();
     });

@@ -1,9 +1,11 @@
 #include "content/PatrolRig.h"
 
 #include "content/DrivableCar.h"
+#include "content/GarageCatalog.h"
 #include "content/Lamps.h"
 #include "content/LightBar.h"
 #include "content/ShapeKit.h"
+#include "game/vehicles/CarColors.h"
 #include "game/vehicles/CarMotor.h"
 #include "game/vehicles/Skidmarks.h"
 #include "platform/core/GroundMarks.h"
@@ -39,6 +41,11 @@ GameObject* Car(Transform* parent)
     Lamps::Headlights(t, 1.8f, 2.1f, -2.1f, 0.7f);
     // The inspector is at the wheel from the start: there is no getting in.
     parts.motor->hasDriver = true;
+    // Body and roof in the colour bought in the garage.
+    auto* paint = car->AddComponent<CarColors>();
+    paint->skinPlate = parts.body;
+    paint->facePlate = parts.roof;
+    GarageCatalog::Paint(*paint);
     return car;
 }
 

@@ -100,7 +100,8 @@ TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSi
             << "hand button drawn while hidden at " << p.x << "," << p.y;
 
     Face(content::SiteLayout::kTerminalPos);
-    const PixelImage terminal = Render(30);
+    // Long enough for the level's fade in from black and the HUD's return after it.
+    const PixelImage terminal = Render(90);
     for (Vector2 p : inside)
         EXPECT_TRUE(render_test::Near(At(terminal, p), content::UiKit::kAccent))
             << p.x << "," << p.y << ": " << render_test::Describe(At(terminal, p));

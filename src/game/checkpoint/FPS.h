@@ -89,6 +89,8 @@ public:
     bool isLaguage = true;
     // The jail verdict was chosen.
     bool ispathpoints = false;
+    // The driver the last verdict was given on: his vehicle gets no second one.
+    engine::Ref<engine::GameObject> judgedDriver;
 
     FPS();
 
@@ -109,6 +111,9 @@ public:
     void GoToJail(bool ischeck);
     void GoToJailAfterScanner();
     void SetGranted(bool istrue);
+    // True once the looked-at driver has had his verdict: the verdict
+    // buttons are not offered again and a second verdict does nothing.
+    bool VerdictGiven() const;
     void SetDriverPathFollowerBool();
     void DestroytTheSpline();
     void SetPlayerCamPosition();
@@ -123,6 +128,7 @@ private:
 
     static const std::vector<ActionRow>& ActionTable();
     static const std::vector<DriverLookRow>& DriverLookTable();
+    static bool OffersVerdict(Shown what);
 
     void LookAt(engine::GameObject* target);
     void LookAtDriver(engine::GameObject* target);
