@@ -177,6 +177,7 @@ void InGameHud(Hud& hud, Transform* parent)
     hud.hudCanvas = canvas;
     hud.hudGroup = group->gameObject();
     hud.playerControls = PlayerControls(g);
+    hud.patrol = PatrolHud::Build(g);
 
     hud.handButton = IconButton(Hud::kHandButton, g, UiKit::kBottomRight, {-140, 170}, 150, UiKit::kAccent, "HAND", HudIcons::Icon::Hand);
     hud.dogButton = IconButton(Hud::kDogButton, g, UiKit::kBottomRight, {-320, 110}, 110, UiKit::kNeutral, "DOG", HudIcons::Icon::Paw);
