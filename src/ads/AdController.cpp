@@ -8,7 +8,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -30,48 +29,7 @@ using namespace engine;
 using TrelixInternetAvailability::ConnectionResult;
 using TrelixInternetAvailability::Network;
 
-bool AdController::isInitialized = false;
-std::string AdController::adtypeToShow = "Interstial";
-
 namespace {
-
-const bool kRegistered = ResetRegistry::Add([] {
-    AdController::instance = {};
-    AdController::current = {};
-    AdController::isInitialized = false;
-    AdController::adtypeToShow = "Interstial";
-    AdController::reviewDialogMethod.Clear();
-    AdController::loadNextScene.Clear();
-    AdController::rewardedInterstitialAdLoadMethod.Clear();
-    AdController::rewardedInterstitialAdLoadFailedMethod.Clear();
-    AdController::rewardedInterstitialAdShowingMethod.Clear();
-    AdController::rewardedInterstitialAdShowingFailedMethod.Clear();
-    AdController::gaveRewardMethod.Clear();
-    AdController::rewardedAdLoadMethod.Clear();
-    AdController::rewardedAdLoadFailedMethod.Clear();
-    AdController::rewardedAdShowingMethod.Clear();
-    AdController::rewardedAdShowingFailedMethod.Clear();
-    AdController::noRewardedVideoMethod.Clear();
-    AdController::cancelRewardedAdMethod.Clear();
-    AdController::bannerLoadingSuccessfulMethod.Clear();
-    AdController::bannerLoadingFailedMethod.Clear();
-    AdController::adaptiveBannerLoadingSuccessfulMethod.Clear();
-    AdController::adaptiveBannerLoadingFailedMethod.Clear();
-    AdController::nativeBannerShowMethod.Clear();
-    AdController::nativeBannerLoadingFailedMethod.Clear();
-    AdController::staticAdLoadMethod.Clear();
-    AdController::staticAdLoadFailedMethod.Clear();
-    AdController::staticAdShowingMethod.Clear();
-    AdController::staticAdShowingFailedMethod.Clear();
-    AdController::staticAdClosedMethod.Clear();
-    AdController::videoAdLoadMethod.Clear();
-    AdController::videoAdLoadFailedMethod.Clear();
-    AdController::videoAdShowingMethod.Clear();
-    AdController::videoAdShowingFailedMethod.Clear();
-    AdController::videoAdClosedMethod.Clear();
-    AdController::adsLoadingUIMethod.Clear();
-    AdController::onRemoteConfigSuccess.Clear();
-});
 
 // The settings file's group of per-installation values. Each member is
 // optional: a missing one leaves the field at its initial value.
@@ -266,7 +224,7 @@ void AdController::AfterRunningCheck(std::function<void(AdController&)> then)
 {
     if (!AdConstants::isInternetBeingChecked) return then(*this);
     StartCoroutine([](Ref<AdController> self, std::function<void(AdController&)> next) -> Routine {
-        co_await WaitWhile([] { return AdConstants::isInternetBeingChecked; });
+        co_await WaitWhile([]() -> bool { return AdConstants::isInternetBeingChecked; });
         if (self) next(*self);
     }(Ref<AdController>(this), std::move(then)));
 }
@@ -534,7 +492,7 @@ const std::string& AdController::UnitId(const std::string& android, const std::s
     return Application::platform() == "IPhonePlayer" ? ios : android;
 }
 
-TrelixAnalysisManager* AdController::Analytics() { return TrelixAnalysisManager::Instance.get(); }
+TrelixAnalysisManager* AdController::Analytics() { return TrelixAnalysisManager::instance.get(); }
 
 void AdController::ReportAd(const std::string& type)
 {

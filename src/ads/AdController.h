@@ -20,7 +20,9 @@
 
 #include "adapi/AdConstants.h"
 #include "adapi/AdPlacement.h"
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -46,7 +48,7 @@ class DeviceSettingsManager;
 class InappReviewManager;
 class TrelixAnalysisManager;
 
-class AdController : public AdPlacement {
+class AdController : public AdPlacement, public SingletonStorage<AdController> {
 public:
     // The device class reported to analytics; its name is what is sent.
     enum class DeviceSetting {
@@ -60,11 +62,11 @@ public:
     };
 
     // The live controller: the first one created; later ones remove their object.
-    static inline engine::Ref<AdController> instance;
+    using SingletonStorage<AdController>::instance;
     // Set by the first effective initialisation of the ad network; never cleared.
-    static bool isInitialized;
+    static inline engine::ClassWide<bool> isInitialized{false};
     // Which ad the counter panel shows when its count ends: "Interstial", "Static" or "Rewarded".
-    static std::string adtypeToShow;
+    static inline engine::ClassWide<std::string> adtypeToShow{"Interstial"};
 
     // Per-installation settings. The constructor reads them from the "ads"
     // group of the settings file; a scene may still set them on its object.

@@ -13,7 +13,7 @@ using namespace engine;
 struct AdController::BannerKind {
     std::string AdController::*androidUnit;
     std::string AdController::*iosUnit;
-    bool* showFlag;
+    engine::ClassWide<bool>* showFlag;
     // The default area on refusal is reserved even without network reachability.
     bool defaultAlwaysOnRefusal;
     // A held view is shown before its background is sized.
