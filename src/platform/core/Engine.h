@@ -157,7 +157,7 @@ private:
             if (go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->components_) {
                 if (c->destroying_) continue;
-                auto* t = dynamic_cast<T*>(c.get());
+                auto* t = ComponentAs<T>(c.get());
                 if (!t || (!includeInactive && !IsEffectivelyEnabled(c.get()))) continue;
                 if (!visit(t)) return;
             }
@@ -168,9 +168,9 @@ private:
     void Deactivate(GameObject* go);  // OnDisable walk over a subtree
     void RunStarts();
     void RunFixedStep();
-    // `moment` (a Behaviour::Moment) skips behaviours whose class does not define it; 0 visits all.
+    // Calls `fn` on the started, enabled behaviours of `list`, in its order.
     template <class Fn>
-    void ForEachLiveBehaviour(Fn&& fn, unsigned moment = 0);
+    void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Fn&& fn);
     void DestroyNow(Object* obj);
     void DestroyObjectTree(GameObject* go);
     void DestroyComponent(Component* c);
@@ -191,15 +191,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     mutable ObjectTypeIndex typeIndex_;
-    struct BehaviourEntry {
-        Behaviour* behaviour = nullptr;  // null once destroyed
-        unsigned moments = 0;            // the Behaviour::Moment bits its class defines
-    };
-    std::vector<BehaviourEntry> behaviours_;  // in creation order
-    std::array<int, 4> momentUsers_{};        // live behaviours defining each moment bit
-    void CountMoments(unsigned moments, int delta);
+    // Every behaviour in creation order, and per frame moment the ones whose
+    // class defines it, so each pass walks only its own callers. Destroyed
+    // entries are null until the end of the frame.
+    std::vector<Behaviour*> behaviours_;
+    std::array<std::vector<Behaviour*>, 4> phases_;  // one per Behaviour::Moment bit
     void ForgetBehaviour(Behaviour* b);
-    bool AnyDefines(unsigned moment) const;
+    void NoteEnabled(Component* c);
+    bool startsDue_ = false;  // a behaviour not started yet got enabled since the last start pass
     struct PendingStart {
         Behaviour* behaviour;
         std::shared_ptr<LifeToken> life;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -57,6 +58,8 @@ public:
 private:
     bool simulated_;
     std::vector<std::string> probeSites_;
+    // The same sites for Route's look-up: a run may configure many thousands.
+    std::unordered_set<std::string> probeSiteSet_;
     NetworkReachability reachability_;
     std::shared_ptr<std::atomic<bool>> simulatedOnline_;
     std::unique_ptr<LoopbackResponder> responder_;

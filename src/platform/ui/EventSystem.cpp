@@ -23,8 +23,8 @@ std::vector<I*> HandlersOn(GameObject* go)
     std::vector<I*> out;
     if (!go || !go->alive() || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        auto* h = dynamic_cast<I*>(c.get());
+        auto* b = ComponentAs<Behaviour>(c.get());
+        auto* h = ComponentAs<I>(c.get());
         if (h && b && b->alive() && b->isActiveAndEnabled()) out.push_back(h);
     }
     return out;
