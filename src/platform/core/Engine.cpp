@@ -43,8 +43,8 @@ Engine::~Engine()
     typeIndex_.Clear();
     graveyard_.clear();
     objects_.clear();
-    systems_.clear();
-    systemIndex_.clear();
+    slots_ = {};
+    owned_.clear();
     ResetRegistry::ResetAll();
     current_ = nullptr;
 }
@@ -312,7 +312,8 @@ void Engine::UnloadSceneObjects()
 
 void Engine::NotifySceneUnloading()
 {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
+    for (EngineSystem* system : slots_)
+        if (system) system->SceneUnloading();
 }
 
 void Engine::CompactLists()
@@ -386,7 +387,8 @@ void Engine::RunFixedStep()
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
     ForEachLiveBehaviour(phases_[Phase(Behaviour::FixedUpdateMoment)], [](Behaviour& b) { b.FixedUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
+    for (EngineSystem* system : slots_)
+        if (system) system->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
 
@@ -405,22 +407,28 @@ void Engine::Frame(double realDelta)
     time_.deltaTime = static_cast<float>(std::min(delta, static_cast<double>(time_.maximumDeltaTime))) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameBegin();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameBegin();
     RunStarts();
     while (time_.time - time_.fixedTime >= time_.fixedDeltaTime - 1e-9) RunFixedStep();
     RunStarts();
     ForEachLiveBehaviour(phases_[Phase(Behaviour::UpdateMoment)], [](Behaviour& b) { b.Update(); });
     routines_.RunInvokes(time_);
     routines_.ResumeReady(time_);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterUpdate();
     ForEachLiveBehaviour(phases_[Phase(Behaviour::LateUpdateMoment)], [](Behaviour& b) { b.LateUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterLateUpdate();
+    for (EngineSystem* system : slots_)
+        if (system) system->Render();
     ForEachLiveBehaviour(phases_[Phase(Behaviour::OnGUIMoment)], [](Behaviour& b) { b.OnGUI(); });
 
     FlushDestroys();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
+    trace_.Flush();
     bool destroyedAny = !graveyard_.empty();
     if (destroyedAny) typeIndex_.Purge();
     graveyard_.clear();

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -20,6 +19,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/SystemTable.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -68,28 +68,29 @@ public:
     bool headless() const { return headless_; }
     Clock& clock() { return *clock_; }
 
-    // A module of this engine, created on first use (constructed with the engine
-    // when it takes one). Modules are called in creation order.
+    // The module of type T, in the row of the system table its type names.
+    // The table is fixed when the engine is built; a module is made the first
+    // time it is asked for and from then on runs at its row's place.
     template <class T>
     T& GetSystem()
     {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
-        std::unique_ptr<T> s;
-        if constexpr (std::is_constructible_v<T, Engine&>)
-            s = std::make_unique<T>(*this);
-        else
-            s = std::make_unique<T>();
-        T& ref = *s;
-        systemIndex_[std::type_index(typeid(T))] = systems_.size();
-        systems_.push_back(std::move(s));
-        return ref;
+        EngineSystem*& slot = slots_[SlotIndex(T::kSystemSlot)];
+        if (!slot) {
+            std::unique_ptr<T> made;
+            if constexpr (std::is_constructible_v<T, Engine&>)
+                made = std::make_unique<T>(*this);
+            else
+                made = std::make_unique<T>();
+            slot = made.get();
+            owned_.push_back(std::move(made));
+        }
+        assert(typeid(*slot) == typeid(T) && "two module types name one row of the system table");
+        return static_cast<T&>(*slot);
     }
     template <class T>
     T* FindSystem()
     {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        return static_cast<T*>(slots_[SlotIndex(T::kSystemSlot)]);
     }
 
     // Objects.
@@ -218,8 +219,10 @@ private:
     bool inFrame_ = false;
     double lastClock_ = 0.0;
 
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    // The modules in the system table's order (empty rows are modules not
+    // asked for yet), and their ownership in the order they were made.
+    std::array<EngineSystem*, kSystemSlots> slots_{};
+    std::vector<std::unique_ptr<EngineSystem>> owned_;
 
     static Engine* current_;
 };

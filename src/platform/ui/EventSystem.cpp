@@ -62,11 +62,7 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine)
-{
-    // Input is sampled before the pointer is routed.
-    engine_.GetSystem<InputSystem>();
-}
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
 EventSystem& EventSystem::current() { return Engine::current().GetSystem<EventSystem>(); }
 

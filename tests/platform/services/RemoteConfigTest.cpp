@@ -8,8 +8,10 @@
 
 #include "LocalHttpServer.h"
 #include "platform/core/Engine.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/RemoteConfig.h"
 #include "support/EngineTest.h"
+#include "support/NamedPipe.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ protected:
         server.server().Get("/busy", [](const httplib::Request&, httplib::Response& res) {
             res.status = 429;
             res.set_header("Retry-After", "120");
+        });
+        server.server().Get("/busy-for", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", req.get_param_value("after"));
         });
         server.server().Get("/broken", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -194,6 +200,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"OtherScheme", "ftp://127.0.0.1/rc.json", FetchFailureReason::Error}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RemoteConfigTest, AFileSourceThatIsNoRegularFileOrTooLargeIsRefusedAtOnce)
+{
+    const std::string large = "{\"k\": \"" + std::string(engine::HttpClient::kMaxBodyBytes, 'x') + "\"}";
+    testing_support::NamedPipe pipe(dataDir() / "piped.json", R"({"k": "piped"})");
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    for (const Case& c : {Case{pipe.path().string(), "not a regular file"}, Case{dataDir().string(), "not a regular file"},
+                          Case{"/dev/zero", "not a regular file"}, Case{WriteFile("large.json", large), "larger than"}}) {
+        config().SetSource("file://" + c.path);
+        ASSERT_EQ(Fetch(), FetchTaskState::Faulted) << c.path;
+        EXPECT_EQ(config().info().lastFetchFailureReason, FetchFailureReason::Error);
+        EXPECT_NE(config().info().lastFetchError.find(c.why), std::string::npos) << config().info().lastFetchError;
+    }
+    const std::string atTheLimit = "{\"k\": \"" + std::string(engine::HttpClient::kMaxBodyBytes - 9, 'x') + "\"}";
+    config().SetSource("file://" + WriteFile("limit.json", atTheLimit));
+    EXPECT_EQ(Fetch(), FetchTaskState::Completed) << "a file of exactly the limit is read";
+}
+
 TEST_F(RemoteConfigTest, A429AnswerThrottlesUntilItsRetryAfterAndLaterFetchesDoNotAsk)
 {
     config().SetSource(server.Url("/busy"));
@@ -215,6 +241,38 @@ TEST_F(RemoteConfigTest, A429AnswerThrottlesUntilItsRetryAfterAndLaterFetchesDoN
     Seconds(121.0);
     ASSERT_EQ(Fetch(), FetchTaskState::Completed);
     EXPECT_EQ(server.hits(), 1);
+}
+
+TEST_F(RemoteConfigTest, ARetryAfterOfAnySizeOrFormThrottlesForABoundedTime)
+{
+    constexpr double kDay = RemoteConfig::kMaxThrottleSeconds;
+    struct Case {
+        std::string retryAfter;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"0", 0.0},
+        {"90", 90.0},
+        {"99999999999999999999", kDay},
+        {std::string(400, '9'), kDay},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", kDay},
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 0.0},
+        {"soon", RemoteConfig::kDefaultThrottleSeconds},
+        {"-5", RemoteConfig::kDefaultThrottleSeconds},
+    };
+    for (const Case& c : cases) {
+        // One frame a day long ends the throttle of the case before.
+        engine().AdvanceFrames(1, kDay + 1.0);
+        std::string query;
+        for (char ch : c.retryAfter) query += ch == ' ' ? "%20" : ch == ',' ? "%2C" : std::string(1, ch);
+        config().SetSource(server.Url("/busy-for?after=" + query));
+        ASSERT_EQ(Fetch(), FetchTaskState::Faulted) << c.retryAfter.substr(0, 30);
+        const auto info = config().info();
+        EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Throttled) << c.retryAfter.substr(0, 30);
+        EXPECT_NEAR(info.throttledEndTime - engine().clock().Now(), c.seconds, 0.05) << c.retryAfter.substr(0, 30);
+    }
+    EXPECT_EQ(config().FormatTime(1e30), "9999-12-31T23:59:59Z");
+    EXPECT_EQ(config().FormatTime(-1e30), "1970-01-01T00:00:00Z");
 }
 
 TEST_F(RemoteConfigTest, AFreshCacheAnswersWithoutAskingTheSource)
