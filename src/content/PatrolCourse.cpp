@@ -149,7 +149,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
         });
     }
 
-    if (c.hud.hudGroup) Marker(c.hud.hudGroup->transform(), targets);
+    // On the canvas itself: the HUD group gives way to banners, the marker keeps to the screen.
+    if (c.hud.hudCanvas) Marker(c.hud.hudCanvas->transform(), targets);
 
     if (setup.night) {
         auto* atmosphere = level->AddComponent<LevelAtmosphere>();
