@@ -56,6 +56,8 @@ private:
     void Attach(AdController& controller);
     void OnLoaded(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnLoadFailed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
+    // A load answer came: the flags say so, then `event` fires.
+    void Answered(AdController& controller, Step event);
     void OnOpening(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnShowFailed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnClosed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
