@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/input/ScreenContact.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
-#include "platform/input/ScreenContact.h"
 
 namespace engine {
 
