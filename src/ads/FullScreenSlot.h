@@ -41,7 +41,6 @@ public:
     // find it there once they reach the main thread.
     FullScreenSlot(const Kind& kind, FullScreenSlot AdController::*self) : kind_(kind), self_(self) {}
 
-    const Kind& kind() const { return kind_; }
     // A new ad of `unit` replaces the held one, and its load is in flight.
     void Send(AdController& controller, const std::string& unit);
     // A destroyed ad answers nothing: no request of it is in flight any more.
