@@ -31,6 +31,12 @@ std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::People()
     controller->AddState("Idle", HumanClip("Idle", 2.0f));
     controller->AddState("Walk", HumanClip("Walk", 0.8f));
     controller->AddState("Talk", HumanClip("Talk", 1.0f));
+    controller->AddState("Gesture", HumanClip("Gesture", 1.2f));
+    // An officer signs a passer-by over, then talks.
+    controller->AddTransition("Idle", "Gesture", {{Mode::If, "Sign"}}, 0.15f);
+    controller->AddTransition("Walk", "Gesture", {{Mode::If, "Sign"}}, 0.15f);
+    controller->AddTransition("Gesture", "Talk", {{Mode::If, "Talk"}}, 0.15f).hasExitTime = true;
+    controller->AddTransition("Gesture", "Idle", {{Mode::IfNot, "Sign"}}, 0.15f);
     controller->AddTransition("Idle", "Walk", {{Mode::If, "Walk"}}, 0.15f);
     controller->AddTransition("Walk", "Idle", {{Mode::IfNot, "Walk"}}, 0.15f);
     controller->AddTransition("Idle", "Talk", {{Mode::If, "Talk"}}, 0.15f);
@@ -39,16 +45,19 @@ std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::People()
     return controller;
 }
 
-std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Driver()
+std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Person(const std::string& first)
 {
-    auto controller = RuntimeAnimatorController::Create("Driver");
-    controller->AddState("Drive", HumanClip("Drive", 1.0f));
-    controller->AddState("Sit", HumanClip("Sit", 1.0f));
-    controller->AddState("Walk", HumanClip("Walk", 0.8f));
-    controller->AddState("Idle", HumanClip("Idle", 2.0f));
-    controller->AddState("Talk", HumanClip("Talk", 1.0f));
-    controller->AddState("Gesture", HumanClip("Gesture", 1.2f));
-    controller->AddState("HandsUp", HumanClip("HandsUp", 1.0f));
+    struct Named {
+        const char* name;
+        float length;
+    };
+    static constexpr Named kClips[] = {{"Idle", 2.0f}, {"Walk", 0.8f},    {"Talk", 1.0f}, {"Gesture", 1.2f},
+                                       {"HandsUp", 1.0f}, {"Sit", 1.0f}, {"Drive", 1.0f}};
+    auto controller = RuntimeAnimatorController::Create("Person");
+    // The first state added is where the animator starts.
+    controller->AddState(first, HumanClip(first.c_str(), 1.0f));
+    for (const Named& clip : kClips)
+        if (clip.name != first) controller->AddState(clip.name, HumanClip(clip.name, clip.length));
     return controller;
 }
 
@@ -56,13 +65,14 @@ std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Dog()
 {
     auto controller = RuntimeAnimatorController::Create("Dog");
     for (const char* flag : {"Idle", "Sniff", "Walk", "Bark"}) controller->AddBool(flag);
-    controller->AddState("Idle", DogClip("Idle", 1.5f));
+    controller->AddState("Sit", DogClip("Sit", 1.5f));
     controller->AddState("Walk", DogClip("Walk", 0.5f));
     controller->AddState("Sniff", DogClip("Sniff", 1.0f));
     controller->AddState("Bark", DogClip("Bark", 0.4f));
     controller->AddAnyStateTransition("Bark", {{Mode::If, "Bark"}}, 0.1f);
     controller->AddAnyStateTransition("Walk", {{Mode::If, "Walk"}, {Mode::IfNot, "Bark"}}, 0.15f);
     controller->AddAnyStateTransition("Sniff", {{Mode::If, "Sniff"}, {Mode::IfNot, "Walk"}, {Mode::IfNot, "Bark"}}, 0.15f);
+    controller->AddAnyStateTransition("Sit", {{Mode::IfNot, "Sniff"}, {Mode::IfNot, "Walk"}, {Mode::IfNot, "Bark"}}, 0.2f);
     return controller;
 }
 

@@ -11,11 +11,15 @@ namespace content {
 
 class CharacterAnimations {
 public:
-    // Walking and talking, for pedestrians and officers alike ("Walk", "Talk", "Sign").
+    // Walking and talking, for pedestrians and officers alike ("Walk", "Talk";
+    // "Sign": a gesture before the talk).
     static std::shared_ptr<engine::RuntimeAnimatorController> People();
-    // A driver at the wheel who can step out, walk, stand and put the hands up.
-    static std::shared_ptr<engine::RuntimeAnimatorController> Driver();
-    // The sniffer dog ("Idle", "Sniff", "Walk", "Bark"): it sits to bark.
+    // Every clip of the person's rig as a state of its own name, played by
+    // name (Animator::Play): "Idle", "Walk", "Talk", "Gesture", "HandsUp",
+    // "Sit", "Drive". Starts in `first`.
+    static std::shared_ptr<engine::RuntimeAnimatorController> Person(const std::string& first);
+    // The sniffer dog ("Idle", "Sniff", "Walk", "Bark"): it sits, wagging,
+    // while nothing is asked of it, and sits up to bark.
     static std::shared_ptr<engine::RuntimeAnimatorController> Dog();
     // The dog lying still on the grooming table, wagging.
     static std::shared_ptr<engine::RuntimeAnimatorController> RestingDog();

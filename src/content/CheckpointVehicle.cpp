@@ -77,7 +77,7 @@ GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body
 {
     GameObject* driver = ShapeKit::Point(name, vehicle, {-body.width / 4, body.chassisHeight - 0.3f, seatZ});
     ModelKit::Body(driver, ModelKit::Civilian(record));
-    driver->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Driver());
+    driver->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Person("Drive"));
     if (!inspected) return driver;
     driver->tag = "Driver";
     // From the chassis line up and out to the side of the vehicle, so that

@@ -40,6 +40,30 @@ ModelRenderer* ModelKit::Body(GameObject* go, const std::string& file)
     return renderer;
 }
 
+std::vector<Transform*> ModelKit::Vehicle(GameObject* go, const std::string& file, Color paint)
+{
+    std::vector<Transform*> wheels;
+    const ModelAsset* asset = Attach(go, file, "Body", paint)->asset();
+    if (!asset) return wheels;
+    for (const char* mount : kWheelMounts) {
+        const int node = asset->FindNode(mount);
+        if (node < 0) continue;
+        GameObject* wheel = GameObject::Create(mount, go->transform());
+        wheel->transform()->set_localPosition(asset->nodes[static_cast<size_t>(node)].position);
+        Attach(wheel, file, "Wheel");
+        wheels.push_back(wheel->transform());
+    }
+    return wheels;
+}
+
+Transform* ModelKit::Joint(GameObject* body, const std::string& joint)
+{
+    auto* renderer = body->GetComponent<ModelRenderer>();
+    const ModelAsset* asset = renderer ? renderer->asset() : nullptr;
+    const int node = asset ? asset->FindNode(joint) : -1;
+    return node < 0 ? nullptr : body->transform()->Find(asset->PathOf(node));
+}
+
 std::shared_ptr<const AnimationClip> ModelKit::Clip(const std::string& file, const std::string& clip, float length,
                                                     bool loop)
 {

@@ -4,6 +4,7 @@
 // content uses (every model lives in assets/models/).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Color.h"
@@ -24,6 +25,14 @@ public:
                                      engine::Color paint = engine::Color::white());
     // A skinned body on `go`: the file's joints become its children and the body follows them.
     static engine::ModelRenderer* Body(engine::GameObject* go, const std::string& file);
+    // A vehicle's painted body on `go` and a wheel on each of the file's wheel
+    // mounts (front left, front right, rear left, rear right), as children of `go`.
+    static std::vector<engine::Transform*> Vehicle(engine::GameObject* go, const std::string& file, engine::Color paint);
+    static constexpr const char* kWheelMounts[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+
+    // A joint of a body made by Body, found by its name in the file (null when there is none).
+    static engine::Transform* Joint(engine::GameObject* body, const std::string& joint);
+
     // A clip of a model file; an empty clip of `length` when the file lacks it, so timing holds.
     static std::shared_ptr<const engine::AnimationClip> Clip(const std::string& file, const std::string& clip,
                                                              float length, bool loop);

@@ -340,8 +340,6 @@ def grooming():
     for x in (-0.8, 0.8):
         for z in (-0.4, 0.4):
             table.cylinder((x, -0.02, z), 0.04, 0.78, METAL, segments=6)
-    tub = Mesh()
-    tub.cylinder((0, 0.15, 0), 0.25, 0.3, (0.2, 0.4, 0.8), segments=10)
     return single("GroomingTable", table)
 
 

@@ -74,6 +74,12 @@ def door(height, length=1.1, window=0.0):
     return m
 
 
+def wheel_mounts(doc, x, y, front, rear):
+    """Empty nodes where the wheels' centres sit, for the game to hang its wheels on."""
+    for name, side, z in (("WheelFL", -1, front), ("WheelFR", 1, front), ("WheelRL", -1, rear), ("WheelRR", 1, rear)):
+        doc.node(name, (side * x, y, z))
+
+
 def car(kind):
     """A checkpoint car: 1.9 wide, 4.4 long, body to 1.0, open side windows."""
     w, half = 1.9, 2.2
@@ -109,6 +115,7 @@ def car(kind):
     doc.node("Wheel", mesh=wheel())
     doc.node("Door", mesh=door(0.7))
     doc.node("Seat", (-0.475, 0.7, 0.3))
+    wheel_mounts(doc, 0.8, 0.38, 1.3, -1.3)
     return doc
 
 
@@ -142,6 +149,7 @@ def patrol_car():
     doc.node("Door", mesh=door(0.6, 1.2, 0.45))
     doc.node("Seat", (-0.45, 0.55, -0.1))
     doc.node("SpareWheel", mesh=wheel(0.35, 0.25))
+    wheel_mounts(doc, 0.9, 0.4, 1.35, -1.35)
     return doc
 
 
@@ -187,4 +195,5 @@ def truck():
     doc.node("Door", mesh=door(1.7, 1.1, 0.5))
     doc.node("LoadDoor", (0, 1.4, -3.75), mesh=tailgate)
     doc.node("Seat", (-0.6, 1.0, 2.75))
+    wheel_mounts(doc, 1.05, 0.38, 2.85, -2.85)
     return doc

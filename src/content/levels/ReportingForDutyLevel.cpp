@@ -2,11 +2,14 @@
 
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/CharacterAnimations.h"
 #include "content/LevelStart.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
+#include "game/story/ActionCharge.h"
 #include "game/story/DialogAction.h"
 #include "game/story/ForTimeline.h"
 #include "game/story/HumanBehaviour.h"
@@ -14,6 +17,7 @@
 #include "game/story/SubtitleTrack.h"
 #include "game/story/TimelineEvents.h"
 #include "platform/anim/ActivationTrack.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/anim/TransformKeysClip.h"
 #include "platform/anim/TransformTrack.h"
@@ -35,9 +39,8 @@ GameObject* Chief(Transform* level)
 {
     GameObject* chief = ShapeKit::Point("Chief", level, kChiefAt);
     chief->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
-    ShapeKit::Shape("Body", chief->transform(), Shape::Capsule, {0.6f, 1.7f, 0.5f}, Color(0.15f, 0.15f, 0.3f, 1), {0, 0.9f, 0});
-    ShapeKit::Shape("Head", chief->transform(), Shape::Sphere, {0.36f, 0.36f, 0.36f}, Color(0.85f, 0.66f, 0.5f, 1), {0, 1.85f, 0});
-    ShapeKit::Shape("Cap", chief->transform(), Shape::Cylinder, {0.4f, 0.12f, 0.4f}, Color(0.1f, 0.1f, 0.2f, 1), {0, 2.05f, 0});
+    ModelKit::Body(chief, ModelKit::kChief);
+    chief->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Person("Idle"));
     return chief;
 }
 
@@ -84,12 +87,20 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     speaker->playerName = lines.Get("speaker").AsString();
     speaker->playerImage = UiKit::Badge(Color(0.15f, 0.15f, 0.3f, 1), UiKit::kAccent, "Chief");
     auto* talk = chief->AddComponent<DialogAction>();
-    for (const JsonValue& line : lines.Get("lines").AsArray()) talk->Dialogues.push_back(Dialoague{line.AsString(), {}, {}});
+    // The chief stands at ease and talks while a line of theirs shows.
+    auto* atEase = chief->AddComponent<ActionCharge>();
+    atEase->Behaviour = speaker;
+    atEase->ChargeAction = "Idle";
+    auto* talking = ShapeKit::Point("ChiefTalking", chief->transform())->AddComponent<ActionCharge>();
+    talking->Behaviour = speaker;
+    talking->ChargeAction = "Talk";
+    speaker->defaultChargeAction = talking;
+    for (const JsonValue& line : lines.Get("lines").AsArray()) talk->Dialogues.push_back(Dialoague{line.AsString(), atEase, {}});
     talk->behaviour = speaker;
     talk->EndWithDefaultAction = false;
     GameObject* view = ShapeKit::Point("ChiefCamera", l, {-7.4f, 1.65f, 10.5f});
     auto* camera = view->AddComponent<VirtualCamera>();
-    camera->set_LookAt(chief->transform()->Find("Head"));
+    camera->set_LookAt(ModelKit::Joint(chief, "Head"));
     view->SetActive(false);
     talk->camera = camera;
 
