@@ -1,6 +1,7 @@
 #include "content/PatrolRig.h"
 
 #include "content/DrivableCar.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "game/vehicles/CarMotor.h"
 #include "game/vehicles/Skidmarks.h"
@@ -16,14 +17,12 @@ constexpr Color kPolice{0.1f, 0.2f, 0.55f, 1.0f};
 
 GameObject* Car(Transform* parent)
 {
-    DrivableCar::Parts parts = DrivableCar::Build(PatrolRig::kCar, parent, {0, 0.8f, 0}, kPolice);
+    DrivableCar::Parts parts = DrivableCar::Build(PatrolRig::kCar, parent, {0, 0.8f, 0}, ModelKit::kPatrolCar, kPolice);
     GameObject* car = parts.car;
     car->tag = PatrolRig::kCarTag;
-    Transform* t = car->transform();
-    GameObject* red = ShapeKit::Shape("LightRed", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::red(), {-0.35f, 1.57f, -0.3f});
-    red->GetComponent<ShapeRenderer>()->sharedMaterial->emission = Color::red();
-    GameObject* blue = ShapeKit::Shape("LightBlue", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::blue(), {0.35f, 1.57f, -0.3f});
-    blue->GetComponent<ShapeRenderer>()->sharedMaterial->emission = Color::blue();
+    // The light bar's two lamps, on the roof of the lowered body.
+    ModelKit::Model("LightRed", parts.body->transform(), ModelKit::kPatrolCar, "LightBarRed", {-0.35f, 1.57f, -0.3f});
+    ModelKit::Model("LightBlue", parts.body->transform(), ModelKit::kPatrolCar, "LightBarBlue", {0.35f, 1.57f, -0.3f});
     // The inspector is at the wheel from the start: there is no getting in.
     parts.motor->hasDriver = true;
     return car;

@@ -115,6 +115,7 @@ def car(kind):
     doc.node("Wheel", mesh=wheel())
     doc.node("Door", mesh=door(0.7))
     doc.node("Seat", (-0.475, 0.7, 0.3))
+    doc.node("SpareWheel", mesh=wheel(0.35, 0.25))
     wheel_mounts(doc, 0.8, 0.38, 1.3, -1.3)
     return doc
 
