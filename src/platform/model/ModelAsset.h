@@ -34,6 +34,8 @@ struct ModelMesh {
 };
 
 struct ModelSkin {
+    // The most joints a skin may have: the skinning shader's matrix array.
+    static constexpr int kMaxJoints = 32;
     std::vector<int> joints;                         // node indices
     std::vector<std::array<float, 16>> inverseBind;  // column-major, per joint
 };

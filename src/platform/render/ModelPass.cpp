@@ -51,6 +51,7 @@ void main() {
 }
 )";
 
+// The array's size is ModelSkin::kMaxJoints.
 const char* const kVertexSkinned = R"(
 uniform mat4 uJoints[32];
 uniform vec4 uPaint;
@@ -170,7 +171,7 @@ void ModelPass::Collect()
         }
         const ModelSkin* skin = r->skin();
         const auto& joints = r->Joints();
-        const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), kMaxJoints});
+        const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), ModelSkin::kMaxJoints});
         if (count == 0) continue;
         Skinned body{r->sharedAsset(), mesh, std::vector<float>(count * 16), {paint.r, paint.g, paint.b, paint.a},
                      r->glow, r->castShadows, t.position()};

@@ -35,8 +35,6 @@ public:
     void Draw(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
     const ModelStats& stats() const { return stats_; }
 
-    static constexpr int kMaxJoints = 32;
-
 private:
     struct Shaders {
         std::unique_ptr<Shader> still, skinned;
