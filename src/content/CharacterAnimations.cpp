@@ -61,6 +61,18 @@ std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Person(const std
     return controller;
 }
 
+std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Seated()
+{
+    auto controller = RuntimeAnimatorController::Create("Seated");
+    controller->AddState("Idle", HumanClip("Drive", 1.0f));
+    controller->AddState("Talk", HumanClip("SitTalk", 1.0f));
+    controller->AddState("Gesture", HumanClip("SitGesture", 1.0f));
+    controller->AddState("Walk", HumanClip("Walk", 0.8f));
+    controller->AddState("HandsUp", HumanClip("HandsUp", 1.0f));
+    controller->AddState("Stand", HumanClip("Idle", 2.0f));
+    return controller;
+}
+
 std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Dog()
 {
     auto controller = RuntimeAnimatorController::Create("Dog");
@@ -76,10 +88,10 @@ std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::Dog()
     return controller;
 }
 
-std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::RestingDog()
+std::shared_ptr<RuntimeAnimatorController> CharacterAnimations::GroomedDog()
 {
-    auto controller = RuntimeAnimatorController::Create("RestingDog");
-    controller->AddState("Lie", DogClip("Lie", 2.0f));
+    auto controller = RuntimeAnimatorController::Create("GroomedDog");
+    controller->AddState("Idle", DogClip("Idle", 1.5f));
     return controller;
 }
 

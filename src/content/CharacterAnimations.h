@@ -18,11 +18,15 @@ public:
     // name (Animator::Play): "Idle", "Walk", "Talk", "Gesture", "HandsUp",
     // "Sit", "Drive". Starts in `first`.
     static std::shared_ptr<engine::RuntimeAnimatorController> Person(const std::string& first);
+    // A driver in the seat: at the wheel ("Idle"), talking and gesturing
+    // seated ("Talk", "Gesture"), and out of the car "Walk", "HandsUp" and
+    // "Stand"; played by name.
+    static std::shared_ptr<engine::RuntimeAnimatorController> Seated();
     // The sniffer dog ("Idle", "Sniff", "Walk", "Bark"): it sits, wagging,
     // while nothing is asked of it, and sits up to bark.
     static std::shared_ptr<engine::RuntimeAnimatorController> Dog();
-    // The dog lying still on the grooming table, wagging.
-    static std::shared_ptr<engine::RuntimeAnimatorController> RestingDog();
+    // The dog standing still on the grooming table, wagging and looking about.
+    static std::shared_ptr<engine::RuntimeAnimatorController> GroomedDog();
 };
 
 }  // namespace content

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/Lamps.h"
 #include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/SiteScenery.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Precipitation.h"
 #include "platform/anim/RuntimeAnimatorController.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -99,7 +101,8 @@ GameObject* Arrow(const std::string& name, Transform* parent, Vector3 position, 
 
 void Booth(CheckpointSite& site, Transform* parent)
 {
-    ModelKit::Model("Booth", parent, "booth.glb", "Booth", kBoothCenter);
+    GameObject* booth = ModelKit::Model("Booth", parent, "booth.glb", "Booth", kBoothCenter);
+    Lamps::CeilingLamp(booth->transform(), "BoothLamp", {0, 2.95f, -1.0f}, 9.0f);
 
     // The attendance terminal: its event is the level's to bind.
     GameObject* terminal = ShapeKit::Point(CheckpointSite::kTerminal, parent, kTerminalPos);
@@ -169,10 +172,23 @@ void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, So
     site.boxTool = tool;
 }
 
+// Lamps along both sides of the road, one over the inspection station.
+void StreetLights(Transform* parent)
+{
+    const Vector3 driverSide[] = {{-5.6f, 0, -26}, {-5.6f, 0, 15}, {-5.6f, 0, 48}};
+    const Vector3 farSide[] = {{12.5f, 0, -6}, {12.5f, 0, 30}};
+    int n = 0;
+    for (Vector3 at : driverSide) Lamps::StreetLight(parent, "StreetLight" + std::to_string(n++), at, {2.4f, 0, 0});
+    for (Vector3 at : farSide) Lamps::StreetLight(parent, "StreetLight" + std::to_string(n++), at, {-2.4f, 0, 0});
+}
+
+// The rain: the game starts its drops; the weather over the view comes with the object.
 GameObject* Rain(Transform* parent)
 {
     GameObject* rain = ShapeKit::Point("Rain", parent, {0, 14, 12});
+    rain->AddComponent<Precipitation>();
     auto* particles = rain->AddComponent<ParticleSystem>();
+    particles->set_shapeBoxSize({30, 0, 40});
     particles->set_loop(true);
     particles->set_emissionRate(220.0f);
     particles->set_startLifetime(1.4f);
@@ -233,6 +249,7 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
     site.station = station->AddComponent<CarManager>();
 
     Booth(site, r);
+    StreetLights(r);
     // Highlight and sparks around the lever, gone once the barrier opens.
     GameObject* ring = ShapeKit::Shape("LeverHighlight", r, Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color(1, 0.85f, 0.2f, 0.8f),
                                        kLeverPos - Vector3{0, 1.05f, 0});

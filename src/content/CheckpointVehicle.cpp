@@ -1,6 +1,7 @@
 #include "content/CheckpointVehicle.h"
 
 #include "content/CharacterAnimations.h"
+#include "content/Lamps.h"
 #include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
@@ -77,7 +78,7 @@ GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body
 {
     GameObject* driver = ShapeKit::Point(name, vehicle, {-body.width / 4, body.chassisHeight - 0.3f, seatZ});
     ModelKit::Body(driver, ModelKit::Civilian(record));
-    driver->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Person("Drive"));
+    driver->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Seated());
     if (!inspected) return driver;
     driver->tag = "Driver";
     // From the chassis line up and out to the side of the vehicle, so that
@@ -199,6 +200,7 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
         }
         LoadDoor(t, body, v.boxes.front().get());
     }
+    Lamps::Headlights(t, body.width, half, -half, 0.75f);
     return v;
 }
 

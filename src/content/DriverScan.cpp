@@ -133,7 +133,7 @@ void DriverScan::Build(GameplayContext& c, GameObject* level, int levelIndex, co
         pose(2.5, "HandsUp");
         pose(3.3, "Walk");
     }
-    pose(kSceneSeconds - 0.3, "Idle");
+    pose(kSceneSeconds - 0.3, "Stand");
     auto* cutScenes = driver->AddComponent<TimelineManager>();
     cutScenes->playableDirector = director;
     cutScenes->timelineAssets = {timeline};

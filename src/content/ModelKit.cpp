@@ -1,5 +1,7 @@
 #include "content/ModelKit.h"
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/model/ModelLibrary.h"
 #include "platform/model/ModelRig.h"
@@ -62,6 +64,45 @@ Transform* ModelKit::Joint(GameObject* body, const std::string& joint)
     const ModelAsset* asset = renderer ? renderer->asset() : nullptr;
     const int node = asset ? asset->FindNode(joint) : -1;
     return node < 0 ? nullptr : body->transform()->Find(asset->PathOf(node));
+}
+
+Vector3 ModelKit::PosedJoint(GameObject* body, const std::string& clip, const std::string& joint)
+{
+    auto* renderer = body->GetComponent<ModelRenderer>();
+    const ModelAsset* asset = renderer ? renderer->asset() : nullptr;
+    if (!asset) return {};
+    const auto pose = asset->Clip(clip);
+    // The keyed value of one property at the clip's start, or `rest`.
+    auto keyed = [&pose](const std::string& path, ClipProperty property, float rest) {
+        if (pose)
+            for (const ClipCurve& curve : pose->curves())
+                if (curve.path == path && curve.property == property) return curve.curve.Evaluate(0.0f);
+        return rest;
+    };
+    std::vector<int> chain;
+    for (int n = asset->FindNode(joint); n >= 0; n = asset->nodes[static_cast<size_t>(n)].parent) chain.insert(chain.begin(), n);
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+    for (int n : chain) {
+        const ModelNode& node = asset->nodes[static_cast<size_t>(n)];
+        const std::string path = asset->PathOf(n);
+        const Vector3 restEuler = node.rotation.eulerAngles();
+        const Vector3 local{keyed(path, ClipProperty::LocalPositionX, node.position.x),
+                            keyed(path, ClipProperty::LocalPositionY, node.position.y),
+                            keyed(path, ClipProperty::LocalPositionZ, node.position.z)};
+        const Vector3 euler{keyed(path, ClipProperty::LocalEulerX, restEuler.x), keyed(path, ClipProperty::LocalEulerY, restEuler.y),
+                            keyed(path, ClipProperty::LocalEulerZ, restEuler.z)};
+        position = position + rotation * local;
+        rotation = rotation * Quaternion::Euler(euler.x, euler.y, euler.z);
+    }
+    return position;
+}
+
+Transform* ModelKit::SpeakingHead(GameObject* body, const std::string& clip)
+{
+    GameObject* head = GameObject::Create("Head", body->transform());
+    head->transform()->set_localPosition(PosedJoint(body, clip, "Head"));
+    return head->transform();
 }
 
 std::shared_ptr<const AnimationClip> ModelKit::Clip(const std::string& file, const std::string& clip, float length,

@@ -32,6 +32,12 @@ public:
 
     // A joint of a body made by Body, found by its name in the file (null when there is none).
     static engine::Transform* Joint(engine::GameObject* body, const std::string& joint);
+    // Where a joint of the body's rig sits, in the body's space, in the first
+    // pose of one of the file's clips (the rest pose where the clip leaves it).
+    static engine::Vector3 PosedJoint(engine::GameObject* body, const std::string& clip, const std::string& joint);
+    // A still "Head" child of the body where its head is in that clip's pose:
+    // what a conversation's camera frames.
+    static engine::Transform* SpeakingHead(engine::GameObject* body, const std::string& clip);
 
     // A clip of a model file; an empty clip of `length` when the file lacks it, so timing holds.
     static std::shared_ptr<const engine::AnimationClip> Clip(const std::string& file, const std::string& clip,

@@ -5,16 +5,20 @@
 #include "content/GameAssets.h"
 #include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
+#include "content/Lamps.h"
 #include "content/LevelAtmosphere.h"
 #include "content/ModelKit.h"
 #include "content/RollingWheels.h"
 #include "content/ShapeKit.h"
+#include "content/TargetMarker.h"
+#include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
 #include "game/progression/UIManager.h"
 #include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DelayEvent.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Precipitation.h"
 #include "platform/motion/PathFollower.h"
 
 namespace content {
@@ -31,6 +35,8 @@ std::string PatrolCourse::RunnerName(int level) { return "Patrol" + std::to_stri
 namespace {
 
 constexpr float kGateWidth = 9.0f;
+// A course driven in three quarters of its time earns the time star.
+constexpr float kParShareOfLimit = 0.75f;
 
 GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 {
@@ -45,8 +51,10 @@ GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 GameObject* Runner(Transform* parent, const PatrolSetup& setup)
 {
     GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(setup.level), parent, setup.runnerStart);
+    // Bright, so the fleeing car stands out on the grey road, its lamps lit at night.
     auto* wheels = car->AddComponent<RollingWheels>();
-    for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::kSportCar, Color(0.6f, 0.05f, 0.05f, 1))) wheels->wheels.emplace_back(wheel);
+    for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::kSportCar, Color(0.85f, 0.75f, 0.1f, 1.0f))) wheels->wheels.emplace_back(wheel);
+    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.75f);
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
     auto* follower = car->AddComponent<PathFollower>();
     follower->set_path(ShapeKit::Path(PatrolCourse::RunnerName(setup.level) + "Road", parent,
@@ -57,6 +65,22 @@ GameObject* Runner(Transform* parent, const PatrolSetup& setup)
     return car;
 }
 
+// The marker over the next target, on the HUD.
+void Marker(Transform* hud, const std::vector<Ref<GameObject>>& targets)
+{
+    RectTransform* holder = UiKit::Stretch("CourseMarker", hud);
+    auto* marker = holder->gameObject()->AddComponent<TargetMarker>();
+    marker->targets = targets;
+    Image* pin = UiKit::Box("MarkerPin", holder->transform(), {.anchor = UiKit::kBottomLeft, .size = {44, 44}});
+    UiKit::SetBadge(pin, UiKit::kAccent, Color(0.1f, 0.1f, 0.1f, 1.0f), "MarkerPin");
+    pin->set_raycastTarget(false);
+    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), {.position = {0, -40}, .size = {160, 34}, .fontSize = 22, .bold = true});
+    distance->set_raycastTarget(false);
+    marker->marker = pin->rectTransform();
+    marker->distance = distance;
+    pin->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 GameObject* PatrolCourse::BuildHighway(Transform* parent)
@@ -64,6 +88,12 @@ GameObject* PatrolCourse::BuildHighway(Transform* parent)
     // 640 metres in ten-metre pieces.
     GameObject* highway = ShapeKit::Point("Highway", parent, {kHighwayX, 0.01f, 260});
     for (int i = 0; i < 64; ++i) ModelKit::Model("HighwayPiece", highway->transform(), "highway.glb", "Highway", {0, 0, -315.0f + 10.0f * i});
+    // Street lights every so often, on alternate sides.
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        Lamps::StreetLight(highway->transform(), "HighwayLight" + std::to_string(i), {side * 8.0f, 0, -300.0f + 45.0f * i},
+                           {-side * 2.6f, 0, 0});
+    }
     highway->SetActive(false);
     return highway;
 }
@@ -89,7 +119,13 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     Ref<Objective> goal = objective;
     Ref<GameObject> courseRef = course;
     Ref<GameObject> clockRef = clock;
-    timer->CallEvent.AddListener([goal, courseRef] {
+    // With only the runner left to catch, it is the runner who got away.
+    Ref<GameObject> runner = setup.runner ? targets.back() : Ref<GameObject>();
+    Ref<LevelResult> result = c.result;
+    result->parSeconds = setup.timeLimit * kParShareOfLimit;
+    timer->CallEvent.AddListener([goal, courseRef, runner, result] {
+        const bool escaped = runner && runner->activeSelf();
+        if (result) result->SetFailureReason(escaped ? "The runner escaped." : "Time ran out.");
         if (courseRef) courseRef->SetActive(false);
         if (goal) goal->ObjectiveFailed();
     });
@@ -108,6 +144,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
             if (goal) goal->ObjectiveComplete();
         });
     }
+
+    if (c.hud.hudGroup) Marker(c.hud.hudGroup->transform(), targets);
 
     if (setup.night) {
         auto* atmosphere = level->AddComponent<LevelAtmosphere>();
@@ -130,6 +168,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     const std::string objectiveText = GameAssets::current().LevelObjective(1, setup.level);
     const float limit = setup.timeLimit;
     const bool rain = setup.rain;
+    // Rain at night is the storm.
     const bool storm = setup.rain && setup.night;
     const bool chase = setup.runner;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
@@ -146,6 +185,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
             if (site.rain) {
                 site.rain->SetActive(rain);
                 if (auto* drops = site.rain->GetComponent<ParticleSystem>(); drops && rain) drops->Play();
+                if (auto* weather = site.rain->GetComponent<Precipitation>()) weather->lightning = storm;
                 site.rain->transform()->set_position({kHighwayX, 14, 40});
                 if (Transform* thunder = site.rain->transform()->Find(GameplaySounds::kThunder))
                     thunder->gameObject()->SetActive(storm);

@@ -46,8 +46,6 @@ void SiteScenery::Build(Transform* parent)
     for (const Placed& p : kPlaced) ModelKit::Model(p.node, root, p.file, p.node, p.at, p.yaw);
     for (int i = 0; i < static_cast<int>(std::size(kTrees)); ++i)
         ModelKit::Model("Tree", root, i % 2 ? "tree_round.glb" : "tree_pine.glb", "Tree", kTrees[i], 37.0f * static_cast<float>(i));
-    // Lamps on the booth's side, their heads over the road.
-    for (float z = -40.0f; z <= 60.0f; z += 20.0f) ModelKit::Model("StreetLight", root, "street_light.glb", "StreetLight", {-5.0f, 0, z});
 }
 
 }  // namespace content

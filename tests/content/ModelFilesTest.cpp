@@ -29,8 +29,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 const Names kPersonNodes = {"Body", "Hips", "Head", "Hand_L", "Hand_R", "Foot_L", "Foot_R"};
-const Names kPersonClips = {"Idle", "Walk", "Talk", "Gesture", "HandsUp", "Sit", "Drive",
-                            "Use", "Pain", "Death Forward", "Death Back", "Death Side"};
+const Names kPersonClips = {"Idle", "Walk", "Talk",          "Gesture",       "HandsUp",    "Sit",        "Drive",
+                            "SitTalk", "SitGesture", "Use", "Pain", "Death Forward", "Death Back", "Death Side"};
 const Names kCarNodes = {"Body", "Wheel", "Door", "Seat", "SpareWheel", "WheelFL", "WheelFR", "WheelRL", "WheelRR"};
 
 struct Expected {

@@ -222,8 +222,24 @@ def human_clips():
         for side, s in (("L", -1), ("R", 1)):
             c.rotate("UpperArm_" + side, [(0.0, (-55, 0, s * 8)), (0.5, (-55, 0, s * 8 + 4)), (1.0, (-55, 0, s * 8))])
             c.rotate("LowerArm_" + side, _hold(1.0, (-35, 0, 0)))
+    def talk_arms(c):
+        for side, s in (("L", -1), ("R", 1)):
+            c.rotate("UpperArm_" + side, _hold(1.0, (-20, 0, s * 5)))
+            c.rotate("LowerArm_" + side, _hold(1.0, (-50, 0, 0)))
+        c.rotate("LowerArm_R", [(0.0, (-50, 0, 0)), (0.5, (-75, 0, 0)), (1.0, (-50, 0, 0))])
+        c.rotate("Head", [(0.0, (0, -8, 0)), (0.25, (-8, -4, 2)), (0.5, (4, 8, 0)), (0.75, (-6, 4, -2)), (1.0, (0, -8, 0))])
+
+    def gesture_arms(c):
+        c.rotate("UpperArm_L", _hold(1.0, (-20, 0, -5)))
+        c.rotate("LowerArm_L", _hold(1.0, (-50, 0, 0)))
+        c.rotate("UpperArm_R", [(0.0, (-20, 0, 5)), (0.4, (-70, 0, 25)), (0.7, (-70, 0, 40)), (1.0, (-20, 0, 5))])
+        c.rotate("LowerArm_R", [(0.0, (-50, 0, 0)), (0.4, (-30, 0, 0)), (0.7, (-15, 0, 0)), (1.0, (-50, 0, 0))])
+        c.rotate("Chest", [(0.0, (0, 0, 0)), (0.4, (4, -10, 0)), (0.7, (4, 10, 0)), (1.0, (0, 0, 0))])
+        c.rotate("Head", [(0.0, (0, 0, 0)), (0.5, (-6, 12, 6)), (1.0, (0, 0, 0))])
     clips.append(seated("Sit", rest_arms))
     clips.append(seated("Drive", wheel_arms))
+    clips.append(seated("SitTalk", talk_arms))
+    clips.append(seated("SitGesture", gesture_arms))
 
     use = Clip("Use", 0.8, loop=False)
     use.rotate("UpperArm_R", [(0.0, (0, 0, 5)), (0.3, (-80, 0, 5)), (0.8, (0, 0, 5))])
@@ -375,17 +391,6 @@ def dog_clips():
     sit.rotate("Head", [(0.0, (0, -12, 0)), (0.75, (0, 12, 0)), (1.5, (0, -12, 0))])
     clips.append(sit)
 
-    lie = Clip("Lie", 2.0)
-    lie.move("Spine", _hold(2.0, (0, 0.24, -0.05)))
-    for leg in ("LegFL", "LegFR"):
-        lie.rotate(leg, _hold(2.0, (-80, 0, 0)))
-    for leg in ("LegBL", "LegBR"):
-        lie.rotate(leg, _hold(2.0, (75, 0, 0)))
-        lie.rotate(leg.replace("Leg", "Paw"), _hold(2.0, (-80, 0, 0)))
-    lie.rotate("Tail", [(0.0, (10, -30, 0)), (0.5, (10, 30, 0)), (1.0, (10, -30, 0)), (1.5, (10, 30, 0)),
-                        (2.0, (10, -30, 0))])
-    lie.rotate("Head", [(0.0, (0, -15, 0)), (1.0, (-10, 15, 0)), (2.0, (0, -15, 0))])
-    clips.append(lie)
     return clips
 
 

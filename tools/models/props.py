@@ -240,12 +240,14 @@ def tree(kind):
 
 
 def street_light():
+    """A pole 6.5 m tall whose arm reaches 2.4 m along +x to the lamp head."""
     m = Mesh()
-    m.cylinder((0, 2.5, 0), 0.09, 5.0, (0.35, 0.37, 0.4), segments=6)
-    m.box((0, 0.15, 0), (0.35, 0.3, 0.35), (0.3, 0.32, 0.35))
-    m.box((0.6, 4.95, 0), (1.3, 0.08, 0.1), (0.35, 0.37, 0.4))
-    m.box((1.2, 4.85, 0), (0.5, 0.12, 0.28), (0.3, 0.32, 0.35))
-    m.box((1.2, 4.78, 0), (0.42, 0.02, 0.22), GLOW_WHITE, material="Glow")
+    pole = (0.32, 0.34, 0.36)
+    m.cylinder((0, 3.25, 0), 0.08, 6.5, pole, segments=6)
+    m.box((0, 0.15, 0), (0.35, 0.3, 0.35), shade(pole, 0.9))
+    m.box((1.2, 6.5, 0), (2.4, 0.1, 0.1), pole)
+    m.box((2.4, 6.52, 0), (0.5, 0.16, 0.3), shade(pole, 0.9))
+    m.box((2.4, 6.43, 0), (0.42, 0.02, 0.24), GLOW_WHITE, material="Glow")
     return single("StreetLight", m)
 
 

@@ -54,14 +54,14 @@ void DogCareLevel::Build(GameplayContext& c, GameObject* level)
     ModelKit::Model("TableModel", table->transform(), "grooming_table.glb", "GroomingTable", {0, -0.03f, 0});
     table->tag = "CleanWall";
     GameObject* dog = ShapeKit::Point("Tommy", l, kTable + Vector3{0, 0.8f, 0});
-    // The coat the brush rubs: lying along the table, head to +x.
+    // The coat the brush rubs: along the table, head to +x.
     GameObject* body = ShapeKit::Point("Body", dog->transform(), {0, 0.3f, 0});
     body->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
     body->AddComponent<BoxCollider>()->set_size({0.45f, 1.1f, 0.45f});
     GameObject* model = ShapeKit::Point("Model", dog->transform());
     model->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));
     ModelKit::Body(model, ModelKit::kDog);
-    model->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::RestingDog());
+    model->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::GroomedDog());
     for (int i = 0; i < 10; ++i) {
         GameObject* tuft = ShapeKit::Shape("Hair" + std::to_string(i), dog->transform(), Shape::Sphere, {0.1f, 0.1f, 0.1f},
                                            Color(0.7f, 0.55f, 0.35f, 1), {-0.45f + 0.1f * i, 0.52f, (i % 2 ? 0.06f : -0.06f)});

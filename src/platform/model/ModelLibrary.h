@@ -13,6 +13,8 @@ namespace engine {
 
 class ModelLibrary final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Models;
+
     // Null for a file that is missing or unreadable.
     std::shared_ptr<const ModelAsset> Get(const std::string& file);
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws one node of a model file at its object's transform: the node's mesh
 // in its own colours, the painted parts in the material's colour, the lamps
-// glowing by `glow`. A skinned node follows the joints found by name under
-// `skeleton` (see ModelRig). Headless runs keep it as data.
+// glowing in their own colour by `glow` plus the material's emission. A
+// skinned node follows the joints found by name under `skeleton` (see
+// ModelRig). Headless runs keep it as data.
 #include <memory>
 #include <string>
 #include <vector>

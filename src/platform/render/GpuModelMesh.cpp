@@ -21,7 +21,7 @@ GpuModelMesh::GpuModelMesh(const ModelMesh& mesh) : indexCount_(static_cast<int>
                                                                 {4, 1, offsetof(ModelVertex, joint)}});
     array_.Fill(vertices, mesh.vertices.data(), mesh.vertices.size() * sizeof(ModelVertex), false);
     array_.SetIndices(mesh.indices.data(), mesh.indices.size());
-    // Locations 5..8: model columns; 9..11: normal matrix columns; 12 paint; 13 glow.
+    // Locations 5..8: model columns; 9..11: normal matrix columns; 12 paint; 13 emission.
     constexpr std::size_t model = offsetof(ModelInstance, model), normal = offsetof(ModelInstance, normal);
     instances_ = array_.AddBuffer(sizeof(ModelInstance),
                                   {{5, 4, model},
@@ -32,7 +32,7 @@ GpuModelMesh::GpuModelMesh(const ModelMesh& mesh) : indexCount_(static_cast<int>
                                    {10, 3, normal + Floats(3)},
                                    {11, 3, normal + Floats(6)},
                                    {12, 4, offsetof(ModelInstance, paint)},
-                                   {13, 1, offsetof(ModelInstance, glow)}},
+                                   {13, 4, offsetof(ModelInstance, emission)}},
                                   true);
 }
 

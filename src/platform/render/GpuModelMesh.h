@@ -12,7 +12,7 @@ struct ModelInstance {
     float model[16];  // column-major: mesh to world
     float normal[9];  // column-major 3×3: normals to world
     float paint[4];
-    float glow;
+    float emission[4];  // rgb: the material's emission on glowing parts; w: how much they glow in their own colour
 };
 
 class GpuModelMesh {

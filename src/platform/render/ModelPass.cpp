@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/model/ModelRenderer.h"
@@ -21,12 +22,13 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aSurface;
 layout(location = 4) in float aJoint;
 uniform mat4 uViewProjection;
+uniform vec2 uClipOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vColor;
 flat out float vSurface;
 flat out vec4 vPaint;
-flat out float vGlow;
+flat out vec4 vEmission;
 )";
 
 const char* const kVertexStill = R"(
@@ -38,7 +40,7 @@ layout(location = 9) in vec3 iNormal0;
 layout(location = 10) in vec3 iNormal1;
 layout(location = 11) in vec3 iNormal2;
 layout(location = 12) in vec4 iPaint;
-layout(location = 13) in float iGlow;
+layout(location = 13) in vec4 iEmission;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -46,8 +48,9 @@ void main() {
     vColor = aColor;
     vSurface = aSurface;
     vPaint = iPaint;
-    vGlow = iGlow;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
+    gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
 
@@ -55,7 +58,7 @@ void main() {
 const char* const kVertexSkinned = R"(
 uniform mat4 uJoints[32];
 uniform vec4 uPaint;
-uniform float uGlow;
+uniform vec4 uEmission;
 void main() {
     // Each vertex follows one joint rigidly: its rotation turns the normal too.
     mat4 joint = uJoints[int(aJoint + 0.5)];
@@ -65,8 +68,9 @@ void main() {
     vColor = aColor;
     vSurface = aSurface;
     vPaint = uPaint;
-    vGlow = uGlow;
+    vEmission = uEmission;
     gl_Position = uViewProjection * world;
+    gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
 
@@ -76,7 +80,7 @@ in vec3 vNormal;
 flat in vec4 vColor;
 flat in float vSurface;
 flat in vec4 vPaint;
-flat in float vGlow;
+flat in vec4 vEmission;
 out vec4 outColor;
 void main() {
     vec3 base = vColor.rgb;
@@ -84,7 +88,7 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 rgb = SceneLight(base, n, vWorld);
-    if (vSurface > 1.5) rgb += SceneToLinear(base) * vGlow;
+    if (vSurface > 1.5) rgb += SceneToLinear(base) * vEmission.w + SceneToLinear(vEmission.rgb);
     outColor = vec4(SceneFinish(rgb, vWorld), 1.0);
 }
 )";
@@ -92,6 +96,13 @@ void main() {
 // Depth only, for the shadow map.
 const char* const kDepthFragment = R"(
 void main() {}
+)";
+
+// One colour, for silhouettes.
+const char* const kFlatFragment = R"(
+uniform vec4 uColor;
+out vec4 outColor;
+void main() { outColor = uColor; }
 )";
 
 ModelInstance MakeInstance(const Transform& t, const Material& paint, float glow)
@@ -110,7 +121,10 @@ ModelInstance MakeInstance(const Transform& t, const Material& paint, float glow
     inst.paint[1] = paint.color.g;
     inst.paint[2] = paint.color.b;
     inst.paint[3] = paint.color.a;
-    inst.glow = glow;
+    inst.emission[0] = paint.emission.r;
+    inst.emission[1] = paint.emission.g;
+    inst.emission[2] = paint.emission.b;
+    inst.emission[3] = glow;
     return inst;
 }
 
@@ -124,12 +138,14 @@ std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
     const std::string still = std::string(kVertexCommon) + kVertexStill;
     const std::string skinned = std::string(kVertexCommon) + kVertexSkinned;
     const std::string fragment = std::string(SceneShading::kSource) + kFragment;
-    Shaders lit, depth;
+    Shaders lit, depth, flat;
     if (!(lit.still = Shader::Build("model", still.c_str(), fragment.c_str(), error))) return nullptr;
     if (!(lit.skinned = Shader::Build("skinned model", skinned.c_str(), fragment.c_str(), error))) return nullptr;
     if (!(depth.still = Shader::Build("model depth", still.c_str(), kDepthFragment, error))) return nullptr;
     if (!(depth.skinned = Shader::Build("skinned model depth", skinned.c_str(), kDepthFragment, error))) return nullptr;
-    return std::unique_ptr<ModelPass>(new ModelPass(std::move(lit), std::move(depth)));
+    if (!(flat.still = Shader::Build("model silhouette", still.c_str(), kFlatFragment, error))) return nullptr;
+    if (!(flat.skinned = Shader::Build("skinned model silhouette", skinned.c_str(), kFlatFragment, error))) return nullptr;
+    return std::unique_ptr<ModelPass>(new ModelPass(std::move(lit), std::move(depth), std::move(flat)));
 }
 
 GpuModelMesh& ModelPass::Gpu(const std::shared_ptr<const ModelAsset>& asset, const ModelMesh& mesh)
@@ -138,6 +154,27 @@ GpuModelMesh& ModelPass::Gpu(const std::shared_ptr<const ModelAsset>& asset, con
     if (it != meshes_.end()) return *it->second;
     if (std::find(held_.begin(), held_.end(), asset) == held_.end()) held_.push_back(asset);
     return *meshes_.emplace(&mesh, std::make_unique<GpuModelMesh>(mesh)).first->second;
+}
+
+std::optional<ModelPass::Skinned> ModelPass::Pose(ModelRenderer& r)
+{
+    const ModelSkin* skin = r.skin();
+    const auto& joints = r.Joints();
+    const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), ModelSkin::kMaxJoints});
+    if (count == 0) return std::nullopt;
+    const Color paint = r.sharedMaterial ? r.sharedMaterial->color : Color::white();
+    const Color emission = r.sharedMaterial ? r.sharedMaterial->emission : Color::clear();
+    Skinned body{r.sharedAsset(), r.mesh(), std::vector<float>(count * 16), {paint.r, paint.g, paint.b, paint.a},
+                 {emission.r, emission.g, emission.b, r.glow}, r.castShadows, r.transform()->position()};
+    for (size_t j = 0; j < count; ++j) {
+        const Matrix4 world = joints[j] ? Matrix4::TRS(joints[j]->position(), joints[j]->rotation(), joints[j]->lossyScale())
+                                        : Matrix4::Identity();
+        Matrix4 bind;
+        std::copy(skin->inverseBind[j].begin(), skin->inverseBind[j].end(), bind.m.begin());
+        const Matrix4 m = world * bind;
+        std::copy(m.m.begin(), m.m.end(), body.joints.begin() + static_cast<std::ptrdiff_t>(j * 16));
+    }
+    return body;
 }
 
 void ModelPass::Collect()
@@ -154,7 +191,6 @@ void ModelPass::Collect()
         const ModelMesh* mesh = r->mesh();
         if (!mesh || mesh->indices.empty()) continue;
         ++stats_.renderers;
-        const Color paint = r->sharedMaterial ? r->sharedMaterial->color : Color::white();
         const Transform& t = *r->transform();
         if (!r->skinned()) {
             Still& batch = still_[mesh];
@@ -169,21 +205,7 @@ void ModelPass::Collect()
             }
             continue;
         }
-        const ModelSkin* skin = r->skin();
-        const auto& joints = r->Joints();
-        const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), ModelSkin::kMaxJoints});
-        if (count == 0) continue;
-        Skinned body{r->sharedAsset(), mesh, std::vector<float>(count * 16), {paint.r, paint.g, paint.b, paint.a},
-                     r->glow, r->castShadows, t.position()};
-        for (size_t j = 0; j < count; ++j) {
-            const Matrix4 world = joints[j] ? Matrix4::TRS(joints[j]->position(), joints[j]->rotation(), joints[j]->lossyScale())
-                                            : Matrix4::Identity();
-            Matrix4 bind;
-            std::copy(skin->inverseBind[j].begin(), skin->inverseBind[j].end(), bind.m.begin());
-            const Matrix4 m = world * bind;
-            std::copy(m.m.begin(), m.m.end(), body.joints.begin() + static_cast<std::ptrdiff_t>(j * 16));
-        }
-        skinned_.push_back(std::move(body));
+        if (auto body = Pose(*r)) skinned_.push_back(std::move(*body));
     }
 }
 
@@ -206,6 +228,7 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
         if (!any) {
             depth_.still->Use();
             depth_.still->SetMatrix("uViewProjection", shadow.viewProjection().data());
+            depth_.still->Set("uClipOffset", 0.0f, 0.0f);
             any = true;
         }
         Gpu(batch.asset, *mesh).DrawInstances(inside.data(), static_cast<int>(inside.size()));
@@ -216,6 +239,7 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
         if (!any) {
             depth_.skinned->Use();
             depth_.skinned->SetMatrix("uViewProjection", shadow.viewProjection().data());
+            depth_.skinned->Set("uClipOffset", 0.0f, 0.0f);
             any = true;
         }
         DrawSkinned(*depth_.skinned, body);
@@ -236,6 +260,7 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
         if (!prepared) {
             lit_.still->Use();
             lit_.still->SetMatrix("uViewProjection", view.viewProjection.data());
+            lit_.still->Set("uClipOffset", 0.0f, 0.0f);
             SceneShading::Set(*lit_.still, view, lighting, shadow);
             prepared = true;
         }
@@ -247,16 +272,42 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
         Shader& s = *lit_.skinned;
         s.Use();
         s.SetMatrix("uViewProjection", view.viewProjection.data());
+        s.Set("uClipOffset", 0.0f, 0.0f);
         SceneShading::Set(s, view, lighting, shadow);
         for (const Skinned& body : skinned_) {
             s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
-            s.Set("uGlow", body.glow);
+            s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
             DrawSkinned(s, body);
             ++stats_.drawCalls;
             stats_.triangles += body.mesh->triangles();
         }
     }
     glDisable(GL_CULL_FACE);
+}
+
+void ModelPass::DrawSilhouettes(const std::vector<ModelRenderer*>& renderers, const CameraView& view, float offsetX,
+                                float offsetY, Color color)
+{
+    for (Shader* s : {flat_.still.get(), flat_.skinned.get()}) {
+        s->Use();
+        s->SetMatrix("uViewProjection", view.viewProjection.data());
+        s->Set("uClipOffset", offsetX, offsetY);
+        s->Set("uColor", color.r, color.g, color.b, color.a);
+    }
+    for (ModelRenderer* r : renderers) {
+        const ModelMesh* mesh = r->mesh();
+        if (!mesh || mesh->indices.empty()) continue;
+        if (r->skinned()) {
+            if (auto body = Pose(*r)) {
+                flat_.skinned->Use();
+                DrawSkinned(*flat_.skinned, *body);
+            }
+            continue;
+        }
+        flat_.still->Use();
+        const ModelInstance instance = MakeInstance(*r->transform(), *r->sharedMaterial, r->glow);
+        Gpu(r->sharedAsset(), *mesh).DrawInstances(&instance, 1);
+    }
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 // first sight and stay while their file is loaded.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/model/ModelRenderer.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/GpuModelMesh.h"
 #include "platform/render/SceneLighting.h"
@@ -34,6 +36,10 @@ public:
     // `shadow` null: nothing is in shadow.
     void Draw(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
     const ModelStats& stats() const { return stats_; }
+    // The renderers' meshes in one colour, shifted by `offset` (clip space):
+    // the outline's silhouettes; depth, stencil and blending are the caller's.
+    void DrawSilhouettes(const std::vector<ModelRenderer*>& renderers, const CameraView& view, float offsetX, float offsetY,
+                         Color color);
 
 private:
     struct Shaders {
@@ -51,17 +57,20 @@ private:
         const ModelMesh* mesh;
         std::vector<float> joints;  // column-major matrices, joint space to world
         float paint[4];
-        float glow;
+        float emission[4];
         bool castShadows;
         Vector3 centre;
     };
 
-    ModelPass(Shaders lit, Shaders depth) : lit_(std::move(lit)), depth_(std::move(depth)) {}
+    ModelPass(Shaders lit, Shaders depth, Shaders flat) : lit_(std::move(lit)), depth_(std::move(depth)), flat_(std::move(flat)) {}
+    // A skinned renderer's joints as they stand; nothing when it has none.
+    static std::optional<Skinned> Pose(ModelRenderer& renderer);
     GpuModelMesh& Gpu(const std::shared_ptr<const ModelAsset>& asset, const ModelMesh& mesh);
     void DrawSkinned(Shader& shader, const Skinned& body);
 
     Shaders lit_;
     Shaders depth_;
+    Shaders flat_;
     // The files are held so a mesh's address stays its own.
     std::vector<std::shared_ptr<const ModelAsset>> held_;
     std::map<const ModelMesh*, std::unique_ptr<GpuModelMesh>> meshes_;
