@@ -48,8 +48,8 @@ void Ground(Transform* parent)
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checker = 160;
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checkerColor = {0.3f, 0.49f, 0.27f, 1.0f};
     // The checkpoint road and the far lane in ten-metre pieces, just above the grass.
-    for (int i = 0; i < 26; ++i) ModelKit::Model("Road", parent, "road.glb", "Road", {0, 0.01f, -105.0f + 10.0f * i});
-    for (int i = 0; i < 32; ++i) ModelKit::Model("FarLane", parent, "road.glb", "Lane", {kFarLaneX, 0.01f, -135.0f + 10.0f * i});
+    for (int i = 0; i < 26; ++i) ModelKit::Paving("Road", parent, "road.glb", "Road", {0, 0.01f, -105.0f + 10.0f * i});
+    for (int i = 0; i < 32; ++i) ModelKit::Paving("FarLane", parent, "road.glb", "Lane", {kFarLaneX, 0.01f, -135.0f + 10.0f * i});
     // The fork into the yard.
     GameObject* spur = ShapeKit::Shape("YardRoad", parent, Shape::Box, {6, 0.02f, 26}, kAsphalt, {-9, 0.012f, 35});
     spur->transform()->set_rotation(Quaternion::Euler(0, -50, 0));

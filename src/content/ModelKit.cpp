@@ -34,6 +34,14 @@ GameObject* ModelKit::Model(const std::string& name, Transform* parent, const st
     return go;
 }
 
+GameObject* ModelKit::Paving(const std::string& name, Transform* parent, const std::string& file, const std::string& node,
+                             Vector3 localPosition)
+{
+    GameObject* go = Model(name, parent, file, node, localPosition);
+    go->GetComponent<ModelRenderer>()->castShadows = false;
+    return go;
+}
+
 ModelRenderer* ModelKit::Body(GameObject* go, const std::string& file)
 {
     ModelRenderer* renderer = Attach(go, file, "Body");

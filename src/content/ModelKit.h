@@ -23,6 +23,10 @@ public:
     static engine::GameObject* Model(const std::string& name, engine::Transform* parent, const std::string& file,
                                      const std::string& node, engine::Vector3 localPosition = {}, float yawDegrees = 0.0f,
                                      engine::Color paint = engine::Color::white());
+    // A model lying on the ground (a road piece): it throws no shadow, which
+    // saves the shadow map filling the whole road.
+    static engine::GameObject* Paving(const std::string& name, engine::Transform* parent, const std::string& file,
+                                      const std::string& node, engine::Vector3 localPosition);
     // A skinned body on `go`: the file's joints become its children and the body follows them.
     static engine::ModelRenderer* Body(engine::GameObject* go, const std::string& file);
     // A vehicle's painted body on `go` and a wheel on each of the file's wheel

@@ -87,7 +87,7 @@ GameObject* PatrolCourse::BuildHighway(Transform* parent)
 {
     // 640 metres in ten-metre pieces.
     GameObject* highway = ShapeKit::Point("Highway", parent, {kHighwayX, 0.01f, 260});
-    for (int i = 0; i < 64; ++i) ModelKit::Model("HighwayPiece", highway->transform(), "highway.glb", "Highway", {0, 0, -315.0f + 10.0f * i});
+    for (int i = 0; i < 64; ++i) ModelKit::Paving("HighwayPiece", highway->transform(), "highway.glb", "Highway", {0, 0, -315.0f + 10.0f * i});
     // Street lights every so often, on alternate sides.
     for (int i = 0; i < 14; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
