@@ -57,7 +57,7 @@ GameObject* PassingCar(Transform* parent, int i, WaypointPath* lane)
     auto* wheels = car->AddComponent<RollingWheels>();
     for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::CarBody(i + 1), paints[i % AmbientLife::kPassingCars]))
         wheels->wheels.emplace_back(wheel);
-    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.8f);
+    Lamps::Headlights(car->transform(), 2.2f, 0.8f);
     Walker(car, lane, kPassingCarSpeed, PathLoopType::Loop);
     car->SetActive(false);
     return car;

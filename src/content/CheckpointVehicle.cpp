@@ -200,7 +200,7 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
         }
         LoadDoor(t, body, v.boxes.front().get());
     }
-    Lamps::Headlights(t, body.width, half, -half, 0.75f);
+    Lamps::Headlights(t, half, 0.75f);
     return v;
 }
 

@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr Color kWarmWhite{1.0f, 0.9f, 0.7f, 1.0f};
-constexpr Color kTail{0.9f, 0.05f, 0.05f, 1.0f};
 // How far the street light model's arm reaches.
 constexpr float kModelReach = 2.4f;
 
@@ -40,13 +39,9 @@ Light* Lamps::Add(GameObject* holder, LightType type, Color color, float intensi
     return light;
 }
 
-Light* Lamps::Headlights(Transform* vehicle, float width, float frontZ, float rearZ, float height)
+Light* Lamps::Headlights(Transform* vehicle, float frontZ, float height)
 {
-    for (float side : {-1.0f, 1.0f}) {
-        Glass("Headlight", vehicle, {0.35f, 0.18f, 0.06f}, kWarmWhite, {side * (width / 2 - 0.3f), height, frontZ + 0.02f});
-        Glass("TailLamp", vehicle, {0.3f, 0.14f, 0.06f}, kTail, {side * (width / 2 - 0.25f), height, rearZ - 0.02f});
-    }
-    // One beam for the pair: the lamps of the scene are few.
+    // The lamps' glass is the vehicle model's own; one beam for the pair: the lamps of the scene are few.
     GameObject* beam = ShapeKit::Point("HeadlightBeam", vehicle, {0, height + 0.1f, frontZ + 0.3f});
     beam->transform()->set_localRotation(Quaternion::Euler(8, 0, 0));
     Light* light = Add(beam, LightType::Spot, kWarmWhite, 5.0f, 32.0f);

@@ -54,7 +54,7 @@ GameObject* Runner(Transform* parent, const PatrolSetup& setup)
     // Bright, so the fleeing car stands out on the grey road, its lamps lit at night.
     auto* wheels = car->AddComponent<RollingWheels>();
     for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::kSportCar, Color(0.85f, 0.75f, 0.1f, 1.0f))) wheels->wheels.emplace_back(wheel);
-    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.75f);
+    Lamps::Headlights(car->transform(), 2.2f, 0.75f);
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
     auto* follower = car->AddComponent<PathFollower>();
     follower->set_path(ShapeKit::Path(PatrolCourse::RunnerName(setup.level) + "Road", parent,

@@ -43,7 +43,7 @@ GameObject* Car(Transform* parent)
         light->range = 9.0f;
         (isRed ? bar->redLight : bar->blueLight) = light;
     }
-    Lamps::Headlights(t, 1.8f, 2.1f, -2.1f, 0.7f);
+    Lamps::Headlights(t, 2.1f, 0.7f);
     // The inspector is at the wheel from the start: there is no getting in.
     parts.motor->hasDriver = true;
     // The body in the colour bought in the garage.
