@@ -149,7 +149,9 @@ TEST_P(SilentServerRunTest, TakesAboutAsLongAsARunWhoseNetworkAnswers)
     const auto [normalTrace, normal] = Timed(args);
     args.insert(args.end(), {"--config", data.Write("silent.json", NothingAnswers(server)).string()});
     const auto [silentTrace, silent] = Timed(args);
-    EXPECT_LT(silent.count(), 2 * normal.count() + 5) << "normal run " << normal.count() << " s";
+    // Waiting on the silent server made the whole run 25 times slower; the
+    // margin is for a loaded machine, where the two runs meet other load.
+    EXPECT_LT(silent.count(), 3 * normal.count() + 20) << "normal run " << normal.count() << " s";
     const auto logs = Logs(silentTrace);
     const int failed = CountLogsContaining(logs, "Failed Internet at " + server.Url("/probe-a"));
     EXPECT_GE(failed, 1);

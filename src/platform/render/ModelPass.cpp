@@ -45,10 +45,11 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = aColor;
+    // The authored colours are sRGB; lighting works in linear light, converted once per vertex here.
+    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
     vSurface = aSurface;
-    vPaint = iPaint;
-    vEmission = iEmission;
+    vPaint = vec4(pow(max(iPaint.rgb, vec3(0.0)), vec3(2.2)), iPaint.a);
+    vEmission = vec4(pow(max(iEmission.rgb, vec3(0.0)), vec3(2.2)), iEmission.w);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -65,10 +66,10 @@ void main() {
     vec4 world = joint * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(joint) * aNormal;
-    vColor = aColor;
+    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
     vSurface = aSurface;
-    vPaint = uPaint;
-    vEmission = uEmission;
+    vPaint = vec4(pow(max(uPaint.rgb, vec3(0.0)), vec3(2.2)), uPaint.a);
+    vEmission = vec4(pow(max(uEmission.rgb, vec3(0.0)), vec3(2.2)), uEmission.w);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -88,7 +89,7 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 rgb = SceneLight(base, n, vWorld);
-    if (vSurface > 1.5) rgb += SceneToLinear(base) * vEmission.w + SceneToLinear(vEmission.rgb);
+    if (vSurface > 1.5) rgb += base * vEmission.w + vEmission.rgb;
     outColor = vec4(SceneFinish(rgb, vWorld), 1.0);
 }
 )";
