@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "ads/AdController.h"
 #include "content/FreeDriveScene.h"
 #include "content/GameAssets.h"

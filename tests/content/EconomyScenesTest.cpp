@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "ads/AdController.h"
 #include "content/Content.h"
 #include "content/GameplayHud.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AdJournal.h"
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "core/ProgressKeys.h"
 #include "game/progression/EconomyKeys.h"
 #include "game/progression/Garage.h"
