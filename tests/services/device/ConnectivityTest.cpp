@@ -380,6 +380,10 @@ TEST_F(ProbeTimeoutTest, TheSecondOfThreeAnswersWhileTheOthersTimeOut)
 
     Run(10.0);
     EXPECT_EQ(observer->answers.size(), 1u) << "the timed-out probes find the check over";
+    // The server counts a hit on its own thread, on the wall clock.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.hits("/hang") < 2 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_EQ(server.hits("/hang"), 2);
     EXPECT_TRUE(AdConstants::isInternetAvaialble);
 }
