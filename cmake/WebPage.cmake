@@ -1,0 +1,33 @@
+# The browser build's program and its page, written to build/web/site/:
+# index.html, checkpoint.js, checkpoint.wasm and checkpoint.data (the UI font).
+set(_site ${CMAKE_BINARY_DIR}/site)
+add_executable(checkpoint ${CMAKE_SOURCE_DIR}/src/app/web/WebMain.cpp)
+target_compile_options(checkpoint PRIVATE ${CHECKPOINT_WARNINGS})
+target_link_libraries(checkpoint PRIVATE checkpoint_app)
+set_target_properties(checkpoint PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${_site})
+
+# Run hands the frame loop to the browser and never returns: the frames below
+# it must stay as they are, so these sources unwind nothing (a wasm exception
+# handler would run their destructors as the browser takes over).
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/src/app/Program.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/web/WebRunner.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+
+set(_fonts "")
+foreach(_face DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf)
+    set(_path /usr/share/fonts/truetype/dejavu/${_face})
+    if(EXISTS ${_path})
+        list(APPEND _fonts "--preload-file=${_path}@${_path}")
+    endif()
+endforeach()
+set(_pre_js ${CMAKE_SOURCE_DIR}/web/pre.js)
+target_link_options(checkpoint PRIVATE
+    -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$stringToNewUTF8']"
+    --pre-js ${_pre_js} ${_fonts})
+set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS ${_pre_js})
+
+foreach(_page index.html)
+    configure_file(${CMAKE_SOURCE_DIR}/web/${_page} ${_site}/${_page} COPYONLY)
+endforeach()
