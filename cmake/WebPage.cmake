@@ -24,9 +24,13 @@ target_link_options(checkpoint PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$stringToNewUTF8']"
     --pre-js ${_pre_js} ${_fonts})
 set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS ${_pre_js})
+# The linker's JavaScript tools need Debian's node-acorn, which a Node.js from
+# elsewhere than Debian does not look for where Debian keeps it.
+if(IS_DIRECTORY /usr/share/nodejs)
+    set_property(TARGET checkpoint PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+endif()
 
 foreach(_page index.html)
     configure_file(${CMAKE_SOURCE_DIR}/web/${_page} ${_site}/${_page} COPYONLY)

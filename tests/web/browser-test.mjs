@@ -6,7 +6,7 @@
 //      and a tap on PLAY reaches the level selection;
 //   2. the built-in player wins mode 0 level 2, and mode 1 level 0;
 //   3. each tab is closed as soon as the win is written through, and a new tab
-//      finds the progress of both among the saved preferences.
+//      finds the experience of both wins among the saved preferences.
 // Prints one line per check, and the figures (download size, time to the main
 // menu, gameplay frame time at 1280x720) on lines starting with "figure".
 import { execFileSync } from "node:child_process";
@@ -55,6 +55,7 @@ async function openGame(browser, query, viewport) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
     const tab = { page, records: [], lines: [], errors: [], waiters: [] };
+    tabs.push(tab);
     page.on("console", (message) => {
         const text = message.text();
         tab.lines.push(text);
@@ -86,6 +87,7 @@ async function openGame(browser, query, viewport) {
     return tab;
 }
 
+const tabs = [];
 const scene = (name) => (r) => r.type === "scene" && r.name === name;
 
 async function shot(tab, name) {
@@ -169,6 +171,7 @@ try {
         check(true, "a touch on PLAY reaches the level selection");
         await new Promise((r) => setTimeout(r, 2000));
         await shot(menu, "level-selection");
+        await writtenThrough(menu);
     } catch (error) {
         check(false, "main menu and level selection by touch", error.message +
             (menu.errors.length ? "; page said: " + menu.errors.slice(-5).join(" | ") : ""));
@@ -184,10 +187,16 @@ try {
     await prefsTab.page.waitForFunction(() => window.checkpointRunEnded !== undefined, { timeout: 60000 });
     const printed = prefsTab.lines.find((line) => line.startsWith("{"));
     const prefs = printed ? JSON.parse(printed) : {};
-    // The key the game unlocks a level with: modes count from 1 there.
-    const unlocked = (mode, level) => Number(prefs[`UnlockLevelMode${mode + 1}${level}`]) === 1;
-    check(unlocked(0, 3) && unlocked(1, 1), "a reload finds the progress of both wins saved",
-        `mode 0 level 3 ${unlocked(0, 3) ? "" : "not "}unlocked, mode 1 level 1 ${unlocked(1, 1) ? "" : "not "}unlocked`);
+    // Each win adds one to the player's experience, from none in a new profile.
+    const experience = Number(prefs.XPValue);
+    check(experience === 2, "a reload finds the progress of both wins saved", `experience ${prefs.XPValue}` +
+        (experience === 2 ? "" : `; the page printed: ${prefsTab.lines.join(" | ").slice(0, 600)}`));
+    // The menu's tab never ended its run: what it saved is there only as each write went through.
+    const saved = new Set(tabs.flatMap((tab) => tab.records.filter((r) => r.type === "prefs" && r.value !== null)
+        .map((r) => r.key)));
+    const lost = [...saved].filter((key) => !(key in prefs));
+    check(saved.size > 0 && lost.length === 0, "every save of the closed tabs is kept",
+        `${saved.size} keys saved` + (lost.length ? `, lost: ${lost.join(", ")}` : ""));
     await prefsTab.page.close();
 
     // Figures: the gameplay scene on the machine's clock at 1280x720, frame to frame as the page shows them.

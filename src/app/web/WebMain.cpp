@@ -1,7 +1,7 @@
 // The program in a browser page: the page's address gives the options (see
 // PageQuery), the data directory is the page's persistent storage (mounted by
 // web/pre.js), and the trace goes to the console.
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +12,6 @@
 #include "app/PageQuery.h"
 #include "app/Program.h"
 
-EM_JS(char*, checkpoint_page_query, (), { return stringToNewUTF8(location.search); });
 EM_JS(void, checkpoint_page_done, (int code), { if (Module.onRunEnd) Module.onRunEnd(code); });
 
 namespace {
@@ -24,10 +23,8 @@ constexpr const char* kPageSettings = "/tmp/page-settings.json";
 
 std::string PageQueryText()
 {
-    char* text = checkpoint_page_query();
-    std::string query = text ? text : "";
-    std::free(text);
-    return query;
+    const char* text = emscripten_run_script_string("location.search");
+    return text ? text : "";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInputBackend.h"
+#include "platform/web/WebLinks.h"
 #include "platform/web/WebSafeArea.h"
 #include "platform/web/WebStorage.h"
 
@@ -50,6 +51,7 @@ int WebRunner::Run(engine::Engine& engine, const StopCondition& stop)
     renderer_ = engine::Renderer::Create(&error);
     if (!renderer_) return Fail(error);
     FitScreen();
+    engine.GetSystem<engine::DeviceSystem>().set_launcher(&engine::WebLinks::Open);
 
     engine::InputSystem& input = engine.GetSystem<engine::InputSystem>();
     input.SetBackend(std::make_unique<engine::WebInputBackend>(engine, *canvas_));

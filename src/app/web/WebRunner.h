@@ -19,6 +19,9 @@
 #include "app/FrameTimes.h"
 #include "app/Runner.h"
 
+struct EmscriptenFocusEvent;
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine {
 class Renderer;
 class WebAudioOutput;
@@ -43,8 +46,8 @@ public:
 
 private:
     static void Tick(void* self);
-    static int OnFocus(int type, const struct EmscriptenFocusEvent* e, void* self);
-    static int OnVisibility(int type, const struct EmscriptenVisibilityChangeEvent* e, void* self);
+    static int OnFocus(int type, const EmscriptenFocusEvent* e, void* self);
+    static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
 
     void Frame();
     void SetAway(bool away);

@@ -1,5 +1,6 @@
 #include "platform/web/WebAudioOutput.h"
 
+#include <emscripten/em_macros.h>
 #include <emscripten/em_js.h>
 
 #include <vector>

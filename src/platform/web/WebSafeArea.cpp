@@ -1,5 +1,6 @@
 #include "platform/web/WebSafeArea.h"
 
+#include <emscripten/em_macros.h>
 #include <emscripten/em_js.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "platform/web/WebStorage.h"
 
+#include <emscripten/em_macros.h>
 #include <emscripten/em_js.h>
 #include <sys/stat.h>
 
