@@ -243,20 +243,30 @@ void AdController::Start()
     if (instance.get() != this) return;
     Screen::set_sleepTimeout(Screen::SleepTimeout::NeverSleep);
     iapInstance = GetComponent<InappReviewManager>();
+    WhenInternetKnown([](AdController& controller, bool working) { controller.OnInternetAnswer(working); });
+}
+
+void AdController::WhenInternetKnown(std::function<void(AdController&, bool working)> answer)
+{
     Ref<AdController> self(this);
-    Network::IsAvailable([self](ConnectionResult result) {
+    Network::IsAvailable([self, answer = std::move(answer)](ConnectionResult result) {
         AdController* controller = self.get();
         if (!controller) return;
-        if (result != ConnectionResult::NetorkCardDisabled) return controller->OnInternetAnswer(result == ConnectionResult::Working);
         // "Not checked" means the internet is known to work, or a check is
         // already running (another component started one first). Neither is
         // a failure: take what is known, or wait for the running check.
-        if (!AdConstants::isInternetBeingChecked) return controller->OnInternetAnswer(AdConstants::isInternetAvaialble);
-        controller->StartCoroutine([](Ref<AdController> c) -> Routine {
-            co_await WaitWhile([] { return AdConstants::isInternetBeingChecked; });
-            if (c) c->OnInternetAnswer(AdConstants::isInternetAvaialble);
-        }(self));
+        if (result != ConnectionResult::NetorkCardDisabled) return answer(*controller, result == ConnectionResult::Working);
+        controller->AfterRunningCheck([answer](AdController& c) { answer(c, AdConstants::isInternetAvaialble); });
     });
+}
+
+void AdController::AfterRunningCheck(std::function<void(AdController&)> then)
+{
+    if (!AdConstants::isInternetBeingChecked) return then(*this);
+    StartCoroutine([](Ref<AdController> self, std::function<void(AdController&)> next) -> Routine {
+        co_await WaitWhile([] { return AdConstants::isInternetBeingChecked; });
+        if (self) next(*self);
+    }(Ref<AdController>(this), std::move(then)));
 }
 
 void AdController::OnInternetAnswer(bool working)
@@ -384,6 +394,16 @@ void AdController::InitializeAdNetwork()
     // The consent flow calls again once the user has answered the form.
     if (engine.GetSystem<ConsentService>().consentStatus() == ConsentStatus::Required) return;
     if (isInitialized) return;
+    // A consent answer or error may come while the internet check still runs;
+    // only its answer tells whether the network can start.
+    if (AdConstants::isInternetBeingChecked) {
+        if (initializationAwaitsCheck_) return;
+        initializationAwaitsCheck_ = true;
+        return AfterRunningCheck([](AdController& c) {
+            c.initializationAwaitsCheck_ = false;
+            c.InitializeAdNetwork();
+        });
+    }
     isInitialized = true;
 
     if (remoteDeviceSettings) remoteDeviceSettings->GetJson(jsonDefaultValue);
@@ -480,8 +500,8 @@ void AdController::unLimitDevice() { AdConstants::limitAds = false; }
 
 void AdController::CheckMyInternet()
 {
-    Network::IsAvailable([](ConnectionResult result) {
-        Debug::Log(result == ConnectionResult::Working ? "Internet Available" : "Internet Not Available");
+    WhenInternetKnown([](AdController&, bool working) {
+        Debug::Log(working ? "Internet Available" : "Internet Not Available");
     });
 }
 

@@ -376,6 +376,11 @@ private:
 
     // Start-up.
     void ReadInstallationSettings(const engine::Settings& settings);
+    // `answer` gets whether the internet works: from a new check, from what
+    // is known, or from the check already running once it ends.
+    void WhenInternetKnown(std::function<void(AdController&, bool working)> answer);
+    // `then` runs at once when no internet check is running, else when it ends.
+    void AfterRunningCheck(std::function<void(AdController&)> then);
     void OnInternetAnswer(bool working);
     void FetchRemoteConfig();
     void OnFetchComplete(engine::FetchTaskState state);
@@ -507,6 +512,7 @@ private:
     engine::Coroutine noRewardRoutine_;
     engine::DelegateToken lowMemoryToken_;
     bool lowMemoryHandled_ = false;
+    bool initializationAwaitsCheck_ = false;
     engine::DelegateToken loadingUIToken_;
     engine::DelegateToken noRewardToken_;
 };

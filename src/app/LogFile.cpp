@@ -1,8 +1,8 @@
 #include "app/LogFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+
+#include "platform/services/RegularFile.h"
 
 namespace app {
 
@@ -38,9 +38,10 @@ std::string WallClock()
 std::unique_ptr<LogFile> LogFile::Open(const std::filesystem::path& dataDir, std::string* error)
 {
     std::filesystem::path path = dataDir / kFileName;
-    std::FILE* file = std::fopen(path.c_str(), "a");
+    std::string why;
+    std::FILE* file = engine::RegularFile::OpenForAppend(path, &why);
     if (!file) {
-        *error = "cannot write log file '" + path.string() + "': " + std::strerror(errno);
+        *error = "log file: " + why;
         return nullptr;
     }
     return std::unique_ptr<LogFile>(new LogFile(file, std::move(path)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdController.h"
+#include "ads/AdPanels.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,9 @@ void BuildController()
     controller->showCrossPromotions = true;
     controller->showBannerBackground = true;
     controller->analyticsHandler = go->GetComponent<TrelixAnalysisManager>();
+    // The counters, the reward confirmation and the dialogs the full-screen
+    // and rewarded ads are shown behind.
+    AdPanels::Attach(*controller);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
-// The game's sound: a looping music track and the effects by the index the
-// gameplay plays them with, all synthesised, and the scene object that holds
-// the sound manager with its two sources.
+// The game's sound: the music loops and the effects by the index the
+// gameplay plays them with, decoded once from the Ogg files under
+// assets/sounds/ (made by tools/sounds/make_sounds.py), the loops and cues
+// the scenes place, and the scene object that holds the sound manager with
+// its two sources.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/anim/AudioClip.h"
@@ -27,8 +30,12 @@ public:
     static constexpr int kScannerHit = 8;
     static constexpr int kEngine = 9;
 
-    static std::vector<std::shared_ptr<const engine::AudioClip>> Music();
-    static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();
+    // Music tracks: 0 the checkpoint theme, 1 the patrol theme.
+    static const std::vector<std::shared_ptr<const engine::AudioClip>>& Music();
+    static const std::vector<std::shared_ptr<const engine::AudioClip>>& Effects();
+    // One sound file by its name under assets/sounds/ without ".ogg"; null
+    // when it is missing.
+    static std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 
     // A "Sound" object with the music and effect sources and a sound manager
     // holding both clip lists and the two volume sliders (either may be null).

@@ -40,7 +40,13 @@ constexpr const char* kToolNames[Hud::kGroomingTools] = {"BRUSH", "CONDITIONER",
 Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size, Color color,
                     const std::string& caption)
 {
-    Button* button = UiKit::Button(name, parent, anchor, position, {size, size}, color, caption, 22);
+    Button* button = UiKit::Button(name, parent,
+                                   {.anchor = anchor,
+                                    .position = position,
+                                    .size = {size, size},
+                                    .color = color,
+                                    .caption = caption,
+                                    .fontSize = 22});
     UiKit::SetBadge(button->GetComponent<Image>(), color, UiKit::kText, name);
     return button;
 }
@@ -53,11 +59,13 @@ GameObject* PlayerControls(Transform* group)
     go->AddComponent<CanvasGroup>();
     go->AddComponent<TouchStick>();
     go->AddComponent<TouchLookPad>();
-    Image* ring = UiKit::Box("StickRing", controls->transform(), UiKit::kBottomLeft, {170, 170}, {220, 220},
-                             Color(1, 1, 1, 0.15f));
+    Image* ring = UiKit::Box(
+        "StickRing", controls->transform(),
+        {.anchor = UiKit::kBottomLeft, .position = {170, 170}, .size = {220, 220}, .color = Color(1, 1, 1, 0.15f)});
     UiKit::SetBadge(ring, Color(1, 1, 1, 0.15f), Color(1, 1, 1, 0.4f), "StickRing");
     ring->set_raycastTarget(false);
-    Image* knob = UiKit::Box("StickKnob", ring->transform(), UiKit::kCenter, {0, 0}, {90, 90}, Color(1, 1, 1, 0.4f));
+    Image* knob = UiKit::Box("StickKnob", ring->transform(),
+                             {.position = {0, 0}, .size = {90, 90}, .color = Color(1, 1, 1, 0.4f)});
     UiKit::SetBadge(knob, Color(1, 1, 1, 0.4f), Color(1, 1, 1, 0.6f), "StickKnob");
     knob->set_raycastTarget(false);
     return go;
@@ -66,34 +74,72 @@ GameObject* PlayerControls(Transform* group)
 void RecordsPanel(Hud& hud, Transform* group)
 {
     // Tall enough that Done sits clear of the last row; nearly opaque, as the papers are what matters now.
-    Image* panel = UiKit::Box(Hud::kRecordsPanel, group, UiKit::kCenter, {0, 0}, {980, 620}, Color(0.1f, 0.13f, 0.2f, 0.97f));
+    Image* panel = UiKit::Box(Hud::kRecordsPanel, group,
+                              {.position = {0, 0}, .size = {980, 620}, .color = Color(0.1f, 0.13f, 0.2f, 0.97f)});
     Transform* p = panel->transform();
-    UiKit::Label("RecordsTitle", p, UiKit::kTop, {0, -40}, {900, 50}, "DOCUMENT CHECK", 34, true);
-    UiKit::Label("PapersHeader", p, UiKit::kTop, {-150, -95}, {280, 40}, "PAPERS", 24, true);
-    UiKit::Label("RecordsHeader", p, UiKit::kTop, {250, -95}, {280, 40}, "RECORDS", 24, true);
+    UiKit::Label("RecordsTitle", p,
+                 {.anchor = UiKit::kTop,
+                  .position = {0, -40},
+                  .size = {900, 50},
+                  .text = "DOCUMENT CHECK",
+                  .fontSize = 34,
+                  .bold = true});
+    UiKit::Label("PapersHeader", p,
+                 {.anchor = UiKit::kTop,
+                  .position = {-150, -95},
+                  .size = {280, 40},
+                  .text = "PAPERS",
+                  .fontSize = 24,
+                  .bold = true});
+    UiKit::Label("RecordsHeader", p,
+                 {.anchor = UiKit::kTop,
+                  .position = {250, -95},
+                  .size = {280, 40},
+                  .text = "RECORDS",
+                  .fontSize = 24,
+                  .bold = true});
     for (int field = 0; field < Hud::kRecordFields; ++field) {
         const float y = 130.0f - 62.0f * field;
-        UiKit::Label(std::string("FieldName") + std::to_string(field), p, UiKit::kCenter, {-390, y}, {180, 50},
-                     kFieldNames[field], 22);
+        UiKit::Label(std::string("FieldName") + std::to_string(field), p,
+                     {.position = {-390, y}, .size = {180, 50}, .text = kFieldNames[field], .fontSize = 22});
         for (int column = 0; column < 2; ++column) {
-            Image* face = UiKit::Box(Hud::FieldButton(column, field), p, UiKit::kCenter, {column == 0 ? -150.0f : 250.0f, y},
-                                     {340, 52}, Color(0.9f, 0.9f, 0.92f, 1.0f));
+            Image* face = UiKit::Box(Hud::FieldButton(column, field), p,
+                                     {.position = {column == 0 ? -150.0f : 250.0f, y},
+                                      .size = {340, 52},
+                                      .color = Color(0.9f, 0.9f, 0.92f, 1.0f)});
             Button* button = face->gameObject()->AddComponent<Button>();
             // Child 0 the match mark, child 1 the mismatch mark, then the value.
-            Image* match = UiKit::Box("Match", face->transform(), UiKit::kRight, {-24, 0}, {36, 36}, UiKit::kGo);
+            Image* match =
+                UiKit::Box("Match", face->transform(),
+                           {.anchor = UiKit::kRight, .position = {-24, 0}, .size = {36, 36}, .color = UiKit::kGo});
             match->set_raycastTarget(false);
             match->gameObject()->SetActive(false);
-            Image* mismatch = UiKit::Box("Mismatch", face->transform(), UiKit::kRight, {-24, 0}, {36, 36}, UiKit::kStop);
+            Image* mismatch =
+                UiKit::Box("Mismatch", face->transform(),
+                           {.anchor = UiKit::kRight, .position = {-24, 0}, .size = {36, 36}, .color = UiKit::kStop});
             mismatch->set_raycastTarget(false);
             mismatch->gameObject()->SetActive(false);
-            Text* value = UiKit::Label("Value", face->transform(), UiKit::kCenter, {-20, 0}, {280, 52}, "", 22);
+            Text* value = UiKit::Label("Value", face->transform(),
+                                       {.position = {-20, 0}, .size = {280, 52}, .text = "", .fontSize = 22});
             value->set_color(Color(0.1f, 0.1f, 0.15f, 1.0f));
             (column == 0 ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
         }
     }
-    Button* done = UiKit::Button(Hud::kRecordsDone, p, UiKit::kBottom, {0, 50}, {260, 70}, UiKit::kGo, "DONE", 30);
+    Button* done = UiKit::Button(Hud::kRecordsDone, p,
+                                 {.anchor = UiKit::kBottom,
+                                  .position = {0, 50},
+                                  .size = {260, 70},
+                                  .color = UiKit::kGo,
+                                  .caption = "DONE",
+                                  .fontSize = 30});
     done->gameObject()->SetActive(false);
-    Button* close = UiKit::Button(Hud::kRecordsClose, p, UiKit::kTopRight, {-40, -40}, {56, 56}, UiKit::kStop, "X", 26);
+    Button* close = UiKit::Button(Hud::kRecordsClose, p,
+                                  {.anchor = UiKit::kTopRight,
+                                   .position = {-40, -40},
+                                   .size = {56, 56},
+                                   .color = UiKit::kStop,
+                                   .caption = "X",
+                                   .fontSize = 26});
     hud.recordsPanel = panel->gameObject();
     hud.recordsDone = done;
     hud.recordsClose = close;
@@ -121,16 +167,20 @@ void InGameHud(Hud& hud, Transform* parent)
         button->gameObject()->SetActive(false);
 
     RectTransform* verdict = UiKit::Node(Hud::kVerdictPanel, g, UiKit::kBottom, {0, 110}, {620, 110});
-    hud.jailButton = UiKit::Button(Hud::kJailButton, verdict->transform(), UiKit::kCenter, {-160, 0}, {280, 96},
-                                   UiKit::kStop, "TO JAIL", 32);
-    hud.accessButton = UiKit::Button(Hud::kAccessButton, verdict->transform(), UiKit::kCenter, {160, 0}, {280, 96},
-                                     UiKit::kGo, "ACCESS", 32);
+    hud.jailButton = UiKit::Button(
+        Hud::kJailButton, verdict->transform(),
+        {.position = {-160, 0}, .size = {280, 96}, .color = UiKit::kStop, .caption = "TO JAIL", .fontSize = 32});
+    hud.accessButton = UiKit::Button(
+        Hud::kAccessButton, verdict->transform(),
+        {.position = {160, 0}, .size = {280, 96}, .color = UiKit::kGo, .caption = "ACCESS", .fontSize = 32});
     hud.verdictPanel = verdict->gameObject();
     verdict->gameObject()->SetActive(false);
 
     // The instruction bar: its first child carries the text; the toggle slides it up out of view and back.
-    Image* bar = UiKit::Box(Hud::kInstructionBar, g, UiKit::kTop, {0, -50}, {820, 70}, UiKit::kPanel);
-    UiKit::Label("InstructionText", bar->transform(), UiKit::kCenter, {0, 0}, {800, 64}, "", 24);
+    Image* bar = UiKit::Box(Hud::kInstructionBar, g,
+                            {.anchor = UiKit::kTop, .position = {0, -50}, .size = {820, 70}, .color = UiKit::kPanel});
+    UiKit::Label("InstructionText", bar->transform(),
+                 {.position = {0, 0}, .size = {800, 64}, .text = "", .fontSize = 24});
     TweenAnimationSettings slide;
     slide.type = TweenAnimationType::LocalMove;
     slide.endValue = {0.0f, 90.0f, 0.0f};
@@ -141,19 +191,34 @@ void InGameHud(Hud& hud, Transform* parent)
     hud.instructionBar = bar->gameObject();
     hud.instructionToggle = RoundButton(Hud::kInstructionToggle, g, UiKit::kTop, {-470, -50}, 60, UiKit::kNeutral, "i");
 
-    Image* objective = UiKit::Box(Hud::kObjectivePanel, g, UiKit::kTopLeft, {210, -150}, {380, 90}, UiKit::kPanel);
-    hud.objectiveText = UiKit::Label("ObjectiveText", objective->transform(), UiKit::kCenter, {0, 0}, {360, 84}, "", 20);
+    Image* objective =
+        UiKit::Box(Hud::kObjectivePanel, g,
+                   {.anchor = UiKit::kTopLeft, .position = {210, -150}, .size = {380, 90}, .color = UiKit::kPanel});
+    hud.objectiveText = UiKit::Label("ObjectiveText", objective->transform(),
+                                     {.position = {0, 0}, .size = {360, 84}, .text = "", .fontSize = 20});
     hud.objectivePanel = objective->gameObject();
     objective->gameObject()->SetActive(false);
 
     hud.pauseButton = RoundButton(Hud::kPauseButton, g, UiKit::kTopRight, {-60, -60}, 80, UiKit::kPanel, "II");
-    hud.cashLabel = UiKit::Label("CashLabel", g, UiKit::kTopRight, {-220, -60}, {200, 50}, "", 28, true);
+    hud.cashLabel = UiKit::Label("CashLabel", g,
+                                 {.anchor = UiKit::kTopRight,
+                                  .position = {-220, -60},
+                                  .size = {200, 50},
+                                  .text = "",
+                                  .fontSize = 28,
+                                  .bold = true});
 
-    Image* grooming = UiKit::Box(Hud::kGroomingPanel, g, UiKit::kBottom, {0, 60}, {900, 100}, Color::clear());
+    Image* grooming =
+        UiKit::Box(Hud::kGroomingPanel, g,
+                   {.anchor = UiKit::kBottom, .position = {0, 60}, .size = {900, 100}, .color = Color::clear()});
     for (int tool = 0; tool < Hud::kGroomingTools; ++tool)
         hud.groomingTools[static_cast<size_t>(tool)] =
-            UiKit::Button(Hud::GroomingToolButton(tool), grooming->transform(), UiKit::kCenter, {-330.0f + 220.0f * tool, 0},
-                          {200, 84}, UiKit::kNeutral, kToolNames[tool], 22);
+            UiKit::Button(Hud::GroomingToolButton(tool), grooming->transform(),
+                          {.position = {-330.0f + 220.0f * tool, 0},
+                           .size = {200, 84},
+                           .color = UiKit::kNeutral,
+                           .caption = kToolNames[tool],
+                           .fontSize = 22});
     hud.groomingPanel = grooming->gameObject();
     grooming->gameObject()->SetActive(false);
 
@@ -182,26 +247,51 @@ void StoryCanvas(Hud& hud, Transform* parent)
 
     // Children by index: 0 portrait, 1 name, 2 the mark shown while a line is up, 3 the line; then next.
     RectTransform* container = UiKit::Stretch("DialogueContainer", c);
-    Image* panel = UiKit::Box(Hud::kDialoguePanel, container->transform(), UiKit::kBottom, {0, 130}, {1040, 220}, UiKit::kPanel);
+    Image* panel =
+        UiKit::Box(Hud::kDialoguePanel, container->transform(),
+                   {.anchor = UiKit::kBottom, .position = {0, 130}, .size = {1040, 220}, .color = UiKit::kPanel});
     Transform* p = panel->transform();
-    UiKit::Box("Portrait", p, UiKit::kLeft, {110, 0}, {150, 150}, Color::white());
-    Text* speaker = UiKit::Label("Speaker", p, UiKit::kTopLeft, {330, -34}, {400, 44}, "", 28, true);
+    UiKit::Box("Portrait", p,
+               {.anchor = UiKit::kLeft, .position = {110, 0}, .size = {150, 150}, .color = Color::white()});
+    Text* speaker = UiKit::Label("Speaker", p,
+                                 {.anchor = UiKit::kTopLeft,
+                                  .position = {330, -34},
+                                  .size = {400, 44},
+                                  .text = "",
+                                  .fontSize = 28,
+                                  .bold = true});
     speaker->set_color(UiKit::kAccent);
     speaker->set_alignment(TextAnchor::MiddleLeft);
-    Image* typing = UiKit::Box("LineMark", p, UiKit::kBottomRight, {-40, 40}, {24, 24}, UiKit::kAccent);
+    Image* typing =
+        UiKit::Box("LineMark", p,
+                   {.anchor = UiKit::kBottomRight, .position = {-40, 40}, .size = {24, 24}, .color = UiKit::kAccent});
     typing->set_raycastTarget(false);
-    Text* line = UiKit::Label("Line", p, UiKit::kCenter, {80, -10}, {780, 120}, "", 26);
+    Text* line = UiKit::Label("Line", p, {.position = {80, -10}, .size = {780, 120}, .text = "", .fontSize = 26});
     line->set_alignment(TextAnchor::UpperLeft);
-    hud.dialogueNext = UiKit::Button(Hud::kDialogueNext, p, UiKit::kBottomRight, {-120, 40}, {150, 56}, UiKit::kGo, "NEXT", 24);
+    hud.dialogueNext = UiKit::Button(Hud::kDialogueNext, p,
+                                     {.anchor = UiKit::kBottomRight,
+                                      .position = {-120, 40},
+                                      .size = {150, 56},
+                                      .color = UiKit::kGo,
+                                      .caption = "NEXT",
+                                      .fontSize = 24});
     panel->gameObject()->AddComponent<Animator>()->set_runtimeAnimatorController(DialogueAnimations());
     hud.dialoguePanel = panel->gameObject();
     panel->gameObject()->SetActive(false);
     container->gameObject()->SetActive(false);
 
-    hud.skipButton = UiKit::Button(Hud::kSkipButton, c, UiKit::kTopRight, {-130, -160}, {200, 64}, UiKit::kPanel, "SKIP >>", 26);
+    hud.skipButton = UiKit::Button(Hud::kSkipButton, c,
+                                   {.anchor = UiKit::kTopRight,
+                                    .position = {-130, -160},
+                                    .size = {200, 64},
+                                    .color = UiKit::kPanel,
+                                    .caption = "SKIP >>",
+                                    .fontSize = 26});
     hud.skipButton->gameObject()->SetActive(false);
 
-    Text* subtitle = UiKit::Label(Hud::kSubtitle, c, UiKit::kBottom, {0, 70}, {1100, 70}, "", 30, true);
+    Text* subtitle = UiKit::Label(
+        Hud::kSubtitle, c,
+        {.anchor = UiKit::kBottom, .position = {0, 70}, .size = {1100, 70}, .text = "", .fontSize = 30, .bold = true});
     subtitle->set_richText(true);
     hud.subtitle = subtitle->gameObject();
     subtitle->gameObject()->SetActive(false);
@@ -219,14 +309,19 @@ ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* t
 {
     Image* panel = UiKit::Panel(name, overlay, Color(0.05f, 0.07f, 0.12f, 0.9f));
     Transform* p = panel->transform();
-    UiKit::Label("ResultTitle", p, UiKit::kCenter, {0, 220}, {900, 90}, title, 64, true)->set_color(titleColor);
+    UiKit::Label("ResultTitle", p,
+                 {.position = {0, 220}, .size = {900, 90}, .text = title, .fontSize = 64, .bold = true})
+        ->set_color(titleColor);
     const std::string panelName = name;
-    hud.nextButtons[static_cast<size_t>(slot)] =
-        UiKit::Button(Hud::NextButton(panelName), p, UiKit::kCenter, {0, -90}, {320, 90}, UiKit::kGo, "NEXT", 36);
-    hud.restartButtons[static_cast<size_t>(slot)] =
-        UiKit::Button(Hud::RestartButton(panelName), p, UiKit::kCenter, {-260, -220}, {240, 76}, UiKit::kNeutral, "RESTART", 26);
-    hud.homeButtons[static_cast<size_t>(slot)] =
-        UiKit::Button(Hud::HomeButton(panelName), p, UiKit::kCenter, {260, -220}, {240, 76}, UiKit::kPanel, "HOME", 26);
+    hud.nextButtons[static_cast<size_t>(slot)] = UiKit::Button(
+        Hud::NextButton(panelName), p,
+        {.position = {0, -90}, .size = {320, 90}, .color = UiKit::kGo, .caption = "NEXT", .fontSize = 36});
+    hud.restartButtons[static_cast<size_t>(slot)] = UiKit::Button(
+        Hud::RestartButton(panelName), p,
+        {.position = {-260, -220}, .size = {240, 76}, .color = UiKit::kNeutral, .caption = "RESTART", .fontSize = 26});
+    hud.homeButtons[static_cast<size_t>(slot)] = UiKit::Button(
+        Hud::HomeButton(panelName), p,
+        {.position = {260, -220}, .size = {240, 76}, .color = UiKit::kPanel, .caption = "HOME", .fontSize = 26});
 
     // The burst flies from under the title to the experience total; both
     // points sit at the panel's centre and are placed by their transforms,
@@ -253,15 +348,22 @@ ExperienceStrip Experience(Transform* overlay, std::initializer_list<GameObject*
 {
     RectTransform* strip = UiKit::Node("ExperienceStrip", overlay, UiKit::kCenter, {0, 70}, {1000, 140});
     Transform* s = strip->transform();
-    UiKit::Label("XpCaption", s, UiKit::kCenter, {-380, 30}, {200, 40}, "EXPERIENCE", 22);
-    Slider* xpBar = UiKit::Slider("XpBar", s, UiKit::kCenter, {40, 30}, {560, 30}, 0.0f, ProgressionSceneConfig::kXpBarMax);
+    UiKit::Label("XpCaption", s, {.position = {-380, 30}, .size = {200, 40}, .text = "EXPERIENCE", .fontSize = 22});
+    Slider* xpBar = UiKit::Slider(
+        "XpBar", s,
+        {.position = {40, 30}, .size = {560, 30}, .minValue = 0.0f, .maxValue = ProgressionSceneConfig::kXpBarMax});
     xpBar->set_interactable(false);
-    Text* total = UiKit::Label("XpTotal", s, UiKit::kCenter, {400, 30}, {160, 40}, "0", 28, true);
-    UiKit::Label("RankCaption", s, UiKit::kCenter, {-380, -30}, {200, 40}, "RANK", 22);
-    Slider* rankBar = UiKit::Slider("RankBar", s, UiKit::kCenter, {40, -30}, {560, 20}, 0.0f,
-                                    ProgressionSceneConfig::kAchievementBarMax);
+    Text* total = UiKit::Label("XpTotal", s,
+                               {.position = {400, 30}, .size = {160, 40}, .text = "0", .fontSize = 28, .bold = true});
+    UiKit::Label("RankCaption", s, {.position = {-380, -30}, .size = {200, 40}, .text = "RANK", .fontSize = 22});
+    Slider* rankBar = UiKit::Slider("RankBar", s,
+                                    {.position = {40, -30},
+                                     .size = {560, 20},
+                                     .minValue = 0.0f,
+                                     .maxValue = ProgressionSceneConfig::kAchievementBarMax});
     rankBar->set_interactable(false);
-    Text* rank = UiKit::Label("RankLevel", s, UiKit::kCenter, {400, -30}, {200, 40}, "", 22, true);
+    Text* rank = UiKit::Label("RankLevel", s,
+                              {.position = {400, -30}, .size = {200, 40}, .text = "", .fontSize = 22, .bold = true});
     strip->gameObject()->SetActive(false);
     Ref<GameObject> self = strip->gameObject();
     for (GameObject* panel : panels)
@@ -295,21 +397,32 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
 
     Image* pause = UiKit::Panel(Hud::kPausePanel, c, Color(0.05f, 0.07f, 0.12f, 0.85f));
     Transform* pp = pause->transform();
-    UiKit::Label("PauseTitle", pp, UiKit::kCenter, {0, 230}, {900, 90}, "PAUSED", 64, true);
-    hud.resumeButton = UiKit::Button(Hud::kResumeButton, pp, UiKit::kCenter, {0, 110}, {320, 90}, UiKit::kGo, "RESUME", 36);
+    UiKit::Label("PauseTitle", pp,
+                 {.position = {0, 230}, .size = {900, 90}, .text = "PAUSED", .fontSize = 64, .bold = true});
+    hud.resumeButton = UiKit::Button(
+        Hud::kResumeButton, pp,
+        {.position = {0, 110}, .size = {320, 90}, .color = UiKit::kGo, .caption = "RESUME", .fontSize = 36});
     const std::string pauseName = Hud::kPausePanel;
-    hud.restartButtons[2] =
-        UiKit::Button(Hud::RestartButton(pauseName), pp, UiKit::kCenter, {-260, -220}, {240, 76}, UiKit::kNeutral, "RESTART", 26);
-    hud.homeButtons[2] =
-        UiKit::Button(Hud::HomeButton(pauseName), pp, UiKit::kCenter, {260, -220}, {240, 76}, UiKit::kPanel, "HOME", 26);
-    UiKit::Label("MusicLabel", pp, UiKit::kCenter, {-360, 10}, {200, 44}, "Music", 26);
-    hud.musicSlider = UiKit::Slider("MusicSlider", pp, UiKit::kCenter, {0, 10}, {420, 28}, 0.0f,
-                                    ProgressionSceneConfig::kVolumeSliderMax);
-    UiKit::Label("EffectsLabel", pp, UiKit::kCenter, {-360, -70}, {200, 44}, "Effects", 26);
-    hud.effectsSlider = UiKit::Slider("EffectsSlider", pp, UiKit::kCenter, {0, -70}, {420, 28}, 0.0f,
-                                      ProgressionSceneConfig::kVolumeSliderMax);
-    hud.muteMusic = UiKit::Toggle("MuteMusic", pp, UiKit::kCenter, {330, 10}, "Mute");
-    hud.muteEffects = UiKit::Toggle("MuteEffects", pp, UiKit::kCenter, {330, -70}, "Mute");
+    hud.restartButtons[2] = UiKit::Button(
+        Hud::RestartButton(pauseName), pp,
+        {.position = {-260, -220}, .size = {240, 76}, .color = UiKit::kNeutral, .caption = "RESTART", .fontSize = 26});
+    hud.homeButtons[2] = UiKit::Button(
+        Hud::HomeButton(pauseName), pp,
+        {.position = {260, -220}, .size = {240, 76}, .color = UiKit::kPanel, .caption = "HOME", .fontSize = 26});
+    UiKit::Label("MusicLabel", pp, {.position = {-360, 10}, .size = {200, 44}, .text = "Music", .fontSize = 26});
+    hud.musicSlider = UiKit::Slider("MusicSlider", pp,
+                                    {.position = {0, 10},
+                                     .size = {420, 28},
+                                     .minValue = 0.0f,
+                                     .maxValue = ProgressionSceneConfig::kVolumeSliderMax});
+    UiKit::Label("EffectsLabel", pp, {.position = {-360, -70}, .size = {200, 44}, .text = "Effects", .fontSize = 26});
+    hud.effectsSlider = UiKit::Slider("EffectsSlider", pp,
+                                      {.position = {0, -70},
+                                       .size = {420, 28},
+                                       .minValue = 0.0f,
+                                       .maxValue = ProgressionSceneConfig::kVolumeSliderMax});
+    hud.muteMusic = UiKit::Toggle("MuteMusic", pp, {.position = {330, 10}, .caption = "Mute"});
+    hud.muteEffects = UiKit::Toggle("MuteEffects", pp, {.position = {330, -70}, .caption = "Mute"});
     hud.pausePanel = pause->gameObject();
     pause->gameObject()->SetActive(false);
 

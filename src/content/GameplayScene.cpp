@@ -5,6 +5,7 @@
 #include "content/AmbientLife.h"
 #include "content/GameAssets.h"
 #include "content/GameSounds.h"
+#include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
 #include "content/PatrolCourse.h"
@@ -226,8 +227,8 @@ void Levels(GameplayContext& c)
 {
     auto* levels = c.levels.get();
     const int savedMode = PlayerPrefs::GetInt(ProgressKeys::ModeNumber);
-    const char* levelKey = ProgressKeys::LevelOfMode(savedMode);
-    const int savedLevel = levelKey ? PlayerPrefs::GetInt(levelKey) : -1;
+    const int savedLevel =
+        ProgressKeys::LevelOfMode(savedMode) ? LevelManager::PlayableLevel(savedMode, LevelCatalog::Count(savedMode)) : -1;
     const char* parents[] = {GameplayScene::kLevelParentMode1, GameplayScene::kLevelParentMode2};
     for (int mode = 0; mode < LevelCatalog::kModes; ++mode) {
         GameObject* parent = ShapeKit::Point(parents[mode], nullptr);
@@ -303,6 +304,7 @@ void GameplayScene::Build()
     Verdicts(c);
     Buttons(c);
     Levels(c);
+    GameplaySounds::Bind(c);
 }
 
 }  // namespace content

@@ -79,17 +79,29 @@ GameObject* MakeLevelButton(Transform* panel, int mode, int level)
 {
     const float x = -440.0f + 220.0f * static_cast<float>(level % 5);
     const float y = level < 5 ? 90.0f : -110.0f;
-    Image* face = UiKit::Box(Scene::LevelButton(mode, level), panel, UiKit::kCenter, {x, y}, {180, 160}, UiKit::kNeutral);
+    Image* face = UiKit::Box(Scene::LevelButton(mode, level), panel,
+                             {.position = {x, y}, .size = {180, 160}, .color = UiKit::kNeutral});
     GameObject* go = face->gameObject();
     go->AddComponent<Button>();
-    Image* lock = UiKit::Box("Lock", go->transform(), UiKit::kCenter, {0, 0}, {180, 160}, Color(0.05f, 0.05f, 0.08f, 0.8f));
-    UiKit::Label("LockSign", lock->transform(), UiKit::kCenter, {0, 0}, {160, 60}, "LOCKED", 24, true);
-    Image* badge = UiKit::Box("NewBadge", go->transform(), UiKit::kTopRight, {-24, -18}, {56, 28}, UiKit::kAccent);
+    Image* lock = UiKit::Box("Lock", go->transform(),
+                             {.position = {0, 0}, .size = {180, 160}, .color = Color(0.05f, 0.05f, 0.08f, 0.8f)});
+    UiKit::Label("LockSign", lock->transform(),
+                 {.position = {0, 0}, .size = {160, 60}, .text = "LOCKED", .fontSize = 24, .bold = true});
+    Image* badge =
+        UiKit::Box("NewBadge", go->transform(),
+                   {.anchor = UiKit::kTopRight, .position = {-24, -18}, .size = {56, 28}, .color = UiKit::kAccent});
     badge->set_raycastTarget(false);
-    UiKit::Label("NewText", badge->transform(), UiKit::kCenter, {0, 0}, {56, 28}, "NEW", 16, true);
-    UiKit::Label("Number", go->transform(), UiKit::kCenter, {0, 20}, {180, 70}, std::to_string(level + 1), 52, true);
-    UiKit::Label("Title", go->transform(), UiKit::kBottom, {0, 28}, {176, 40}, GameAssets::current().LevelTitle(mode, level),
-                 17);
+    UiKit::Label("NewText", badge->transform(),
+                 {.position = {0, 0}, .size = {56, 28}, .text = "NEW", .fontSize = 16, .bold = true});
+    UiKit::Label(
+        "Number", go->transform(),
+        {.position = {0, 20}, .size = {180, 70}, .text = std::to_string(level + 1), .fontSize = 52, .bold = true});
+    UiKit::Label("Title", go->transform(),
+                 {.anchor = UiKit::kBottom,
+                  .position = {0, 28},
+                  .size = {176, 40},
+                  .text = GameAssets::current().LevelTitle(mode, level),
+                  .fontSize = 17});
     return go;
 }
 
@@ -107,10 +119,18 @@ void LevelSelectionScene::Build()
     Ref<LevelSelection> self = selection;
 
     // Header: the player's avatar and name; pressing the avatar opens the profile.
-    Image* avatar = UiKit::Box("SelectedAvatar", root, UiKit::kTopLeft, {70, -70}, {96, 96}, Color::white());
+    Image* avatar =
+        UiKit::Box("SelectedAvatar", root,
+                   {.anchor = UiKit::kTopLeft, .position = {70, -70}, .size = {96, 96}, .color = Color::white()});
     Button* profile = avatar->gameObject()->AddComponent<Button>();
     profile->gameObject()->name = kProfileButton;
-    Text* playerName = UiKit::Label("PlayerName", root, UiKit::kTopLeft, {260, -70}, {260, 50}, "", 30, true);
+    Text* playerName = UiKit::Label("PlayerName", root,
+                                    {.anchor = UiKit::kTopLeft,
+                                     .position = {260, -70},
+                                     .size = {260, 50},
+                                     .text = "",
+                                     .fontSize = 30,
+                                     .bold = true});
     playerName->set_alignment(TextAnchor::MiddleLeft);
     selection->SelectedAvatar = avatar;
     selection->PlayerName = playerName;
@@ -119,27 +139,61 @@ void LevelSelectionScene::Build()
     // The menu panel.
     Image* menu = UiKit::Panel(kMenuPanel, root, Color::clear());
     Transform* m = menu->transform();
-    UiKit::Label("MenuTitle", m, UiKit::kCenter, {0, 200}, {900, 90}, "CHECKPOINT", 72, true)->set_color(UiKit::kAccent);
-    Button* play = UiKit::Button(kPlayButton, m, UiKit::kCenter, {0, 40}, {360, 100}, UiKit::kGo, "PLAY", 44);
-    Button* settings = UiKit::Button(kSettingsButton, m, UiKit::kCenter, {0, -90}, {360, 80}, UiKit::kNeutral, "SETTINGS");
-    Button* privacy = UiKit::Button(kPrivacyButton, m, UiKit::kBottom, {-300, 70}, {240, 64}, UiKit::kPanel, "PRIVACY", 22);
-    Button* rate = UiKit::Button(kRateButton, m, UiKit::kBottom, {0, 70}, {240, 64}, UiKit::kPanel, "RATE US", 22);
-    Button* more = UiKit::Button(kMoreGamesButton, m, UiKit::kBottom, {300, 70}, {240, 64}, UiKit::kPanel, "MORE GAMES", 22);
+    UiKit::Label("MenuTitle", m,
+                 {.position = {0, 200}, .size = {900, 90}, .text = "CHECKPOINT", .fontSize = 72, .bold = true})
+        ->set_color(UiKit::kAccent);
+    Button* play = UiKit::Button(
+        kPlayButton, m,
+        {.position = {0, 40}, .size = {360, 100}, .color = UiKit::kGo, .caption = "PLAY", .fontSize = 44});
+    Button* settings = UiKit::Button(
+        kSettingsButton, m, {.position = {0, -90}, .size = {360, 80}, .color = UiKit::kNeutral, .caption = "SETTINGS"});
+    Button* privacy = UiKit::Button(kPrivacyButton, m,
+                                    {.anchor = UiKit::kBottom,
+                                     .position = {-300, 70},
+                                     .size = {240, 64},
+                                     .color = UiKit::kPanel,
+                                     .caption = "PRIVACY",
+                                     .fontSize = 22});
+    Button* rate = UiKit::Button(kRateButton, m,
+                                 {.anchor = UiKit::kBottom,
+                                  .position = {0, 70},
+                                  .size = {240, 64},
+                                  .color = UiKit::kPanel,
+                                  .caption = "RATE US",
+                                  .fontSize = 22});
+    Button* more = UiKit::Button(kMoreGamesButton, m,
+                                 {.anchor = UiKit::kBottom,
+                                  .position = {300, 70},
+                                  .size = {240, 64},
+                                  .color = UiKit::kPanel,
+                                  .caption = "MORE GAMES",
+                                  .fontSize = 22});
     selection->MainMenu = menu->gameObject();
 
     // The mode panel.
     Image* modes = UiKit::Panel(kModePanel, root, Color(0.1f, 0.14f, 0.22f, 0.96f));
     Transform* mp = modes->transform();
-    UiKit::Label("ModeTitle", mp, UiKit::kTop, {0, -120}, {900, 70}, "CHOOSE YOUR DUTY", 48, true);
+    UiKit::Label("ModeTitle", mp,
+                 {.anchor = UiKit::kTop,
+                  .position = {0, -120},
+                  .size = {900, 70},
+                  .text = "CHOOSE YOUR DUTY",
+                  .fontSize = 48,
+                  .bold = true});
     const char* modeNames[] = {"CHECKPOINT CAREER", "HIGHWAY PATROL"};
     for (int mode = 0; mode < 2; ++mode) {
         const float x = mode == 0 ? -260.0f : 260.0f;
-        Button* pick = UiKit::Button(ModeButton(mode), mp, UiKit::kCenter, {x, 40}, {440, 180},
-                                     mode == 0 ? UiKit::kGo : UiKit::kNeutral, modeNames[mode], 34);
+        Button* pick = UiKit::Button(ModeButton(mode), mp,
+                                     {.position = {x, 40},
+                                      .size = {440, 180},
+                                      .color = mode == 0 ? UiKit::kGo : UiKit::kNeutral,
+                                      .caption = modeNames[mode],
+                                      .fontSize = 34});
         ProgressionBindings::BindModeButton(*pick, self, mode);
         // Choosing a level first needs the mode saved without starting it.
-        Button* levels = UiKit::Button(LevelsButton(mode), mp, UiKit::kCenter, {x, -110}, {300, 64}, UiKit::kPanel,
-                                       "LEVELS", 24);
+        Button* levels = UiKit::Button(
+            LevelsButton(mode), mp,
+            {.position = {x, -110}, .size = {300, 64}, .color = UiKit::kPanel, .caption = "LEVELS", .fontSize = 24});
         Ref<SaveManager> progress = save;
         OnClick(levels, [self, progress, mode] {
             if (!self || !progress) return;
@@ -151,10 +205,16 @@ void LevelSelectionScene::Build()
         });
         selection->modeSelectionTutorialobj.push_back(levels->gameObject());
     }
-    Button* modeBack = UiKit::Button(kModeBackButton, mp, UiKit::kBottomLeft, {110, 60}, {180, 64}, UiKit::kStop, "BACK", 24);
+    Button* modeBack = UiKit::Button(kModeBackButton, mp,
+                                     {.anchor = UiKit::kBottomLeft,
+                                      .position = {110, 60},
+                                      .size = {180, 64},
+                                      .color = UiKit::kStop,
+                                      .caption = "BACK",
+                                      .fontSize = 24});
     selection->modeSelectionTutorialobj.push_back(modeBack->gameObject());
     // First visit: a pointing hand at the first mode.
-    Image* hand = UiKit::Box("ModeHand", mp, UiKit::kCenter, {-260, -40}, {72, 72}, UiKit::kAccent);
+    Image* hand = UiKit::Box("ModeHand", mp, {.position = {-260, -40}, .size = {72, 72}, .color = UiKit::kAccent});
     UiKit::SetBadge(hand, UiKit::kAccent, UiKit::kText, "Hand");
     hand->set_raycastTarget(false);
     hand->gameObject()->SetActive(false);
@@ -175,11 +235,22 @@ void LevelSelectionScene::Build()
     // The level panels.
     for (int mode = 0; mode < 2; ++mode) {
         Image* panel = UiKit::Panel(LevelPanel(mode), root, Color(0.1f, 0.14f, 0.22f, 0.96f));
-        UiKit::Label("PanelTitle", panel->transform(), UiKit::kTop, {0, -80}, {900, 60}, modeNames[mode], 40, true);
+        UiKit::Label("PanelTitle", panel->transform(),
+                     {.anchor = UiKit::kTop,
+                      .position = {0, -80},
+                      .size = {900, 60},
+                      .text = modeNames[mode],
+                      .fontSize = 40,
+                      .bold = true});
         auto& buttons = mode == 0 ? selection->LevelsMode1 : selection->LevelsMode2;
         for (int level = 0; level < kLevelsPerMode; ++level) buttons.push_back(MakeLevelButton(panel->transform(), mode, level));
-        Button* back = UiKit::Button(kLevelBackButton + std::to_string(mode), panel->transform(), UiKit::kBottomLeft,
-                                     {110, 60}, {180, 64}, UiKit::kStop, "BACK", 24);
+        Button* back = UiKit::Button(kLevelBackButton + std::to_string(mode), panel->transform(),
+                                     {.anchor = UiKit::kBottomLeft,
+                                      .position = {110, 60},
+                                      .size = {180, 64},
+                                      .color = UiKit::kStop,
+                                      .caption = "BACK",
+                                      .fontSize = 24});
         OnClick(back, [self] {
             if (self) self->BackBtnlevelPenal();
         });
@@ -191,16 +262,29 @@ void LevelSelectionScene::Build()
     // The settings panel.
     Image* settingsPanel = UiKit::Panel(kSettingsPanel, root, Color(0.1f, 0.14f, 0.22f, 0.96f));
     Transform* sp = settingsPanel->transform();
-    UiKit::Label("SettingsTitle", sp, UiKit::kTop, {0, -100}, {900, 70}, "SETTINGS", 48, true);
-    UiKit::Label("MusicLabel", sp, UiKit::kCenter, {-330, 80}, {200, 50}, "Music", 30);
-    Slider* musicSlider = UiKit::Slider("MusicSlider", sp, UiKit::kCenter, {40, 80}, {420, 30}, 0.0f,
-                                        ProgressionSceneConfig::kVolumeSliderMax);
-    Toggle* muteMusic = UiKit::Toggle("MuteMusic", sp, UiKit::kCenter, {330, 80}, "Mute");
-    UiKit::Label("EffectsLabel", sp, UiKit::kCenter, {-330, -20}, {200, 50}, "Effects", 30);
-    Slider* effectsSlider = UiKit::Slider("EffectsSlider", sp, UiKit::kCenter, {40, -20}, {420, 30}, 0.0f,
-                                          ProgressionSceneConfig::kVolumeSliderMax);
-    Toggle* muteEffects = UiKit::Toggle("MuteEffects", sp, UiKit::kCenter, {330, -20}, "Mute");
-    Button* saveSettings = UiKit::Button(kSettingsSaveButton, sp, UiKit::kCenter, {0, -160}, {300, 80}, UiKit::kGo, "SAVE");
+    UiKit::Label("SettingsTitle", sp,
+                 {.anchor = UiKit::kTop,
+                  .position = {0, -100},
+                  .size = {900, 70},
+                  .text = "SETTINGS",
+                  .fontSize = 48,
+                  .bold = true});
+    UiKit::Label("MusicLabel", sp, {.position = {-330, 80}, .size = {200, 50}, .text = "Music", .fontSize = 30});
+    Slider* musicSlider = UiKit::Slider("MusicSlider", sp,
+                                        {.position = {40, 80},
+                                         .size = {420, 30},
+                                         .minValue = 0.0f,
+                                         .maxValue = ProgressionSceneConfig::kVolumeSliderMax});
+    Toggle* muteMusic = UiKit::Toggle("MuteMusic", sp, {.position = {330, 80}, .caption = "Mute"});
+    UiKit::Label("EffectsLabel", sp, {.position = {-330, -20}, .size = {200, 50}, .text = "Effects", .fontSize = 30});
+    Slider* effectsSlider = UiKit::Slider("EffectsSlider", sp,
+                                          {.position = {40, -20},
+                                           .size = {420, 30},
+                                           .minValue = 0.0f,
+                                           .maxValue = ProgressionSceneConfig::kVolumeSliderMax});
+    Toggle* muteEffects = UiKit::Toggle("MuteEffects", sp, {.position = {330, -20}, .caption = "Mute"});
+    Button* saveSettings = UiKit::Button(
+        kSettingsSaveButton, sp, {.position = {0, -160}, .size = {300, 80}, .color = UiKit::kGo, .caption = "SAVE"});
     OnClick(saveSettings, [self] {
         if (self) self->SettinsSaveButton();
     });
@@ -223,11 +307,20 @@ void LevelSelectionScene::Build()
     });
 
     // The profile popup: its animator's object is the popup.
-    Image* popup = UiKit::Box(kProfilePopup, root, UiKit::kCenter, {0, 20}, {900, 540}, Color(0.1f, 0.13f, 0.2f, 1.0f));
+    Image* popup = UiKit::Box(kProfilePopup, root,
+                              {.position = {0, 20}, .size = {900, 540}, .color = Color(0.1f, 0.13f, 0.2f, 1.0f)});
     Transform* pp = popup->transform();
-    UiKit::Label("ProfileTitle", pp, UiKit::kTop, {0, -60}, {800, 60}, "WHO IS ON DUTY?", 40, true);
-    InputField* field = UiKit::InputField(kNameField, pp, UiKit::kTop, {0, -150}, {520, 70}, "Your name");
-    Image* scroll = UiKit::Box("AvatarList", pp, UiKit::kCenter, {0, -10}, {820, 170}, Color(0, 0, 0, 0.25f));
+    UiKit::Label("ProfileTitle", pp,
+                 {.anchor = UiKit::kTop,
+                  .position = {0, -60},
+                  .size = {800, 60},
+                  .text = "WHO IS ON DUTY?",
+                  .fontSize = 40,
+                  .bold = true});
+    InputField* field = UiKit::InputField(
+        kNameField, pp, {.anchor = UiKit::kTop, .position = {0, -150}, .size = {520, 70}, .placeholder = "Your name"});
+    Image* scroll =
+        UiKit::Box("AvatarList", pp, {.position = {0, -10}, .size = {820, 170}, .color = Color(0, 0, 0, 0.25f)});
     // The strip shows what fits; the rest scrolls into view.
     scroll->gameObject()->AddComponent<Mask>();
     auto* scrollRect = scroll->gameObject()->AddComponent<ScrollRect>();
@@ -238,19 +331,28 @@ void LevelSelectionScene::Build()
     EnterNameAndAvatar& profileFields = avatars->enterNameAndAvatar;
     Ref<SelectAvatars> chooser = avatars;
     for (int i = 0; i < kAvatars; ++i) {
-        Image* pick = UiKit::Box(AvatarButton(i), content->transform(), UiKit::kLeft, {90.0f + 156.0f * i, 0}, {130, 130},
-                                 Color::white());
+        Image* pick = UiKit::Box(
+            AvatarButton(i), content->transform(),
+            {.anchor = UiKit::kLeft, .position = {90.0f + 156.0f * i, 0}, .size = {130, 130}, .color = Color::white()});
         pick->set_sprite(selection->totalAvatar[static_cast<size_t>(i)]);
         Button* button = pick->gameObject()->AddComponent<Button>();
         OnClick(button, [chooser, i] {
             if (chooser) chooser->SelectAvatar(i);
         });
-        Image* marker = UiKit::Box(kAvatarMarker, pick->transform(), UiKit::kBottom, {0, 8}, {110, 12}, UiKit::kAccent);
+        Image* marker =
+            UiKit::Box(kAvatarMarker, pick->transform(),
+                       {.anchor = UiKit::kBottom, .position = {0, 8}, .size = {110, 12}, .color = UiKit::kAccent});
         marker->set_raycastTarget(false);
         marker->gameObject()->SetActive(false);
         profileFields.selectIcons.push_back(marker->gameObject());
     }
-    Button* confirm = UiKit::Button(kContinueButton, pp, UiKit::kBottom, {0, 70}, {320, 84}, UiKit::kGo, "CONTINUE", 30);
+    Button* confirm = UiKit::Button(kContinueButton, pp,
+                                    {.anchor = UiKit::kBottom,
+                                     .position = {0, 70},
+                                     .size = {320, 84},
+                                     .color = UiKit::kGo,
+                                     .caption = "CONTINUE",
+                                     .fontSize = 30});
     auto* animator = popup->gameObject()->AddComponent<Animator>();
     animator->set_runtimeAnimatorController(PopupAnimations());
     profileFields.myAnim = animator;
@@ -268,7 +370,8 @@ void LevelSelectionScene::Build()
     });
 
     // Switched on a frame after the start: the "on duty" lamp of the header.
-    Image* loader = UiKit::Box("Loader", root, UiKit::kTopRight, {-60, -60}, {40, 40}, UiKit::kGo);
+    Image* loader = UiKit::Box(
+        "Loader", root, {.anchor = UiKit::kTopRight, .position = {-60, -60}, .size = {40, 40}, .color = UiKit::kGo});
     UiKit::SetBadge(loader, UiKit::kGo, UiKit::kText, "Lamp");
     loader->set_raycastTarget(false);
     loader->gameObject()->SetActive(false);

@@ -42,9 +42,10 @@ void LogoScene::Build()
     GameObject* canvas = UiKit::CanvasRoot("LogoCanvas", 0);
     Transform* root = canvas->transform();
     UiKit::Panel("Background", root, Color(0.04f, 0.05f, 0.08f, 1.0f));
-    Image* badge = UiKit::Box("Logo", root, UiKit::kCenter, {0, 60}, {220, 220}, UiKit::kAccent);
+    Image* badge = UiKit::Box("Logo", root, {.position = {0, 60}, .size = {220, 220}, .color = UiKit::kAccent});
     UiKit::SetBadge(badge, UiKit::kAccent, UiKit::kStop, "Logo");
-    UiKit::Label("Studio", root, UiKit::kCenter, {0, -110}, {900, 70}, "CHECKPOINT GAMES", 48, true);
+    UiKit::Label("Studio", root,
+                 {.position = {0, -110}, .size = {900, 70}, .text = "CHECKPOINT GAMES", .fontSize = 48, .bold = true});
     canvas->AddComponent<SplashLogoScenee>();
 }
 

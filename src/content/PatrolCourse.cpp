@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/GameAssets.h"
+#include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelAtmosphere.h"
 #include "content/ShapeKit.h"
@@ -133,8 +134,10 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     const std::string objectiveText = GameAssets::current().LevelObjective(1, setup.level);
     const float limit = setup.timeLimit;
     const bool rain = setup.rain;
+    const bool storm = setup.rain && setup.night;
+    const bool chase = setup.runner;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
-        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain] {
+        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain, storm, chase] {
             hud.verdictPanel->SetActive(false);
             // Out on the highway the checkpoint and its life are out of sight.
             if (site.root) site.root->SetActive(false);
@@ -148,7 +151,12 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
                 site.rain->SetActive(rain);
                 if (auto* drops = site.rain->GetComponent<ParticleSystem>(); drops && rain) drops->Play();
                 site.rain->transform()->set_position({kHighwayX, 14, 40});
+                if (Transform* thunder = site.rain->transform()->Find(GameplaySounds::kThunder))
+                    thunder->gameObject()->SetActive(storm);
             }
+            if (rig.car)
+                if (Transform* siren = rig.car->transform()->Find(GameplaySounds::kSiren))
+                    siren->gameObject()->SetActive(chase);
             if (first) first->SetActive(true);
             if (bar) {
                 bar->ObjectiveCall(objectiveText);

@@ -11,66 +11,70 @@ GameObject* UiKit::CanvasRoot(const std::string& name, int sortingOrder, Transfo
     return UiBuild::CanvasRoot(name, sortingOrder, kReferenceResolution, parent);
 }
 
-Text* UiKit::Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                   const std::string& text, int fontSize, bool bold)
+Image* UiKit::Box(const std::string& name, Transform* parent, const BoxDef& def)
 {
-    Text* label = UiBuild::Label(name, parent, anchor, position, size, text, fontSize,
-                                 bold ? FontStyle::Bold : FontStyle::Normal);
+    return UiBuild::Box(name, parent, def.anchor, def.position, def.size, def.color);
+}
+
+Text* UiKit::Label(const std::string& name, Transform* parent, const LabelDef& def)
+{
+    Text* label = UiBuild::Label(name, parent, def.anchor, def.position, def.size, def.text, def.fontSize,
+                                 def.bold ? FontStyle::Bold : FontStyle::Normal);
     label->set_color(kText);
     return label;
 }
 
-Button* UiKit::Button(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      Color color, const std::string& caption, int fontSize)
+Button* UiKit::Button(const std::string& name, Transform* parent, const ButtonDef& def)
 {
-    engine::Button* button = UiBuild::Button(name, parent, anchor, position, size, color);
-    if (!caption.empty()) Caption(button, "Caption", caption, fontSize)->set_color(kText);
+    engine::Button* button = UiBuild::Button(name, parent, def.anchor, def.position, def.size, def.color);
+    if (!def.caption.empty()) Caption(button, "Caption", def.caption, def.fontSize)->set_color(kText);
     return button;
 }
 
-Slider* UiKit::Slider(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                      float minValue, float maxValue)
+Slider* UiKit::Slider(const std::string& name, Transform* parent, const SliderDef& def)
 {
-    Image* track = Box(name, parent, anchor, position, size, Color(0.05f, 0.05f, 0.08f, 0.9f));
+    Image* track = Box(name, parent, {def.anchor, def.position, def.size, Color(0.05f, 0.05f, 0.08f, 0.9f)});
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     RectTransform* fillArea = Stretch("Fill Area", track->transform(), 3.0f);
     RectTransform* fill = Stretch("Fill", fillArea->transform());
     fill->gameObject()->AddComponent<Image>()->set_color(kAccent);
     fill->gameObject()->GetComponent<Image>()->set_raycastTarget(false);
     RectTransform* handleArea = Stretch("Handle Slide Area", track->transform());
-    RectTransform* handle = Node("Handle", handleArea->transform(), kCenter, {0, 0}, {size.y * 1.2f, size.y * 1.2f});
+    const float knobSize = def.size.y * 1.2f;
+    RectTransform* handle = Node("Handle", handleArea->transform(), kCenter, {0, 0}, {knobSize, knobSize});
     auto* knob = handle->gameObject()->AddComponent<Image>();
     SetBadge(knob, kText, Color(0.6f, 0.6f, 0.65f), name + " handle");
     slider->set_fillRect(fill);
     slider->set_handleRect(handle);
     slider->set_targetGraphic(knob);
-    slider->set_minValue(minValue);
-    slider->set_maxValue(maxValue);
+    slider->set_minValue(def.minValue);
+    slider->set_maxValue(def.maxValue);
     return slider;
 }
 
-Toggle* UiKit::Toggle(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                      const std::string& caption)
+Toggle* UiKit::Toggle(const std::string& name, Transform* parent, const ToggleDef& def)
 {
-    Image* box = Box(name, parent, anchor, position, {44, 44}, kText);
+    Image* box = Box(name, parent, {def.anchor, def.position, {44, 44}, kText});
     auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
-    Image* check = Box("Checkmark", box->transform(), kCenter, {0, 0}, {28, 28}, kStop);
+    Image* check = Box("Checkmark", box->transform(), {.size = {28, 28}, .color = kStop});
     check->set_raycastTarget(false);
     toggle->set_graphic(check);
-    Text* label = Label("Caption", box->transform(), kRight, {110, 0}, {200, 44}, caption, 22);
+    Text* label =
+        Label("Caption", box->transform(),
+              {.anchor = kRight, .position = {110, 0}, .size = {200, 44}, .text = def.caption, .fontSize = 22});
     label->set_alignment(TextAnchor::MiddleLeft);
     return toggle;
 }
 
-InputField* UiKit::InputField(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                              const std::string& placeholder)
+InputField* UiKit::InputField(const std::string& name, Transform* parent, const InputFieldDef& def)
 {
-    Image* box = Box(name, parent, anchor, position, size, Color(0.95f, 0.95f, 0.97f, 1.0f));
+    Image* box = Box(name, parent, {def.anchor, def.position, def.size, Color(0.95f, 0.95f, 0.97f, 1.0f)});
     auto* field = box->gameObject()->AddComponent<engine::InputField>();
-    Text* text = Label("Text", box->transform(), kCenter, {0, 0}, {size.x - 20, size.y}, "", 26);
+    const Vector2 inner{def.size.x - 20, def.size.y};
+    Text* text = Label("Text", box->transform(), {.size = inner, .fontSize = 26});
     text->set_color(Color(0.1f, 0.1f, 0.15f, 1.0f));
     text->set_alignment(TextAnchor::MiddleLeft);
-    Text* hint = Label("Placeholder", box->transform(), kCenter, {0, 0}, {size.x - 20, size.y}, placeholder, 24);
+    Text* hint = Label("Placeholder", box->transform(), {.size = inner, .text = def.placeholder, .fontSize = 24});
     hint->set_color(Color(0.45f, 0.45f, 0.5f, 1.0f));
     hint->set_alignment(TextAnchor::MiddleLeft);
     field->set_textComponent(text);
@@ -83,9 +87,11 @@ GameObject* UiKit::LoadingScreen(Transform* parent, float sliderMax, const std::
 {
     RectTransform* screen = Stretch(kLoadingScreen, parent);
     Image* backdrop = Panel("Backdrop", screen->transform(), Color(0.05f, 0.07f, 0.12f, 1.0f));
-    Label("Title", backdrop->transform(), kCenter, {0, 120}, {900, 80}, title, 44, true);
-    Slider("Progress", screen->transform(), kCenter, {0, -80}, {700, 28}, 0.0f, sliderMax)->set_interactable(false);
-    Label("Percent", screen->transform(), kCenter, {0, -140}, {300, 50}, "0%", 30, true);
+    Label("Title", backdrop->transform(),
+          {.position = {0, 120}, .size = {900, 80}, .text = title, .fontSize = 44, .bold = true});
+    Slider("Progress", screen->transform(), {.position = {0, -80}, .size = {700, 28}, .maxValue = sliderMax})
+        ->set_interactable(false);
+    Label("Percent", screen->transform(), {.position = {0, -140}, .text = "0%", .fontSize = 30, .bold = true});
     screen->gameObject()->SetActive(false);
     return screen->gameObject();
 }

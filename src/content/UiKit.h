@@ -36,22 +36,60 @@ public:
     // A screen-space canvas at the root of the scene (or under `parent`).
     static engine::GameObject* CanvasRoot(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
 
+    // Where a node sits and what it shows, by name: each call below takes
+    // one of these, written with designated initialisers, so a call reads
+    // `{.position = {0, 40}, .size = {360, 100}, .caption = "PLAY"}`.
+    struct BoxDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        engine::Vector2 size{100, 100};
+        engine::Color color = engine::Color::white();
+    };
+    struct LabelDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        engine::Vector2 size{300, 50};
+        std::string text;
+        int fontSize = 24;
+        bool bold = false;
+    };
+    struct ButtonDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        engine::Vector2 size{240, 76};
+        engine::Color color = kNeutral;
+        // Empty: no caption; else a bold label "Caption" over the button.
+        std::string caption;
+        int fontSize = 26;
+    };
+    struct SliderDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        engine::Vector2 size{420, 30};
+        float minValue = 0.0f;
+        float maxValue = 1.0f;
+    };
+    struct ToggleDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        std::string caption;
+    };
+    struct InputFieldDef {
+        engine::Vector2 anchor = kCenter;
+        engine::Vector2 position{};
+        engine::Vector2 size{520, 70};
+        std::string placeholder;
+    };
+
+    static engine::Image* Box(const std::string& name, engine::Transform* parent, const BoxDef& def);
     // Labels in the game's text colour; they let the pointer through.
-    static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                               engine::Vector2 position, engine::Vector2 size, const std::string& text, int fontSize,
-                               bool bold = false);
-    // With a caption, a bold label "Caption" over the button.
-    static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                  engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                                  const std::string& caption, int fontSize = 26);
+    static engine::Text* Label(const std::string& name, engine::Transform* parent, const LabelDef& def);
+    static engine::Button* Button(const std::string& name, engine::Transform* parent, const ButtonDef& def);
     // A horizontal slider with a fill and a handle.
-    static engine::Slider* Slider(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                  engine::Vector2 position, engine::Vector2 size, float minValue, float maxValue);
-    // A box with a check mark and a caption to its right.
-    static engine::Toggle* Toggle(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                  engine::Vector2 position, const std::string& caption);
-    static engine::InputField* InputField(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                          engine::Vector2 position, engine::Vector2 size, const std::string& placeholder);
+    static engine::Slider* Slider(const std::string& name, engine::Transform* parent, const SliderDef& def);
+    // A box with a check mark and the caption to its right.
+    static engine::Toggle* Toggle(const std::string& name, engine::Transform* parent, const ToggleDef& def);
+    static engine::InputField* InputField(const std::string& name, engine::Transform* parent, const InputFieldDef& def);
     // A full-parent loading screen, inactive: child 0 its backdrop and title,
     // child 1 a slider from 0 to `sliderMax`, child 2 the percentage label.
     static engine::GameObject* LoadingScreen(engine::Transform* parent, float sliderMax, const std::string& title);

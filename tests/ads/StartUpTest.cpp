@@ -109,6 +109,24 @@ TEST_F(StartUp, WithoutInternetInitialisationFailsAndAdsAreShowableAtOnce)
     EXPECT_FALSE(Logged(kCompleted));
 }
 
+TEST_F(StartUp, AnInitialisationAskedForDuringTheInternetCheckWaitsForItsAnswer)
+{
+    EventCount loadNextScene(AdController::loadNextScene);
+    AdController* controller = CreateController();
+    Frames(5);
+    ASSERT_TRUE(AdConstants::isInternetBeingChecked);
+    // As the consent flow does on a server error or an early answer, twice.
+    controller->InitializeAdNetwork();
+    controller->InitializeAdNetwork();
+    EXPECT_FALSE(AdController::isInitialized);
+    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 5.0));
+    Frames(30);
+    EXPECT_FALSE(Logged(kFailed));
+    EXPECT_TRUE(network().initialized());
+    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(loadNextScene.count, 1);
+}
+
 TEST_F(StartUp, ConsentRequiredHoldsInitialisationUntilACallAfterTheUserAnswered)
 {
     engine().settings().Set("consent.requireConsent", JsonValue(true));
@@ -377,17 +395,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- small operations ------------------------------------------------------
 
-TEST_F(StartUp, TheInternetCheckOnRequestOnlyLogsItsAnswer)
+TEST_F(StartUp, TheInternetCheckOnRequestLogsWhatIsTrue)
 {
     AdController* controller = CreateController([](AdController& c) { c.useRemoteConfig = true; });
-    ASSERT_TRUE(RunUntil([&] { return Logged("------Internet Available------"); }, 5.0));
-    // Known to work: no check is made, and that answer is not "working".
+    // Asked while the start-up's check runs: the answer is that check's.
     controller->CheckMyInternet();
-    EXPECT_EQ(LogCount("Internet Not Available"), 1);
-    AdConstants::isInternetAvaialble = false;
-    controller->CheckMyInternet();
+    EXPECT_EQ(LogCount("Internet Available") + LogCount("Internet Not Available"), 0);
     ASSERT_TRUE(RunUntil([&] { return Logged("Internet Available"); }, 5.0));
-    EXPECT_TRUE(AdConstants::isInternetAvaialble);
+    EXPECT_EQ(LogCount("Internet Not Available"), 0);
+
+    // Known to work: no check is made, and the answer is that it works.
+    ClearLog();
+    controller->CheckMyInternet();
+    EXPECT_EQ(LogCount("Internet Available"), 1);
+    EXPECT_EQ(LogCount("Internet Not Available"), 0);
+    for (const auto& line : LogLines()) EXPECT_EQ(line.find("Checking Internet at"), std::string::npos) << line;
+
+    // Not known to work: a new check runs, and its answer is logged.
+    AdConstants::isInternetAvaialble = false;
+    engine().GetSystem<NetworkEnvironment>().set_simulatedOnline(false);
+    controller->CheckMyInternet();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Internet Not Available"); }, 5.0));
+    EXPECT_EQ(LogCount("Internet Available"), 1);
+    EXPECT_FALSE(AdConstants::isInternetAvaialble);
 }
 
 TEST_F(StartUp, UtilitiesForInterfaceEvents)

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "TempDir.h"
+#include "support/NamedPipe.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ TEST(LogFile, MissingDirectoryIsAnError)
     std::string error;
     EXPECT_FALSE(LogFile::Open(temp / "absent", &error));
     EXPECT_NE(error.find((temp / "absent" / "checkpoint.log").string()), std::string::npos) << error;
+}
+
+TEST(LogFile, APipeInItsPlaceIsRefusedAtOnce)
+{
+    app_test::TempDir temp;
+    testing_support::NamedPipe pipe(temp / "checkpoint.log", "");
+    std::string error;
+    EXPECT_FALSE(LogFile::Open(temp.path(), &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 }  // namespace

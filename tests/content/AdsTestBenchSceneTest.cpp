@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,17 @@ protected:
         engine().scenes().LoadScene(AdsTestBenchScene::kName);
         Frames(2);
     }
+    // The shipped settings file (unit ids, probe sites), with every ad request filled.
+    void UseShippedSettings()
+    {
+        std::ifstream in(std::string(CHECKPOINT_SOURCE_DIR) + "/assets/settings.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto settings = JsonValue::Parse(text.str());
+        ASSERT_TRUE(settings);
+        engine().settings().Merge(*settings);
+        engine().settings().Set("adNetwork.fillRate", JsonValue(1.0));
+    }
     void Press(const std::string& button)
     {
         GameObject* go = GameObject::Find(button);
@@ -73,6 +86,33 @@ TEST_F(AdsTestBenchSceneTest, AShowButtonSetsItsPlacementStateAndTheLabelShowsTh
     Debug::Log("bench line");
     EXPECT_EQ(GameObject::Find(AdsTestBenchScene::kLogLabel)->GetComponent<Text>()->text(),
               std::string(TestingAds::kMirrorHeader) + "bench line");
+}
+
+TEST_F(AdsTestBenchSceneTest, TheBenchShowsAFullScreenAdBehindItsCounter)
+{
+    std::vector<std::string> opened;
+    engine().trace().SetObserver([&opened](const std::string& type, const JsonValue& line) {
+        if (type == "ad" && line.Get("event").AsString() == "opened") opened.push_back(line.Get("unit").AsString());
+    });
+    UseShippedSettings();
+    Load();
+    AdController* controller = AdController::instance.get();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->AdsCounterPanel);
+    EXPECT_TRUE(controller->RewardAdsCounter);
+    EXPECT_TRUE(controller->RewardConfirmationPanel);
+    EXPECT_TRUE(controller->internetNotAvailable);
+    EXPECT_TRUE(controller->rewardedAdNotAvailable);
+
+    Seconds(5.0);  // the ad network is ready
+    Press("Request Static");
+    Seconds(3.0);
+    ASSERT_TRUE(controller->IsStaticAdAvailable());
+    Press("Show Static");
+    ASSERT_TRUE(controller->AdsCounterPanel);
+    EXPECT_TRUE(controller->AdsCounterPanel->activeSelf()) << "the counter runs before the ad";
+    Seconds(3.0);
+    EXPECT_EQ(opened, (std::vector<std::string>{controller->ANDROID_Static}));
 }
 
 TEST_F(AdsTestBenchSceneTest, ABenchOpenedAfterTheLogoKeepsTheRunningController)

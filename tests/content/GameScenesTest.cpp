@@ -173,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Table, GameplayLevels,
                          ::testing::Values(LevelCase{0, 0}, LevelCase{0, 2}, LevelCase{0, 4}, LevelCase{0, 9},
                                            LevelCase{1, 0}, LevelCase{1, 4}, LevelCase{1, 9}));
 
+TEST_F(GameScenesTest, ASavedLevelThatDoesNotExistPlaysTheHighestUnlockedOneFurnished)
+{
+    for (int level : {0, 1, 2}) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(1, level), 1);
+    LoadLevel(0, 12);
+    GameObject* parent = GameObject::Find(content::GameplayScene::kLevelParentMode1);
+    ASSERT_NE(parent, nullptr);
+    GameObject* shown = parent->transform()->GetChild(2)->gameObject();
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_GT(shown->transform()->childCount(), 0) << "the level played is built, not an empty placeholder";
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::Level), 2);
+}
+
 TEST_F(GameScenesTest, ThePatrolsChaseCameraKeepsUpWithTheCar)
 {
     LoadLevel(1, 0);

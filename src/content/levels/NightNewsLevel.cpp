@@ -40,8 +40,13 @@ void NightNewsLevel::Build(GameplayContext& c, GameObject* level)
     auto* picture = level->AddComponent<VideoScreenPicture>();
     picture->player = player;
     picture->screen = c.hud.videoScreen->GetComponent<Image>();
-    UiKit::Label("NewsCaption", c.hud.videoScreen->transform(), UiKit::kBottom, {0, 90}, {1200, 70},
-                 "EVENING NEWS  |  Night shift at the border checkpoint", 34, true);
+    UiKit::Label("NewsCaption", c.hud.videoScreen->transform(),
+                 {.anchor = UiKit::kBottom,
+                  .position = {0, 90},
+                  .size = {1200, 70},
+                  .text = "EVENING NEWS | Night shift at the border checkpoint",
+                  .fontSize = 34,
+                  .bold = true});
     auto* handler = level->AddComponent<VideoCompleteHandler>();
     handler->VDPlayer = player;
     handler->VideoScreen = c.hud.videoScreen;

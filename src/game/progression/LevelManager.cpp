@@ -37,7 +37,7 @@ void LevelManager::Init()
         if (LevelParentMode1) LevelParentMode1->SetActive(modeselection == 0);
         if (LevelParentMode2) LevelParentMode2->SetActive(modeselection == 1);
         if (GameObject* shown = (modeselection == 0 ? LevelParentMode1 : LevelParentMode2).get())
-            ActivateOnly(shown, PlayerPrefs::GetInt(levelKey));
+            ActivateOnly(shown, PlayableLevel(modeselection, shown->transform()->childCount()));
     }
 
     // The sky follows the first mode's index in both modes.
@@ -63,8 +63,24 @@ void LevelManager::NextLevelLoad()
 
 void LevelManager::RandomLevel()
 {
-    PlayerPrefs::SetInt(ProgressKeys::Level, Random::Range(0, TotalNumberOfLevels));
+    // Each mode's pick goes to that mode's own key; the other mode keeps its place.
+    if (const char* levelKey = ProgressKeys::LevelOfMode(modeselection))
+        PlayerPrefs::SetInt(levelKey, Random::Range(0, TotalNumberOfLevels));
     RestartThisLevel();
+}
+
+int LevelManager::PlayableLevel(int mode, int levelCount)
+{
+    const char* levelKey = ProgressKeys::LevelOfMode(mode);
+    if (!levelKey || levelCount <= 0) return 0;
+    int saved = PlayerPrefs::GetInt(levelKey);
+    if (saved >= 0 && saved < levelCount) return saved;
+    int level = levelCount - 1;
+    while (level > 0 && PlayerPrefs::GetInt(ProgressKeys::UnlockLevel(mode + 1, level)) != 1) --level;
+    Debug::LogWarning("saved level " + std::to_string(saved) + " of mode " + std::to_string(mode) +
+                      " does not exist; playing level " + std::to_string(level));
+    PlayerPrefs::SetInt(levelKey, level);
+    return level;
 }
 
 void LevelManager::RestartThisLevel() { ReloadThrough("Gameplay"); }

@@ -34,6 +34,11 @@ public:
     void NextButtonClicked();
     void RestartButtonClicked();
 
+    // The saved level of `mode` when it is one of the mode's `levelCount`
+    // levels; otherwise (a save of an older or edited game) the highest
+    // unlocked level, which is saved in its place.
+    static int PlayableLevel(int mode, int levelCount);
+
 private:
     void ReloadThrough(const char* sceneName);
 };

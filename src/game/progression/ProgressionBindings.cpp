@@ -5,6 +5,8 @@
 #include "game/progression/LevelSelection.h"
 #include "game/progression/SoundManager.h"
 #include "game/progression/UIManager.h"
+#include "core/ProgressKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 using namespace engine;
 
@@ -53,6 +55,9 @@ void BindResumeButton(Button& button, Ref<UIManager> ui)
 void BindSoundSettings(Ref<SoundManager> sound, Slider& music, Slider& effects, Toggle& muteMusic,
                        Toggle& muteEffects)
 {
+    // The toggles show the saved mutes before they start reporting changes.
+    muteMusic.set_isOn(PlayerPrefs::GetInt(ProgressKeys::MainmusicState) == 1);
+    muteEffects.set_isOn(PlayerPrefs::GetInt(ProgressKeys::MuteSFX) == 1);
     music.onValueChanged.AddListener([sound](float v) {
         if (sound) sound->SetMusicVolume(v);
     });

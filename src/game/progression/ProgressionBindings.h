@@ -22,7 +22,8 @@ void BindHomeButton(engine::Button& button, engine::Ref<LevelManager> levels);
 void BindPauseButton(engine::Button& button, engine::Ref<GameManager> game, engine::Ref<UIManager> ui);
 void BindResumeButton(engine::Button& button, engine::Ref<UIManager> ui);
 
-// Volume sliders and mute toggles of the settings panel (a toggle that is on mutes).
+// Volume sliders and mute toggles of the settings panel (a toggle that is on
+// mutes); the toggles start at the saved mutes.
 void BindSoundSettings(engine::Ref<SoundManager> sound, engine::Slider& music, engine::Slider& effects,
                        engine::Toggle& muteMusic, engine::Toggle& muteEffects);
 

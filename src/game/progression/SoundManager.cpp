@@ -18,14 +18,19 @@ std::shared_ptr<const AudioClip> ClipAt(const std::vector<std::shared_ptr<const 
     return clips[static_cast<size_t>(index)];
 }
 
-// A volume never saved starts at full; a saved 0 leaves the scene's volume.
+// A volume never saved starts at full; a saved 0 is a volume like any other.
 template <class SetVolume>
 void RestoreVolume(const char* key, SetVolume set)
 {
-    if (!PlayerPrefs::HasKey(key))
-        set(1.0f);
-    else if (float saved = PlayerPrefs::GetFloat(key); saved > 0.0f)
-        set(saved);
+    set(PlayerPrefs::HasKey(key) ? PlayerPrefs::GetFloat(key) : 1.0f);
+}
+
+bool Muted(const char* muteKey) { return PlayerPrefs::GetInt(muteKey) == 1; }
+
+// A muted source stays silent whatever asks it to play, until it is unmuted.
+void PlayUnlessMuted(AudioSource* source, const char* muteKey)
+{
+    if (source && !Muted(muteKey)) source->Play();
 }
 }  // namespace
 
@@ -39,12 +44,12 @@ void SoundManager::Awake()
         return;
     }
 
-    if (sfxMusic) sfxMusic->Play();
+    PlayUnlessMuted(sfxMusic.get(), ProgressKeys::MuteSFX);
     RestoreVolume(ProgressKeys::SfxVolume, [this](float v) { SetSfxVolume(v); });
 
     if (mainMusic) {
         if (auto first = ClipAt(mainMusicClip, 0)) mainMusic->set_clip(first);
-        mainMusic->Play();
+        PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
     }
     RestoreVolume(ProgressKeys::MainMusicVolume, [this](float v) { SetMusicVolume(v); });
 
@@ -55,8 +60,8 @@ void SoundManager::Awake()
 void SoundManager::Start()
 {
     if (removed_) return;
-    MuteSfxBool(false);
-    MuteMusicBool(false);
+    MuteSfxBool(Muted(ProgressKeys::MuteSFX));
+    MuteMusicBool(Muted(ProgressKeys::MainmusicState));
 }
 
 void SoundManager::SetSfxVolume(float val)
@@ -65,7 +70,7 @@ void SoundManager::SetSfxVolume(float val)
     PlayerPrefs::SetFloat(ProgressKeys::SfxVolume, val);
     if (!sfxMusic) return;
     sfxMusic->set_volume(PlayerPrefs::GetFloat(ProgressKeys::SfxVolume));
-    sfxMusic->Play();
+    PlayUnlessMuted(sfxMusic.get(), ProgressKeys::MuteSFX);
 }
 
 void SoundManager::SetMusicVolume(float val)
@@ -74,7 +79,7 @@ void SoundManager::SetMusicVolume(float val)
     PlayerPrefs::SetFloat(ProgressKeys::MainMusicVolume, val);
     if (!mainMusic) return;
     mainMusic->set_volume(PlayerPrefs::GetFloat(ProgressKeys::MainMusicVolume));
-    mainMusic->Play();
+    PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
 }
 
 void SoundManager::PlaySpecificSfx(int index)
@@ -82,7 +87,7 @@ void SoundManager::PlaySpecificSfx(int index)
     auto clip = ClipAt(sfxClip, index);
     if (!sfxMusic || !clip) return;
     sfxMusic->set_clip(clip);
-    sfxMusic->Play();
+    PlayUnlessMuted(sfxMusic.get(), ProgressKeys::MuteSFX);
 }
 
 void SoundManager::StopSfx()
@@ -96,10 +101,7 @@ void SoundManager::PlaySpecificMusic(int index)
     if (mainMusic && clip) mainMusic->set_clip(clip);
 }
 
-void SoundManager::PlayMusic()
-{
-    if (mainMusic) mainMusic->Play();
-}
+void SoundManager::PlayMusic() { PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState); }
 
 void SoundManager::StopMusic()
 {
@@ -112,7 +114,7 @@ void SoundManager::changemusicRuntime(int index)
     if (!mainMusic || !clip) return;
     mainMusic->set_clip(clip);
     mainMusic->Stop();
-    mainMusic->Play();
+    PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
 }
 
 void SoundManager::MuteSfxBool(bool istrue)
@@ -145,5 +147,5 @@ Routine SoundManager::MusicPlayStoDelay(float t)
 {
     if (mainMusic) mainMusic->Pause();
     co_await WaitForSeconds(t);
-    if (mainMusic) mainMusic->Play();
+    PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
 }

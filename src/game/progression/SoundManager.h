@@ -1,7 +1,7 @@
 #pragma once
 // The game's two audio sources, music and effects, with their clip lists and
-// the two volume sliders of the settings screen. Restores the saved volumes,
-// plays effects and tracks by index, mutes either source, and pauses the
+// the two volume sliders of the settings screen. Restores the saved volumes
+// and mutes, plays effects and tracks by index, mutes either source, and pauses the
 // music for a while when a gameplay effect needs the stage.
 #include <memory>
 #include <vector>
@@ -38,7 +38,8 @@ public:
     // Pauses the music.
     void StopMusic();
     void changemusicRuntime(int index);
-    // Only a source with a clip can be muted; the choice is saved.
+    // Only a source with a clip can be muted; the choice is saved, holds across
+    // scene loads and keeps the source silent until it is unmuted.
     void MuteSfxBool(bool istrue);
     void MuteMusicBool(bool istrue);
     void MusicPlayStop(float time);

@@ -1,9 +1,11 @@
 #pragma once
-// Sound as mono float samples, synthesised from parameters (tones, noise,
-// short melodies) or given directly.
+// Sound as mono float samples: decoded from an Ogg Vorbis file of the
+// game's assets, synthesised from parameters (tones, noise, short melodies)
+// or given directly.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -30,6 +32,13 @@ public:
     static std::shared_ptr<AudioClip> Melody(std::string name, const std::vector<Note>& notes,
                                              float amplitude = 0.5f, Waveform waveform = Waveform::Sine,
                                              int frequency = kDefaultFrequency);
+
+    // Decodes Ogg Vorbis bytes, several channels mixed down to one; null for
+    // data that is not a Vorbis stream.
+    static std::shared_ptr<AudioClip> FromOggVorbis(std::string name, const std::vector<std::uint8_t>& bytes);
+    // The Ogg Vorbis file at `relativePath` of the assets folder; null (with
+    // a logged warning) when it is missing or does not decode.
+    static std::shared_ptr<AudioClip> LoadAsset(std::string name, std::string_view relativePath);
 
     const std::string& name() const { return name_; }
     float length() const;

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -41,23 +42,9 @@ std::unique_ptr<Batch2D> Batch2D::Create(std::string* error)
 
 Batch2D::Batch2D(std::unique_ptr<Shader> shader) : shader_(std::move(shader))
 {
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(4 * sizeof(float)));
-    glBindVertexArray(0);
-}
-
-Batch2D::~Batch2D()
-{
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vao_);
+    buffer_ = array_.AddBuffer(sizeof(Vertex2D), {{0, 2, offsetof(Vertex2D, x)},
+                                                  {1, 2, offsetof(Vertex2D, u)},
+                                                  {2, 4, offsetof(Vertex2D, r)}});
 }
 
 void Batch2D::Begin(int width, int height)
@@ -114,10 +101,8 @@ void Batch2D::Flush()
     // Colour blends over; alpha adds up, so the frame's own alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    array_.Bind();
+    array_.Fill(buffer_, vertices_.data(), vertices_.size() * sizeof(Vertex2D));
     for (const Run& run : runs_) {
         if (run.count == 0) continue;
         if (run.clip) {
@@ -132,7 +117,7 @@ void Batch2D::Flush()
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
     }
     glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
+    VertexArray::Unbind();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     vertices_.clear();

@@ -11,6 +11,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/render/Shader.h"
+#include "platform/render/VertexArray.h"
 
 namespace engine {
 
@@ -22,7 +23,6 @@ struct Vertex2D {
 class Batch2D {
 public:
     static std::unique_ptr<Batch2D> Create(std::string* error);
-    ~Batch2D();
 
     // Starts a frame on a screen of width × height pixels.
     void Begin(int width, int height);
@@ -49,8 +49,8 @@ private:
     Run& Current();
 
     std::unique_ptr<Shader> shader_;
-    unsigned vao_ = 0;
-    unsigned buffer_ = 0;
+    VertexArray array_;
+    int buffer_ = 0;
     std::vector<Vertex2D> vertices_;
     std::vector<Run> runs_;
     unsigned texture_ = 0;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/render/FogShading.h"
+#include "platform/render/SceneShading.h"
 
 namespace engine {
 
@@ -27,37 +27,22 @@ const char* const kFragment = R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 outColor;
-void main() { outColor = vec4(ApplyFog(vColor.rgb, vWorld), vColor.a); }
+void main() { outColor = vec4(SceneFog(vColor.rgb, vWorld), vColor.a); }
 )";
 
 }  // namespace
 
 std::unique_ptr<EffectPass> EffectPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("effect", kVertex, (std::string(FogShading::kSource) + kFragment).c_str(), error);
+    auto shader = Shader::Build("effect", kVertex, (std::string(SceneShading::kSource) + kFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<EffectPass>(new EffectPass(std::move(shader)));
 }
 
 EffectPass::EffectPass(std::unique_ptr<Shader> shader) : shader_(std::move(shader))
 {
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                          reinterpret_cast<void*>(offsetof(ColorVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
-                          reinterpret_cast<void*>(offsetof(ColorVertex, color)));
-    glBindVertexArray(0);
-}
-
-EffectPass::~EffectPass()
-{
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vao_);
+    buffer_ = array_.AddBuffer(sizeof(ColorVertex), {{0, 3, offsetof(ColorVertex, position)},
+                                                     {1, 4, offsetof(ColorVertex, color)}});
 }
 
 void EffectPass::Draw(const std::vector<ColorVertex>& triangles, const CameraView& view, const SceneLighting& lighting)
@@ -65,7 +50,7 @@ void EffectPass::Draw(const std::vector<ColorVertex>& triangles, const CameraVie
     if (triangles.empty()) return;
     shader_->Use();
     shader_->SetMatrix("uViewProjection", view.viewProjection.data());
-    FogShading::Set(*shader_, view, lighting);
+    SceneShading::Set(*shader_, view, lighting, nullptr);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -73,12 +58,10 @@ void EffectPass::Draw(const std::vector<ColorVertex>& triangles, const CameraVie
     // Marks lie exactly on the ground: pull them towards the viewer in depth.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(ColorVertex)), triangles.data(),
-                 GL_STREAM_DRAW);
+    array_.Bind();
+    array_.Fill(buffer_, triangles.data(), triangles.size() * sizeof(ColorVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-    glBindVertexArray(0);
+    VertexArray::Unbind();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

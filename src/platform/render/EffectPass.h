@@ -9,20 +9,20 @@
 #include "platform/render/EffectGeometry.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Shader.h"
+#include "platform/render/VertexArray.h"
 
 namespace engine {
 
 class EffectPass {
 public:
     static std::unique_ptr<EffectPass> Create(std::string* error);
-    ~EffectPass();
     void Draw(const std::vector<ColorVertex>& triangles, const CameraView& view, const SceneLighting& lighting);
 
 private:
     explicit EffectPass(std::unique_ptr<Shader> shader);
     std::unique_ptr<Shader> shader_;
-    unsigned vao_ = 0;
-    unsigned buffer_ = 0;
+    VertexArray array_;
+    int buffer_ = 0;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ constexpr long long kCollectEveryFrames = 120;
 std::unique_ptr<Renderer> Renderer::Create(std::string* error)
 {
     std::unique_ptr<Renderer> r(new Renderer());
+    if (!(r->shadow_ = ShadowMap::Create(ShadowMap::kDefaultSize, error))) return nullptr;
     if (!(r->sky_ = SkyPass::Create(error))) return nullptr;
+    if (!(r->rain_ = RainPass::Create(error))) return nullptr;
     if (!(r->shapes_ = ShapePass::Create(r->meshes_, error))) return nullptr;
     if (!(r->effects_ = EffectPass::Create(error))) return nullptr;
     if (!(r->outlines_ = OutlinePass::Create(r->meshes_, error))) return nullptr;
@@ -39,23 +41,30 @@ void Renderer::Draw(int width, int height)
 {
     if (width <= 0 || height <= 0) return;
     Engine& engine = Engine::current();
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const CameraView view = CameraView::Current(width, height);
-    const SceneLighting lighting = SceneLighting::Current();
+    const SceneLighting lighting = SceneLighting::Current(view.position);
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
-    shapes_->DrawOpaque(shapes, view, lighting);
+    shadow_->Begin(view, lighting);
+    shapes_->DrawShadows(shapes, *shadow_);
+    target_.Begin(width, height);
+    shadow_->End(target_.framebuffer(), width, height);
+
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    shapes_->DrawOpaque(shapes, view, lighting, shadow_.get());
     sky_->Draw(view, lighting);
-    shapes_->DrawTransparent(shapes, view, lighting);
+    shapes_->DrawTransparent(shapes, view, lighting, shadow_.get());
+    rain_->Draw(view, lighting);
     const std::vector<ColorVertex> effects = EffectGeometry::Collect(view);
     effects_->Draw(effects, view, lighting);
     outlines_->Draw(view, width, height);
+    target_.Resolve();
     stats_.shapeRenderers = shapes.renderers;
+    stats_.samples = target_.samples();
 
     batch_->Begin(width, height);
     VideoPass::Draw(*batch_, textures_.white());

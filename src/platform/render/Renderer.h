@@ -1,9 +1,10 @@
 #pragma once
 // Draws one frame of the running engine into the current OpenGL context: the
-// sky, the shapes, ground marks and particles, outlines, from the current
-// camera view; then the video over the view, the UI canvases, the
-// immediate-mode pass and the services' overlay. Read after the engine's
-// frame has run, when the immediate-mode pass is complete.
+// sun's shadow map; then, multisampled, the shapes, the sky, the rain, ground
+// marks and particles, outlines, from the current camera view; then the video
+// over the view, the UI canvases, the immediate-mode pass and the services'
+// overlay. Read after the engine's frame has run, when the immediate-mode
+// pass is complete.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "platform/render/GuiPass.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/OutlinePass.h"
+#include "platform/render/RainPass.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/ServiceOverlay.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/ShapePass.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/TextRenderer.h"
@@ -24,6 +28,7 @@ namespace engine {
 
 struct RenderStats {
     int shapeRenderers = 0;  // drawn in the last frame
+    int samples = 0;         // per pixel of the world's view (0: not multisampled)
 };
 
 class Renderer {
@@ -42,7 +47,10 @@ private:
     TextureCache textures_;
     FontLibrary fonts_;
     MeshLibrary meshes_;
+    SceneTarget target_;
+    std::unique_ptr<ShadowMap> shadow_;
     std::unique_ptr<SkyPass> sky_;
+    std::unique_ptr<RainPass> rain_;
     std::unique_ptr<ShapePass> shapes_;
     std::unique_ptr<EffectPass> effects_;
     std::unique_ptr<OutlinePass> outlines_;

@@ -48,12 +48,14 @@ ShapeInstance MakeInstance(const Matrix4& model, Quaternion rotation, Vector3 sc
 }
 
 void Add(CollectedShapes& out, UnitMesh mesh, const ShapeInstance& inst, Vector3 center, Vector3 viewPosition,
-         bool transparent)
+         bool transparent, bool casts)
 {
-    if (transparent)
+    if (transparent) {
         out.transparent.push_back({mesh, inst, Vector3::Distance(center, viewPosition)});
-    else
-        out.opaque[static_cast<int>(mesh)].push_back(inst);
+        return;
+    }
+    out.opaque[static_cast<int>(mesh)].push_back(inst);
+    if (casts) out.casters[static_cast<int>(mesh)].push_back(inst);
 }
 
 void AppendWithLook(const ShapeRenderer& r, const Look& look, Vector3 viewPosition, CollectedShapes& out)
@@ -69,7 +71,7 @@ void AppendWithLook(const ShapeRenderer& r, const Look& look, Vector3 viewPositi
         Matrix4 model = object * Matrix4::TRS(localCenter, Quaternion::identity(), localSize);
         Vector3 worldScale = Vector3::Scale(scale, localSize);
         Add(out, mesh, MakeInstance(model, rotation, worldScale, look), model.MultiplyPoint({}), viewPosition,
-            transparent);
+            transparent, r.castShadows);
     };
     Vector3 size = r.size;
     switch (r.shape) {

@@ -3,7 +3,8 @@
 // active renderer at its transform, with its material's colour, emission and
 // checker; a capsule is a cylinder between two spheres, so its caps stay round.
 // Opaque instances are grouped by mesh (planes, the big ground pieces, last)
-// and sorted near to far; see-through ones are sorted far to near for blending. A playing video shown on an object recolours its shapes.
+// and sorted near to far, and those that cast shadows listed again; see-through
+// ones are sorted far to near for blending. A playing video shown on an object recolours its shapes.
 #include <array>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct SortedInstance {
 
 struct CollectedShapes {
     std::array<std::vector<ShapeInstance>, kUnitMeshCount> opaque;
+    // The opaque instances of renderers that cast shadows, unsorted.
+    std::array<std::vector<ShapeInstance>, kUnitMeshCount> casters;
     std::vector<SortedInstance> transparent;  // far to near
     int renderers = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "platform/render/FogShading.h"
+#include "platform/render/SceneShading.h"
 
 namespace engine {
 
@@ -50,9 +50,6 @@ in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vEmission;
 flat in vec4 vChecker;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 outColor;
 void main() {
     vec4 base = vColor;
@@ -62,12 +59,14 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // Ambient a little brighter from above, so faces the light misses keep their shape.
-    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + vEmission.rgb;
-    outColor = vec4(ApplyFog(rgb, vWorld), base.a);
+    vec3 rgb = SceneLight(base.rgb, n, vWorld) + SceneToLinear(vEmission.rgb);
+    outColor = vec4(SceneFinish(rgb, vWorld), base.a);
 }
+)";
+
+// Depth only, for the shadow map.
+const char* const kDepthFragment = R"(
+void main() {}
 )";
 
 }  // namespace
@@ -76,21 +75,35 @@ const char* ShapePass::VertexSource() { return kVertex; }
 
 std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("shape", kVertex, (std::string(FogShading::kSource) + kFragment).c_str(), error);
+    auto shader = Shader::Build("shape", kVertex, (std::string(SceneShading::kSource) + kFragment).c_str(), error);
     if (!shader) return nullptr;
-    return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader)));
+    auto depth = Shader::Build("shape depth", kVertex, kDepthFragment, error);
+    if (!depth) return nullptr;
+    return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader), std::move(depth)));
 }
 
-void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting)
+void ShapePass::DrawShadows(const CollectedShapes& shapes, const ShadowMap& shadow)
+{
+    Shader& s = *depth_;
+    s.Use();
+    s.SetMatrix("uViewProjection", shadow.viewProjection().data());
+    s.Set("uClipOffset", 0.0f, 0.0f);
+    std::vector<ShapeInstance> inside;
+    for (int m = 0; m < kUnitMeshCount; ++m) {
+        inside.clear();
+        for (const ShapeInstance& instance : shapes.casters[m])
+            if (shadow.Covers(instance)) inside.push_back(instance);
+        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(inside.data(), static_cast<int>(inside.size()));
+    }
+}
+
+void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow)
 {
     Shader& s = *shader_;
     s.Use();
     s.SetMatrix("uViewProjection", view.viewProjection.data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    s.Set("uLightDirection", lighting.lightDirection.x, lighting.lightDirection.y, lighting.lightDirection.z);
-    s.Set("uLightColor", lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
-    s.Set("uAmbient", lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
-    FogShading::Set(s, view, lighting);
+    SceneShading::Set(s, view, lighting, shadow);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Planes are one-sided like the rest, so a ground seen from below hides nothing.
@@ -98,9 +111,10 @@ void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting)
     glCullFace(GL_BACK);
 }
 
-void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
+                           const ShadowMap* shadow)
 {
-    Prepare(view, lighting);
+    Prepare(view, lighting, shadow);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (int m = 0; m < kUnitMeshCount; ++m) {
@@ -110,10 +124,11 @@ void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view
     glDisable(GL_CULL_FACE);
 }
 
-void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting)
+void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
+                                const ShadowMap* shadow)
 {
     if (shapes.transparent.empty()) return;
-    Prepare(view, lighting);
+    Prepare(view, lighting, shadow);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

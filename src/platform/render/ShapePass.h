@@ -1,8 +1,8 @@
 #pragma once
-// Draws the collected shapes: a directional light with the scene's ambient,
-// the materials' checker and emission, and exponential-squared fog. Opaque
-// shapes first, one instanced draw per mesh; then the see-through ones far to
-// near with blending.
+// Draws the collected shapes in the scene's light (SceneShading), with the
+// materials' checker and emission. Opaque shapes first, one instanced draw
+// per mesh; then the see-through ones far to near with blending. The shapes
+// that cast shadows also go into the sun's shadow map, before either.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Shader.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/ShapeCollector.h"
 
 namespace engine {
@@ -18,17 +19,26 @@ class ShapePass {
 public:
     // Null with the reason when the shader does not build.
     static std::unique_ptr<ShapePass> Create(MeshLibrary& meshes, std::string* error);
-    void DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting);
-    void DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting);
+    // Into the shadow map, which is being drawn.
+    void DrawShadows(const CollectedShapes& shapes, const ShadowMap& shadow);
+    // `shadow` null: nothing is in shadow.
+    void DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
+                    const ShadowMap* shadow);
+    void DrawTransparent(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
+                         const ShadowMap* shadow);
 
     // The vertex stage every pass over the unit meshes shares (instance layout of ShapeInstance).
     static const char* VertexSource();
 
 private:
-    void Prepare(const CameraView& view, const SceneLighting& lighting);
-    ShapePass(MeshLibrary& meshes, std::unique_ptr<Shader> shader) : meshes_(meshes), shader_(std::move(shader)) {}
+    void Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
+    ShapePass(MeshLibrary& meshes, std::unique_ptr<Shader> shader, std::unique_ptr<Shader> depth)
+        : meshes_(meshes), shader_(std::move(shader)), depth_(std::move(depth))
+    {
+    }
     MeshLibrary& meshes_;
     std::unique_ptr<Shader> shader_;
+    std::unique_ptr<Shader> depth_;
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "platform/services/JsonLinesFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/services/RegularFile.h"
 
 namespace engine {
 
@@ -19,10 +18,11 @@ void JsonLinesFile::Append(const JsonValue& line)
     if (!file_) {
         std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
-        file_ = std::fopen(path_.c_str(), "a");
+        std::string error;
+        file_ = RegularFile::OpenForAppend(path_, &error);
         if (!file_) {
             failed_ = true;
-            Debug::LogWarning("cannot write '" + path_.string() + "': " + std::strerror(errno));
+            Debug::LogWarning(error);
             return;
         }
     }

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/MainThreadDispatcher.h"
+#include "platform/services/RegularFile.h"
 
 namespace engine {
 
@@ -189,16 +189,17 @@ RemoteConfig::Outcome RemoteConfig::FromFile(const std::string& path) const
 {
     std::filesystem::path file(path);
     if (file.is_relative()) file = baseDirectory_ / file;
-    std::ifstream in(file, std::ios::binary);
-    Outcome o;
-    if (!in) {
+    // The same bound as an answer over HTTP: the source is outside input either way.
+    std::string error;
+    auto text = RegularFile::Read(file, HttpClient::kMaxBodyBytes, &error);
+    if (!text) {
+        Debug::LogWarning("Remote configuration: " + error);
+        Outcome o;
         o.reason = FetchFailureReason::Error;
-        o.error = "cannot read '" + file.string() + "'";
+        o.error = std::move(error);
         return o;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(*text);
 }
 
 RemoteConfig::Outcome RemoteConfig::Parse(const std::string& text)

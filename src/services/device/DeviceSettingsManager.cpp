@@ -131,8 +131,10 @@ bool DeviceSettingsManager::CheckHardware(const DeviceHardwareSettings& hardware
         shortage = true;
     }
     // Compared in float, the type the platform reports the charge in: a charge read as 0.2
-    // is then at a 20 % threshold, where in double it would sit just above it.
-    if (device.battery <= static_cast<float>(hardware.threshold_BatteryLevel) / 100.0f) {
+    // is then at a 20 % threshold, where in double it would sit just above it. A device
+    // without a battery reports a negative charge; it never runs short of one.
+    const bool hasBattery = device.battery >= 0.0f;
+    if (hasBattery && device.battery <= static_cast<float>(hardware.threshold_BatteryLevel) / 100.0f) {
         Debug::Log(Line(os, kLowBattery));
         Report("LOW_BATTERY_OS_" + os + "_BATTERY_" + FloatText(device.battery));
         SetAdsControl(hardware.onLowBatterySettings);

@@ -59,7 +59,11 @@ void DestroyBanner(AdController::BannerAdTypes type)
 }
 }  // namespace
 
-void PluginCallbacksTest::Awake() { Object::DontDestroyOnLoad(gameObject()); }
+void PluginCallbacksTest::Awake()
+{
+    startUpScene_ = SceneManager::GetActiveScene();
+    Object::DontDestroyOnLoad(gameObject());
+}
 
 void PluginCallbacksTest::OnEnable()
 {
@@ -95,6 +99,8 @@ void PluginCallbacksTest::NoRewardedVideo()
 
 void PluginCallbacksTest::LoadScene()
 {
+    if (!startUpScene_.IsValid() || SceneManager::GetActiveScene() != startUpScene_) return;
+    startUpScene_ = {};
     const int count = SceneManager::sceneCountInBuildSettings();
     if (count <= 1) return;
     const int next = SceneManager::GetActiveScene().buildIndex + 1;

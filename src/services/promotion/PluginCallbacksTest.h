@@ -1,6 +1,7 @@
 #pragma once
 // The standing receiver of the ad controller's events: it logs them, moves
-// the app on to the next scene once the ad network is ready, opens the rating
+// the app on from its start-up scene to the next one once the ad network is
+// ready (only from there, and only once), opens the rating
 // dialog when asked and destroys banners that failed to load. It survives
 // scene loads; its subscriptions follow its enabled state.
 #include <functional>
@@ -9,6 +10,7 @@
 #include "ads/AdEvent.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Scene.h"
 
 class PluginCallbacksTest : public engine::Behaviour {
 public:
@@ -57,4 +59,8 @@ private:
         engine::DelegateToken token;
     };
     std::vector<Subscription> subscriptions_;
+    // The scene the receiver was created in, until it has moved the app on
+    // from there: a start-up that ends later, wherever the player is by then,
+    // changes no scene.
+    engine::Scene startUpScene_;
 };

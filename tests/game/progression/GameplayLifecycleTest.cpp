@@ -136,6 +136,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ActivationCase{"NegativeModeTouchesNothing", -1, 1, 1, true, true, -2, -2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OutOfRangeCase {
+    const char* name;
+    int mode, saved;
+    std::vector<int> unlocked;
+    int expected;
+};
+
+class SavedLevelOutOfRange : public GameplayTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+// A save of an older or edited game may name a level that does not exist.
+TEST_P(SavedLevelOutOfRange, PlaysTheHighestUnlockedLevelAndSavesIt)
+{
+    const OutOfRangeCase& c = GetParam();
+    PlayerPrefs::SetInt(ProgressKeys::ModeNumber, c.mode);
+    PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(c.mode), c.saved);
+    for (int level : c.unlocked) PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(c.mode + 1, level), 1);
+    StartGameplay();
+
+    GameObject* parent = c.mode == 0 ? scene.levels->LevelParentMode1.get() : scene.levels->LevelParentMode2.get();
+    EXPECT_EQ(ActiveChild(parent), c.expected);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::LevelOfMode(c.mode)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedLevelOutOfRange,
+    ::testing::Values(OutOfRangeCase{"PastTheEnd", 0, 12, {0, 1, 2, 3}, 3},
+                      OutOfRangeCase{"Negative", 0, -1, {0, 5}, 5},
+                      OutOfRangeCase{"JustPastTheEnd", 0, 10, {0, 9}, 9},
+                      OutOfRangeCase{"NothingUnlocked", 0, 40, {}, 0},
+                      OutOfRangeCase{"SecondMode", 1, 12, {0, 1, 6}, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- moving on -------------------------------------------------------------
 
 using MovingOn = GameplayTest;
@@ -164,22 +196,34 @@ TEST_F(MovingOn, NextAtLevelThreeSavesUnlocksAndReloadsBehindTheLoadingScreen)
     EXPECT_EQ(ActiveChild(scene.levels->LevelParentMode1.get()), 4);
 }
 
-TEST_F(MovingOn, NextAtTheLastLevelPlaysARandomLevelWithoutUnlocking)
+class RandomAtTheEnd : public GameplayTest, public ::testing::WithParamInterface<int> {};
+
+// The draw lands in the played mode's own key; the other mode's place is kept.
+TEST_P(RandomAtTheEnd, NextAtTheLastLevelPlaysARandomLevelOfThatModeWithoutUnlocking)
 {
+    const int mode = GetParam();
+    const char* ownKey = ProgressKeys::LevelOfMode(mode);
+    const char* otherKey = ProgressKeys::LevelOfMode(1 - mode);
     std::set<int> drawn;
     for (int run = 0; run < 12; ++run) {
-        PlayerPrefs::SetInt(ProgressKeys::Level, 9);
+        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
+        PlayerPrefs::SetInt(ownKey, 9);
+        PlayerPrefs::SetInt(otherKey, 4);
         StartGameplay();
         scene.levels->NextLevelLoad();
-        int level = PlayerPrefs::GetInt(ProgressKeys::Level);
+        int level = PlayerPrefs::GetInt(ownKey);
         EXPECT_GE(level, 0);
         EXPECT_LE(level, 9);
         drawn.insert(level);
+        EXPECT_EQ(PlayerPrefs::GetInt(otherKey), 4) << "the other mode keeps its place";
         EXPECT_TRUE(scene.ui->LoadingScreen->activeSelf()) << "the random level is loaded too";
     }
     EXPECT_TRUE(UnlockKeys().empty());
     EXPECT_GT(drawn.size(), 1u) << "the level is drawn, not fixed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, RandomAtTheEnd, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Checkpoint" : "Patrol"; });
 
 TEST_F(MovingOn, TheSecondModeIsBoundedByTheFirstModesCount)
 {
@@ -195,7 +239,9 @@ TEST_F(MovingOn, TheSecondModeIsBoundedByTheFirstModesCount)
 
     StartGameplay(setup);
     scene.levels->NextLevelLoad();
-    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::LevelMode2), 11) << "index 11 is the last of a 12-level count";
+    // Index 11 is the last of a 12-level count: the next one is a random draw among those 12.
+    EXPECT_LE(PlayerPrefs::GetInt(ProgressKeys::LevelMode2), 11);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::Level), 5);
     EXPECT_EQ(UnlockKeys(), std::vector<std::string>{"UnlockLevelMode211"});
     EXPECT_TRUE(scene.ui->LoadingScreen->activeSelf());
 }

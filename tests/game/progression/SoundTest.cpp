@@ -97,7 +97,7 @@ struct SavedVolumeCase {
 
 class SavedVolumes : public Sound, public ::testing::WithParamInterface<SavedVolumeCase> {};
 
-TEST_P(SavedVolumes, AreRestoredExceptASavedZero)
+TEST_P(SavedVolumes, AreRestoredIncludingASavedZero)
 {
     const SavedVolumeCase& c = GetParam();
     PlayerPrefs::SetFloat("SfxVolume", c.saved);
@@ -113,13 +113,50 @@ TEST_P(SavedVolumes, AreRestoredExceptASavedZero)
 INSTANTIATE_TEST_SUITE_P(Table, SavedVolumes,
                          ::testing::Values(SavedVolumeCase{"Saved04", 0.4f, 0.4f},
                                            SavedVolumeCase{"SavedFull", 1.0f, 1.0f},
-                                           SavedVolumeCase{"SavedZeroKeepsTheScenesVolume", 0.0f, 0.7f}),
+                                           SavedVolumeCase{"SavedZeroIsSilence", 0.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Sound, StartUnmutesBothAndAMuteIsNotRestored)
+TEST_F(Sound, AMuteChosenInOneSceneHoldsInTheNext)
+{
+    Load({.bindSettings = true});
+    Frames(1);
+    muteEffects->set_isOn(true);
+    muteMusic->set_isOn(true);
+    Load({.bindSettings = true});
+    Frames(1);
+    EXPECT_TRUE(muteEffects->isOn()) << "the settings show the saved mute";
+    EXPECT_TRUE(muteMusic->isOn());
+    EXPECT_EQ(PlayerPrefs::GetInt("MuteSFX"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("MainmusicState"), 1);
+    EXPECT_FALSE(effects->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(Sound, AMutedSourceStaysSilentWhateverAsksItToPlayUntilUnmuted)
 {
     PlayerPrefs::SetInt("MuteSFX", 1);
     PlayerPrefs::SetInt("MainmusicState", 1);
+    Load();
+    Frames(1);
+    manager->PlaySpecificSfx(8);
+    manager->SetSfxVolume(0.5f);
+    manager->PlayMusic();
+    manager->changemusicRuntime(1);
+    manager->SetMusicVolume(0.5f);
+    manager->MusicPlayStop(1.0f);
+    Seconds(1.5);
+    EXPECT_FALSE(effects->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FLOAT_EQ(effects->volume(), 0.5f) << "the volume is still set";
+
+    manager->MuteSfxBool(false);
+    manager->MuteMusicBool(false);
+    EXPECT_TRUE(effects->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(Sound, WithoutASavedMuteBothPlay)
+{
     Load();
     Frames(1);
     EXPECT_EQ(PlayerPrefs::GetInt("MuteSFX"), 0);

@@ -8,8 +8,10 @@
 
 #include "LocalHttpServer.h"
 #include "platform/core/Engine.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/RemoteConfig.h"
 #include "support/EngineTest.h"
+#include "support/NamedPipe.h"
 
 namespace {
 
@@ -193,6 +195,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NoSource", "", FetchFailureReason::Error},
                       FailureCase{"OtherScheme", "ftp://127.0.0.1/rc.json", FetchFailureReason::Error}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemoteConfigTest, AFileSourceThatIsNoRegularFileOrTooLargeIsRefusedAtOnce)
+{
+    const std::string large = "{\"k\": \"" + std::string(engine::HttpClient::kMaxBodyBytes, 'x') + "\"}";
+    testing_support::NamedPipe pipe(dataDir() / "piped.json", R"({"k": "piped"})");
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    for (const Case& c : {Case{pipe.path().string(), "not a regular file"}, Case{dataDir().string(), "not a regular file"},
+                          Case{"/dev/zero", "not a regular file"}, Case{WriteFile("large.json", large), "larger than"}}) {
+        config().SetSource("file://" + c.path);
+        ASSERT_EQ(Fetch(), FetchTaskState::Faulted) << c.path;
+        EXPECT_EQ(config().info().lastFetchFailureReason, FetchFailureReason::Error);
+        EXPECT_NE(config().info().lastFetchError.find(c.why), std::string::npos) << config().info().lastFetchError;
+    }
+    const std::string atTheLimit = "{\"k\": \"" + std::string(engine::HttpClient::kMaxBodyBytes - 9, 'x') + "\"}";
+    config().SetSource("file://" + WriteFile("limit.json", atTheLimit));
+    EXPECT_EQ(Fetch(), FetchTaskState::Completed) << "a file of exactly the limit is read";
+}
 
 TEST_F(RemoteConfigTest, A429AnswerThrottlesUntilItsRetryAfterAndLaterFetchesDoNotAsk)
 {

@@ -127,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
 struct SceneCase {
     const char* name;
     int scenes;        // in the build
-    int activeIndex;   // the scene the receiver is in
+    int activeIndex;   // the scene active when the ad network is ready
     int expectedIndex; // after loadNextScene
 };
 
 class ReceiverSceneTest : public CallbackReceiverTest, public ::testing::WithParamInterface<SceneCase> {};
 
-TEST_P(ReceiverSceneTest, TheAdNetworkBeingReadyMovesTheAppToTheNextSceneOfTheBuild)
+TEST_P(ReceiverSceneTest, TheAdNetworkBeingReadyMovesTheAppOnOnlyFromTheStartUpScene)
 {
-    Build();  // its scene is build index 0
+    Build();  // its scene, build index 0, is the start-up scene
     for (int i = 1; i < GetParam().scenes; ++i) engine().scenes().Register("Scene" + std::to_string(i), [] {});
     if (GetParam().activeIndex > 0) {
         engine().scenes().LoadScene(GetParam().activeIndex);
@@ -145,12 +145,29 @@ TEST_P(ReceiverSceneTest, TheAdNetworkBeingReadyMovesTheAppToTheNextSceneOfTheBu
     Frames(1);
     EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex, GetParam().expectedIndex);
     EXPECT_TRUE(receiver) << "the receiver outlives scene loads";
+
+    AdController::loadNextScene.Invoke();
+    Frames(1);
+    EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex, GetParam().expectedIndex)
+        << "a later start-up completion changes no scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ReceiverSceneTest,
                          ::testing::Values(SceneCase{"OneSceneStays", 1, 0, 0}, SceneCase{"FirstToSecond", 3, 0, 1},
-                                           SceneCase{"SecondToThird", 3, 1, 2}, SceneCase{"TheLastStays", 3, 2, 2}),
+                                           SceneCase{"ElsewhereNothingMoves", 3, 1, 1},
+                                           SceneCase{"TheLastSceneElsewhereStays", 3, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CallbackReceiverTest, AReceiverStartedInTheLastSceneOfTheBuildLoadsNothing)
+{
+    engine().scenes().Register("Before", [] {});
+    Build();  // registered after "Before": the last scene of the build
+    ASSERT_EQ(engine().scenes().GetActiveScene().buildIndex, 1);
+    AdController::loadNextScene.Invoke();
+    Frames(1);
+    EXPECT_EQ(engine().scenes().GetActiveScene().buildIndex, 1);
+    EXPECT_EQ(Count("The active scene is the last of the build; no next scene to load"), 1);
+}
 
 TEST_F(CallbackReceiverTest, TheCustomCrossPromotionHookOnlyLogs)
 {

@@ -1,0 +1,152 @@
+#include "platform/render/SceneShading.h"
+
+#include <GL/glew.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/render/ShadowMap.h"
+
+namespace engine::SceneShading {
+
+const char* const kSource = R"(
+#define SCENE_MAX_LIGHTS 8
+uniform vec3 uCamera;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[SCENE_MAX_LIGHTS];  // w: range
+uniform vec4 uLightColor[SCENE_MAX_LIGHTS];     // w: spot cone's inner cosine
+uniform vec4 uLightAxis[SCENE_MAX_LIGHTS];      // w: spot cone's outer cosine, below -1 for a point light
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;
+uniform float uWetness;
+uniform vec3 uWetSky;
+uniform float uExposure;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+
+vec3 SceneToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+float SceneShadow(vec3 world, vec3 n) {
+    if (uShadows == 0) return 1.0;
+    // Pushed out along the normal, so a surface does not shadow itself.
+    vec4 p = uShadowMatrix * vec4(world + n * 0.04, 1.0);
+    vec3 c = p.xyz / p.w;
+    vec2 edge = min(c.xy, 1.0 - c.xy);
+    if (min(edge.x, edge.y) < 0.0 || c.z > 1.0) return 1.0;
+    float d = uShadowTexel * 0.75;
+    float lit = texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z))
+              + texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z));
+    // The map ends softly instead of at a line.
+    return mix(1.0, lit * 0.25, smoothstep(0.0, 0.08, min(edge.x, edge.y)));
+}
+
+vec3 SceneLight(vec3 albedo, vec3 n, vec3 world) {
+    vec3 a = SceneToLinear(albedo);
+    vec3 v = normalize(uCamera - world);
+    // Water lies on what faces up: darker, and a mirror at grazing angles.
+    float wet = uWetness * smoothstep(0.6, 0.95, n.y);
+    a *= 1.0 - 0.5 * wet;
+    float shininess = mix(16.0, 90.0, wet);
+    float specular = mix(0.04, 1.2, wet);
+    float ndl = dot(n, -uSunDirection);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 shine = vec3(0.0);
+    if (ndl > 0.0) {
+        vec3 sun = uSunColor * SceneShadow(world, n);
+        light += sun * ndl;
+        vec3 h = normalize(v - uSunDirection);
+        shine += sun * specular * pow(max(dot(n, h), 0.0), shininess);
+    }
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - world;
+        float dist2 = dot(toLight, toLight);
+        float range = uLightPosition[i].w;
+        if (dist2 >= range * range) continue;
+        vec3 l = toLight * inversesqrt(dist2);
+        float fade = 1.0 - dist2 / (range * range);
+        float reach = fade * fade / (1.0 + dist2 * 0.08);
+        float outer = uLightAxis[i].w;
+        if (outer > -1.5) reach *= smoothstep(outer, uLightColor[i].w, dot(-l, uLightAxis[i].xyz));
+        if (reach <= 0.0) continue;
+        vec3 c = uLightColor[i].rgb * reach;
+        light += c * max(dot(n, l), 0.0);
+        vec3 h = normalize(v + l);
+        shine += c * specular * pow(max(dot(n, h), 0.0), shininess);
+    }
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    return a * light + shine + uWetSky * wet * fresnel;
+}
+
+vec3 SceneFog(vec3 display, vec3 world) {
+    if (uFog == 0) return display;
+    // Fog fades into the sky's own (display) colour.
+    float d = distance(world, uCamera) * uFogDensity;
+    return mix(uFogColor, display, exp(-d * d));
+}
+
+vec3 SceneFinish(vec3 rgb, vec3 world) {
+    vec3 x = rgb * uExposure;
+    // A filmic curve: the darks keep their colour, bright light rolls off instead of clipping.
+    vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+    return SceneFog(pow(mapped, vec3(1.0 / 2.2)), world);
+}
+)";
+
+namespace {
+
+// Where a surface of authored colour 1 under the full sun comes out near white.
+constexpr float kExposure = 1.25f;
+
+void SetLinear(Shader& shader, const char* name, Color c)
+{
+    shader.Set(name, std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f));
+}
+
+}  // namespace
+
+void Set(Shader& s, const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow)
+{
+    s.Set("uCamera", view.position.x, view.position.y, view.position.z);
+    s.Set("uSunDirection", lighting.lightDirection.x, lighting.lightDirection.y, lighting.lightDirection.z);
+    // The sun's colour × intensity is light already: linear as it stands.
+    s.Set("uSunColor", lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
+    SetLinear(s, "uSkyAmbient", lighting.ambient);
+    SetLinear(s, "uGroundAmbient", lighting.groundAmbient);
+    const int count = static_cast<int>(std::min<std::size_t>(lighting.lights.size(), SceneLighting::kMaxLocalLights));
+    s.Set("uLightCount", count);
+    for (int i = 0; i < count; ++i) {
+        const LocalLight& l = lighting.lights[static_cast<std::size_t>(i)];
+        const std::string index = "[" + std::to_string(i) + "]";
+        s.Set(("uLightPosition" + index).c_str(), l.position.x, l.position.y, l.position.z, l.range);
+        s.Set(("uLightColor" + index).c_str(), l.color.r, l.color.g, l.color.b, l.cosInner);
+        s.Set(("uLightAxis" + index).c_str(), l.direction.x, l.direction.y, l.direction.z, l.cosOuter);
+    }
+    const bool shadows = shadow && shadow->active();
+    s.Set("uShadows", shadows ? 1 : 0);
+    s.Set("uShadowMap", kShadowUnit);
+    if (shadows) {
+        s.SetMatrix("uShadowMatrix", shadow->textureMatrix().data());
+        s.Set("uShadowTexel", 1.0f / static_cast<float>(shadow->size()));
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadow->texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    s.Set("uWetness", lighting.wetness);
+    SetLinear(s, "uWetSky", lighting.skyHorizon);
+    s.Set("uExposure", kExposure);
+    s.Set("uFog", lighting.fog ? 1 : 0);
+    s.Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
+    s.Set("uFogDensity", lighting.fogDensity);
+}
+
+}  // namespace engine::SceneShading

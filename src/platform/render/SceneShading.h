@@ -1,0 +1,35 @@
+#pragma once
+// The light every pass that draws into the world shares: the fragment-stage
+// code and its uniforms. Surfaces are lit in linear space by the sun (with
+// its shadow map), the ambient light from the sky above and the ground below,
+// and the nearest lamps; wet surfaces darken and catch the sky and the lamps;
+// then the light is tone-mapped, turned into sRGB, and fogged.
+//
+// In GLSL (put kSource before the fragment stage's own code):
+//   vec3 SceneToLinear(vec3 colour)               an authored (sRGB) colour in linear light
+//   vec3 SceneLight(vec3 albedo, vec3 normal, vec3 world)
+//                                                 the light leaving a surface of that authored
+//                                                 colour, in linear light; `normal` unit length
+//   vec3 SceneFinish(vec3 linear, vec3 world)     tone-mapped, sRGB, fogged: the colour to write
+//   vec3 SceneFog(vec3 display, vec3 world)       fog only, for what is not lit (particles, marks)
+// Emission adds to SceneLight's result as SceneToLinear(emission).
+#include "platform/render/CameraView.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/Shader.h"
+
+namespace engine {
+
+class ShadowMap;
+
+namespace SceneShading {
+
+// The texture unit the shadow map is bound to while a pass draws.
+inline constexpr int kShadowUnit = 3;
+
+extern const char* const kSource;
+// Sets those uniforms on `shader`, which is in use, and binds the shadow map
+// (none: nothing is in shadow).
+void Set(Shader& shader, const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
+
+}  // namespace SceneShading
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// The sun's shadow map: depth seen from the sun over a square of the ground
+// around where the camera looks, fitted again each frame and moved in whole
+// texels so the shadows' edges keep still while the camera moves.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/CameraView.h"
+#include "platform/render/Matrix4.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/ShapeInstance.h"
+
+namespace engine {
+
+class ShadowMap {
+public:
+    static constexpr int kDefaultSize = 2048;
+    // Half the side of the square the map covers, metres.
+    static constexpr float kRadius = 30.0f;
+
+    // Null with the reason when the driver has no depth textures to draw into.
+    static std::unique_ptr<ShadowMap> Create(int size, std::string* error);
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    // Fits the map to this frame's view and sun and starts drawing depth into it.
+    void Begin(const CameraView& view, const SceneLighting& lighting);
+    // Back to drawing into `framebuffer` over width × height.
+    void End(unsigned framebuffer, int width, int height);
+    // Whether a shape of these instances can throw a shadow into the map.
+    bool Covers(const ShapeInstance& instance) const;
+
+    // World to the sun's clip space, for drawing depth.
+    const Matrix4& viewProjection() const { return viewProjection_; }
+    // World to map coordinates (0..1) and depth (0..1), for reading it.
+    const Matrix4& textureMatrix() const { return textureMatrix_; }
+    bool active() const { return active_; }
+    unsigned texture() const { return texture_; }
+    int size() const { return size_; }
+
+    // The fitted square's centre and the sun's rotation, as Begin computes them.
+    static Vector3 Centre(const CameraView& view, Quaternion sun, int size);
+
+private:
+    ShadowMap(int size) : size_(size) {}
+    int size_;
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+    Matrix4 viewProjection_;
+    Matrix4 textureMatrix_;
+    Vector3 centre_;
+    Quaternion sun_;
+    bool active_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// The ad layer's start-up in the real program, headless and without the
+// built-in player: an ad start-up that ends late leaves the player where they
+// are, and a consent error during the internet check still lets the ad
+// network start.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "TempDir.h"
+#include "platform/core/JsonValue.h"
+
+namespace {
+
+using app_test::ChildProcess;
+using app_test::ProcessResult;
+using engine::JsonValue;
+
+// A loopback port that takes connections and never answers them: a remote
+// configuration server that has stopped responding.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+class AdStartUpRunTest : public ::testing::Test {
+protected:
+    // Runs the program headless for `seconds` of game time with `settings` merged in.
+    std::vector<JsonValue> Run(const std::string& settings, double seconds)
+    {
+        const auto config = data.Write("settings.json", settings);
+        const auto trace = data / "trace.jsonl";
+        ProcessResult r = ChildProcess::Run({"--headless", "--seconds", std::to_string(seconds), "--config", config.string(),
+                                             "--trace", trace.string(), "--data-dir", (data / "run").string()});
+        EXPECT_FALSE(r.timedOut) << "the run did not end";
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::vector<JsonValue> records;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (auto value = JsonValue::Parse(line)) records.push_back(*value);
+        return records;
+    }
+    static std::vector<std::string> Scenes(const std::vector<JsonValue>& records)
+    {
+        std::vector<std::string> names;
+        for (const auto& r : records)
+            if (r.Get("type").AsString() == "scene") names.push_back(r.Get("name").AsString());
+        return names;
+    }
+    static bool Logged(const std::vector<JsonValue>& records, const std::string& text)
+    {
+        for (const auto& r : records)
+            if (r.Get("type").AsString() == "log" && r.Get("text").AsString() == text) return true;
+        return false;
+    }
+    static bool NetworkEvent(const std::vector<JsonValue>& records, const std::string& event)
+    {
+        for (const auto& r : records)
+            if (r.Get("type").AsString() == "ad" && r.Get("kind").AsString() == "network" &&
+                r.Get("event").AsString() == event)
+                return true;
+        return false;
+    }
+    app_test::TempDir data;
+};
+
+TEST_F(AdStartUpRunTest, AStartUpThatEndsInTheMainMenuLeavesThePlayerThere)
+{
+    SilentServer server;
+    ASSERT_GT(server.port(), 0);
+    // The fetch gives up 15 s after it starts: after the splash has moved on
+    // to the main menu (at 16 s of game time).
+    const auto records = Run(R"({"remoteConfig": {"source": "http://127.0.0.1:)" + std::to_string(server.port()) +
+                                 R"(/remote_config.json", "timeout": 15}})",
+                             24);
+    EXPECT_TRUE(Logged(records, "Fetch encountered an error.") || Logged(records, "Fetch canceled."))
+        << "the fetch gave up";
+    EXPECT_TRUE(NetworkEvent(records, "initialize")) << "the ad network started after the fetch";
+    EXPECT_EQ(Scenes(records), (std::vector<std::string>{"Logo", "Splash", "MainMenu"}));
+}
+
+TEST_F(AdStartUpRunTest, AConsentErrorDuringTheInternetCheckStillStartsTheAdNetwork)
+{
+    const auto records = Run(R"({"consent": {"failUpdate": true}})", 4);
+    EXPECT_TRUE(Logged(records, "Consent error 1: The consent information could not be updated."));
+    EXPECT_FALSE(Logged(records, "------ ADS INITIALIZING FAILED -------"));
+    EXPECT_TRUE(NetworkEvent(records, "initialize"));
+    EXPECT_TRUE(Logged(records, "------ ADS INITIALIZING COMPLETED SUCCESSFULLY -------"));
+    const auto scenes = Scenes(records);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "Splash"}));
+}
+
+}  // namespace
