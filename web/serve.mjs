@@ -18,7 +18,18 @@ const kTypes = {
 export function serve(root, port = 0, host = "127.0.0.1") {
     const compressed = new Map();
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+        } catch {
+            response.writeHead(400, { "Content-Type": "text/plain" }).end("bad address\n");
+            return;
+        }
+        // The page has no icon; browsers ask for one anyway.
+        if (path === "/favicon.ico") {
+            response.writeHead(204).end();
+            return;
+        }
         const file = normalize(join(root, path === "/" ? "index.html" : path));
         const type = kTypes[extname(file)];
         if (!file.startsWith(normalize(root) + sep) || !type || request.method !== "GET") {

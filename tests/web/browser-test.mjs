@@ -10,7 +10,7 @@
 // Prints one line per check, and the figures (download size, time to the main
 // menu, gameplay frame time at 1280x720) on lines starting with "figure".
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -152,8 +152,11 @@ try {
     // 1. A phone in landscape: the main menu, then a finger on PLAY.
     const menu = await openGame(browser, "", kPhone);
     try {
-        await menu.wait("main menu", scene("MainMenu"), kMenuSeconds);
-        console.log(`figure load to main menu: ${((Date.now() - menu.opened) / 1000).toFixed(1)} s`);
+        const menuRecord = await menu.wait("main menu", scene("MainMenu"), kMenuSeconds);
+        const readyAt = await menu.page.evaluate(() => window.checkpointReadyAt);
+        console.log(`figure load to main menu: ${((Date.now() - menu.opened) / 1000).toFixed(1)} s ` +
+            `(the program ready after ${(readyAt / 1000).toFixed(1)} s, then ${menuRecord.t.toFixed(1)} s ` +
+            "of the game's own logo and splash)");
         check(true, "the page reaches the main menu");
         const canvas = await menu.page.evaluate(() => {
             const c = document.getElementById("canvas");
@@ -171,6 +174,19 @@ try {
         check(true, "a touch on PLAY reaches the level selection");
         await new Promise((r) => setTimeout(r, 2000));
         await shot(menu, "level-selection");
+
+        // Away from the page, as a phone leaves an app: the game pauses and runs no frames; back, the
+        // ad layer gets its app-open moment (the moment it may show the app-open ad in).
+        const log = (text) => (r) => r.type === "log" && r.text.includes(text);
+        await menu.page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+        const paused = await menu.wait("pause", log("GAME PAUSED"), 10);
+        await new Promise((r) => setTimeout(r, 1000));
+        const framesAway = menu.records.filter((r) => r.frame > paused.frame).length;
+        await menu.page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+        const back = await menu.wait("unpause", log("GAME UNPAUSED"), 10);
+        check(framesAway === 0 && back.frame === paused.frame,
+            "leaving the page pauses the game, and coming back raises the app-open moment",
+            `${framesAway} records while away`);
         await writtenThrough(menu);
     } catch (error) {
         check(false, "main menu and level selection by touch", error.message +
@@ -200,7 +216,7 @@ try {
     await prefsTab.page.close();
 
     // Figures: the gameplay scene on the machine's clock at 1280x720, frame to frame as the page shows them.
-    const play = await openGame(browser, "?mode=0&level=2", kDesktop);
+    const play = await openGame(browser, "?mode=0&level=2&trace=download", kDesktop);
     try {
         await play.wait("gameplay", scene("Gameplay"), kMenuSeconds);
         await new Promise((r) => setTimeout(r, 3000));
@@ -218,6 +234,17 @@ try {
         }));
         console.log(`figure gameplay frame time at 1280x720: median ${median.toFixed(1)} ms`);
         await shot(play, "gameplay-1280x720");
+
+        // The trace as a download: the page's button saves what the console got.
+        const downloads = mkdtempSync(join(tmpdir(), "checkpoint-downloads-"));
+        const cdp = await play.page.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+        await play.page.click("#trace");
+        const file = join(downloads, "checkpoint-trace.jsonl");
+        for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 100));
+        const saved = existsSync(file) ? readFileSync(file, "utf8").trim().split("\n").map((line) => JSON.parse(line)) : [];
+        check(saved.some(scene("Gameplay")), "the trace is saved as a download on request", `${saved.length} records`);
+        rmSync(downloads, { recursive: true, force: true });
     } catch (error) {
         check(false, "the gameplay scene runs at 1280x720", error.message);
     }

@@ -102,6 +102,7 @@ void WebRunner::Frame()
     else
         engine_->Frame();
     renderer_->Draw(canvas_->width(), canvas_->height());
+    canvas_->Present();
     times_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (auto* audio = engine_->FindSystem<engine::AudioSystem>()) speakers_->Queue(*audio);
     storage_->AfterFrame();

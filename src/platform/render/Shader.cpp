@@ -25,7 +25,8 @@ std::string InfoLog(GLuint object, bool program)
 
 #ifdef __EMSCRIPTEN__
 // WebGL 2 reads GLSL ES 3.00: the shaders' language, with the precision stated.
-constexpr const char* kVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 #else
 constexpr const char* kVersion = "#version 330 core\n";
 #endif

@@ -27,7 +27,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::str
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;
+    // With an alpha channel, as the renderer's multisampled scene is: WebGL 2 blits only between equal formats.
+    attributes.alpha = EM_TRUE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
     attributes.antialias = EM_FALSE;
@@ -59,6 +60,15 @@ bool WebCanvas::Fit()
     height_ = height;
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     return true;
+}
+
+void WebCanvas::Present()
+{
+    // Translucent drawing leaves alpha below 1 where it blends; the page would show through there.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
 
+    // After a frame is drawn: makes it opaque, so the browser shows it as drawn.
+    void Present();
     // Sizes the drawing buffer to the element; true when that changed its size.
     bool Fit();
     // The drawing buffer, in pixels.
