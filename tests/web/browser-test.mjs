@@ -112,6 +112,7 @@ async function playLevel(browser, mode, level) {
             (r) => r.type === "result" && r.mode === mode && r.level === level, kLevelSeconds);
         await writtenThrough(tab);
         const seconds = ((Date.now() - started) / 1000).toFixed(0);
+        await shot(tab, `mode${mode}-level${level}-won`);
         check(result.outcome === "complete", `the built-in player wins mode ${mode} level ${level} in the browser`,
             `${result.outcome} after ${result.t.toFixed(0)} s of game time, ${seconds} s of real time`);
     } catch (error) {
@@ -214,6 +215,17 @@ try {
     check(saved.size > 0 && lost.length === 0, "every save of the closed tabs is kept",
         `${saved.size} keys saved` + (lost.length ? `, lost: ${lost.join(", ")}` : ""));
     await prefsTab.page.close();
+
+    // For the eye only: both modes' play on the phone's screen, with their touch controls.
+    if (shotsDir) {
+        for (const mode of [0, 1]) {
+            const look = await openGame(browser, `?mode=${mode}&level=0`, kPhone);
+            await look.wait("gameplay", scene("Gameplay"), kMenuSeconds);
+            await new Promise((r) => setTimeout(r, 4000));
+            await shot(look, `mode${mode}-phone`);
+            await look.page.close();
+        }
+    }
 
     // Figures: the gameplay scene on the machine's clock at 1280x720, frame to frame as the page shows them.
     const play = await openGame(browser, "?mode=0&level=2&trace=download", kDesktop);

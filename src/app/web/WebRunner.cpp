@@ -101,9 +101,13 @@ void WebRunner::Frame()
         engine_->Frame(fixedStep_);
     else
         engine_->Frame();
-    renderer_->Draw(canvas_->width(), canvas_->height());
-    canvas_->Present();
-    times_.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // On a fixed step the game runs ahead as fast as it can, and the page shows it a few dozen times a second.
+    if (fixedStep_ <= 0.0 || start - lastDraw_ >= std::chrono::duration<double>(kFixedStepDrawInterval)) {
+        renderer_->Draw(canvas_->width(), canvas_->height());
+        canvas_->Present();
+        lastDraw_ = std::chrono::steady_clock::now();
+        times_.Add(std::chrono::duration<double>(lastDraw_ - start).count());
+    }
     if (auto* audio = engine_->FindSystem<engine::AudioSystem>()) speakers_->Queue(*audio);
     storage_->AfterFrame();
     if (stop_->Reached(engine_->time()) || engine_->quitRequested()) End(0);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game in a browser page: one frame per display refresh on the
-// machine's clock (or, given a fixed step, frames of that much game time as
-// fast as the browser draws them, on a simulated clock), drawn with WebGL 2 on the page's canvas, input from its
+// machine's clock (or, given a fixed step, frames of that much game time back
+// to back on a simulated clock, drawn every kFixedStepDrawInterval of real
+// time), drawn with WebGL 2 on the page's canvas, input from its
 // touches, mouse and keyboard, sound through Web Audio, saves written through
 // to the browser's storage. A page that loses focus or goes into the
 // background pauses, as a phone app does, and runs no frames until it is
@@ -11,6 +12,7 @@
 // the caller's frame stays as it was (its sources are built without
 // exception unwinding on the web for that). When the run ends, the built-in
 // player's summary is written and the page is told (Module.onRunEnd(code)).
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -35,6 +37,7 @@ class WebRunner final : public Runner {
 public:
     static constexpr int kExitFailed = 1;
     static constexpr const char* kCanvas = "#canvas";
+    static constexpr double kFixedStepDrawInterval = 1.0 / 30.0;  // real seconds
 
     // `fixedStep` 0: the machine's clock.
     WebRunner(std::filesystem::path dataDir, double fixedStep, std::ostream& err);
@@ -64,7 +67,8 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::WebAudioOutput> speakers_;
     std::unique_ptr<engine::WebStorage> storage_;
-    FrameTimes times_;
+    FrameTimes times_;  // of the frames drawn
+    std::chrono::steady_clock::time_point lastDraw_;
     bool away_ = false;
     bool pageSafeArea_ = false;
 };
