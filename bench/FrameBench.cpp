@@ -1,6 +1,12 @@
 // One engine frame of a busy scene: 1,000 objects with three updating
-// behaviours each and 200 running routines.
+// behaviours each and 200 running routines; beside it, its baseline: the same
+// rotations, moves, world-position and forward reads through 100 small
+// hierarchies and 200 counters, written as plain arrays without the engine.
 #include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BaselineRatio.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
@@ -76,8 +82,51 @@ void BM_Frame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations() + 1));
 }
 
+void BM_FrameBaseline(benchmark::State& state)
+{
+    constexpr size_t kObjects = 1000, kCounters = 200;
+    constexpr float kDelta = 1.0f / 60.0f;
+    std::vector<Vector3> localPosition(kObjects);
+    std::vector<Quaternion> localRotation(kObjects);
+    std::vector<float> phase(kObjects, 0.0f);
+    std::vector<Vector3> last(kObjects);
+    std::vector<int> parent(kObjects);
+    for (size_t i = 0; i < kObjects; ++i) parent[i] = i % 10 == 0 ? -1 : static_cast<int>(i - i % 10);
+    std::vector<double> due(kCounters, 0.0);  // odd counters tick every frame, even ones every 0.1 s
+    int ticks = 0;
+    double time = 0.0;
+    for (auto _ : state) {
+        time += kDelta;
+        for (size_t i = 0; i < kObjects; ++i) {
+            localRotation[i] = (localRotation[i] * Quaternion::Euler(0.0f, 90.0f * kDelta, 0.0f)).normalized();
+            phase[i] += kDelta;
+            localPosition[i] = {phase[i], 0.0f, 0.0f};
+        }
+        for (size_t k = 0; k < kCounters; ++k) {
+            if (k % 2 == 0 && time < due[k]) continue;
+            ++ticks;
+            due[k] = time + 0.1;
+        }
+        for (size_t i = 0; i < kObjects; ++i) {
+            Vector3 position = localPosition[i];
+            Quaternion rotation = localRotation[i];
+            if (parent[i] >= 0) {
+                auto p = static_cast<size_t>(parent[i]);
+                position = localPosition[p] + localRotation[p] * position;
+                rotation = (localRotation[p] * rotation).normalized();
+            }
+            last[i] = position + rotation * Vector3::forward();
+        }
+        benchmark::DoNotOptimize(last.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["routine_steps_per_frame"] =
+        benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations()));
+}
+
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {{"BM_Frame", "BM_FrameBaseline"}}); }

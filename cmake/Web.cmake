@@ -55,6 +55,7 @@ add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(SDL2::SDL2 INTERFACE IMPORTED)
 add_library(GLEW::GLEW INTERFACE IMPORTED)
 add_library(OpenGL::GL INTERFACE IMPORTED)
+add_library(PkgConfig::LIBAV INTERFACE IMPORTED)
 
 # Sources of the desktop backends, left out of the browser build; each has a
 # counterpart in src/platform/web/.
@@ -62,6 +63,7 @@ set(CHECKPOINT_DESKTOP_ONLY
     platform/render/Window.cpp platform/render/GlContext.cpp platform/render/WindowEventPump.cpp
     platform/render/SdlInputBackend.cpp platform/render/SdlKeyMap.cpp platform/render/SdlAudioOutput.cpp
     platform/services/HttpClient.cpp platform/services/LoopbackResponder.cpp platform/services/CallbackThread.cpp
+    platform/anim/VideoFile.cpp
     app/WindowRunner.cpp app/main.cpp)
 
 # Drops the desktop-only sources from the list variable `sources`.

@@ -8,6 +8,7 @@ PACKAGES="cmake ninja-build clang g++ pkg-config \
 libgtest-dev libgmock-dev libbenchmark-dev \
 nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev \
 libbullet-dev libsdl2-dev libglew-dev libgl-dev libstb-dev fonts-dejavu-core \
+libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev \
 xvfb libgl1-mesa-dri xdotool libxtst-dev"
 
 missing=""

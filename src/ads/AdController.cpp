@@ -37,6 +37,7 @@ namespace {
 
 const bool kRegistered = ResetRegistry::Add([] {
     AdController::instance = {};
+    AdController::current = {};
     AdController::isInitialized = false;
     AdController::adtypeToShow = "Interstial";
     AdController::reviewDialogMethod.Clear();
@@ -193,6 +194,7 @@ void AdController::Awake()
         return;
     }
     instance = this;
+    current = this;
     TrelixAnalysisManager::paidEventsEnabled = [] {
         AdController* controller = instance.get();
         return controller && controller->sendAdPaidEvents;

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "ads/AdConstants.h"
-#include "ads/AdEvent.h"
+#include "adapi/AdConstants.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -46,10 +46,8 @@ class DeviceSettingsManager;
 class InappReviewManager;
 class TrelixAnalysisManager;
 
-class AdController : public engine::Behaviour {
+class AdController : public AdPlacement {
 public:
-    enum class AdType { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, OPEN_AD = 4 };
-    enum class BannerAdTypes { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
     // The device class reported to analytics; its name is what is sent.
     enum class DeviceSetting {
         NONE = 0,
@@ -60,75 +58,6 @@ public:
         LowBattery = 5,
         TrimMemory = 6,
     };
-    // Every remote value, in the order the service enumerates them.
-    using RemoteValues = std::vector<std::pair<std::string, engine::ConfigValue>>;
-
-    // The delegate types of the class-wide events.
-    using reviewDialog = std::function<void()>;
-    using LoadNextScene = std::function<void()>;
-    using rewardedInterstitialAdLoad = std::function<void()>;
-    using rewardedInterstitialAdLoadFailed = std::function<void()>;
-    using rewardedInterstitialAdShowing = std::function<void()>;
-    using rewardedInterstitialAdShowingFailed = std::function<void()>;
-    using rewardedVideoWatched = std::function<void()>;
-    using rewardedAdLoad = std::function<void()>;
-    using rewardedAdLoadFailed = std::function<void()>;
-    using rewardedAdShowing = std::function<void()>;
-    using rewardedAdShowingFailed = std::function<void()>;
-    using NoRewardedAd = std::function<void()>;
-    using cancelRewardedAd = std::function<void()>;
-    using bannerLoadingSuccessful = std::function<void()>;
-    using bannerLoadingFailed = std::function<void()>;
-    using adaptiveBannerLoadingSuccessful = std::function<void()>;
-    using adaptiveBannerLoadingFailed = std::function<void()>;
-    using nativeBannerShow = std::function<void()>;
-    using nativeBannerLoadingFailed = std::function<void()>;
-    using staticAdLoad = std::function<void()>;
-    using staticAdLoadFailed = std::function<void()>;
-    using staticAdShowing = std::function<void()>;
-    using staticAdShowingFailed = std::function<void()>;
-    using staticAdClosed = std::function<void()>;
-    using videoAdLoad = std::function<void()>;
-    using videoAdLoadFailed = std::function<void()>;
-    using videoAdShowing = std::function<void()>;
-    using videoAdShowingFailed = std::function<void()>;
-    using videoAdClosed = std::function<void()>;
-    using AdsLoadingUI = std::function<void()>;
-    using RemoteConfigFetched = std::function<void(const RemoteValues& keyValues)>;
-
-    // The class-wide events; they outlive scenes, so a subscriber removes its
-    // token before it goes away.
-    static inline AdEvent<reviewDialog> reviewDialogMethod;
-    static inline AdEvent<LoadNextScene> loadNextScene;
-    static inline AdEvent<rewardedInterstitialAdLoad> rewardedInterstitialAdLoadMethod;
-    static inline AdEvent<rewardedInterstitialAdLoadFailed> rewardedInterstitialAdLoadFailedMethod;
-    static inline AdEvent<rewardedInterstitialAdShowing> rewardedInterstitialAdShowingMethod;
-    static inline AdEvent<rewardedInterstitialAdShowingFailed> rewardedInterstitialAdShowingFailedMethod;
-    static inline AdEvent<rewardedVideoWatched> gaveRewardMethod;
-    static inline AdEvent<rewardedAdLoad> rewardedAdLoadMethod;
-    static inline AdEvent<rewardedAdLoadFailed> rewardedAdLoadFailedMethod;
-    static inline AdEvent<rewardedAdShowing> rewardedAdShowingMethod;
-    static inline AdEvent<rewardedAdShowingFailed> rewardedAdShowingFailedMethod;
-    static inline AdEvent<NoRewardedAd> noRewardedVideoMethod;
-    static inline AdEvent<cancelRewardedAd> cancelRewardedAdMethod;
-    static inline AdEvent<bannerLoadingSuccessful> bannerLoadingSuccessfulMethod;
-    static inline AdEvent<bannerLoadingFailed> bannerLoadingFailedMethod;
-    static inline AdEvent<adaptiveBannerLoadingSuccessful> adaptiveBannerLoadingSuccessfulMethod;
-    static inline AdEvent<adaptiveBannerLoadingFailed> adaptiveBannerLoadingFailedMethod;
-    static inline AdEvent<nativeBannerShow> nativeBannerShowMethod;
-    static inline AdEvent<nativeBannerLoadingFailed> nativeBannerLoadingFailedMethod;
-    static inline AdEvent<staticAdLoad> staticAdLoadMethod;
-    static inline AdEvent<staticAdLoadFailed> staticAdLoadFailedMethod;
-    static inline AdEvent<staticAdShowing> staticAdShowingMethod;
-    static inline AdEvent<staticAdShowingFailed> staticAdShowingFailedMethod;
-    static inline AdEvent<staticAdClosed> staticAdClosedMethod;
-    static inline AdEvent<videoAdLoad> videoAdLoadMethod;
-    static inline AdEvent<videoAdLoadFailed> videoAdLoadFailedMethod;
-    static inline AdEvent<videoAdShowing> videoAdShowingMethod;
-    static inline AdEvent<videoAdShowingFailed> videoAdShowingFailedMethod;
-    static inline AdEvent<videoAdClosed> videoAdClosedMethod;
-    static inline AdEvent<AdsLoadingUI> adsLoadingUIMethod;
-    static inline AdEvent<RemoteConfigFetched> onRemoteConfigSuccess;
 
     // The live controller: the first one created; later ones remove their object.
     static inline engine::Ref<AdController> instance;
@@ -155,8 +84,6 @@ public:
     std::string IOS_Rewarded_Interstitial;
     std::string IOS_OPEN_ADS;
     std::string android_TestingDeviceId;
-    // The log lines marked as written only when logging is on.
-    bool showLogs = true;
     // Paid-event handlers are attached to every ad and revenue is reported.
     bool sendAdPaidEvents = false;
     bool showAdsOnBecomeActive = true;
@@ -166,17 +93,11 @@ public:
     // Real seconds before the no-ad handling.
     float delayForNoReward = 0.25f;
     bool showCrossPromotions = false;
-    bool showBannerBackground = false;
     bool useRemoteConfig = false;
     // The remote value that carries the device-settings document (substring rule).
     std::string remoteConfigJsonVariablsName;
     // The built-in device-settings document, replaced by the remote value when one is found.
     std::string jsonDefaultValue;
-    engine::AdPosition banner_Position = engine::AdPosition::Top;
-    // The standard banner uses the full-width smart size.
-    bool HasSmartbanner = false;
-    engine::AdPosition adaptiveBannerPosition = engine::AdPosition::Top;
-    engine::AdPosition nativebannerPosition = engine::AdPosition::Top;
     // The size chosen for the last standard banner created.
     std::optional<engine::AdSize> Banner_adSize;
 
@@ -198,8 +119,6 @@ public:
     engine::Ref<InappReviewManager> iapInstance;
     // Every value of the last successful remote fetch.
     RemoteValues fetchValue;
-    // The type the last ShowStaticAd / ShowInterstitialAd was for.
-    AdType cur_AdType = AdType::STATIC;
     // The format the user asked for: "Rewarded" or "RewardedInterstitial".
     std::string RewardedAdTypeToShow;
 
@@ -215,7 +134,7 @@ public:
 
     // ---- start-up, configuration, utilities ----
     // Only the first call that passes the consent gate does anything.
-    void InitializeAdNetwork();
+    void InitializeAdNetwork() override;
     // Fetches the remote configuration again when it is in use.
     void LowDeviceCheck();
     void LimitDevice();
@@ -230,16 +149,16 @@ public:
     bool CanShowLogs() const;
     // A placement's switch in the remote configuration; a key the service
     // does not know reads false.
-    virtual bool RemoteBool(const std::string& key) const;
+    bool RemoteBool(const std::string& key) const override;
     // The start-up load chain is over / full-screen ads may be shown.
     bool IsFirstAdsFlowDone() const { return isFirstAdsFlowdone; }
     bool CanShowAds() const { return canShowAds; }
 
     // ---- placements ----
     // Shows a full-screen ad of `type` or its fallback; returns at once.
-    virtual void ShowAd(AdType type);
-    void LoadAd(AdType type);
-    void ChangeState();
+    void ShowAd(AdType type) override;
+    void LoadAd(AdType type) override;
+    void ChangeState() override;
     void ShowCrossPromo(bool isRewarded);
     bool CanShowCrossPromotions() const;
 
@@ -279,16 +198,16 @@ public:
 
     // ---- banners ----
     // The standard banner, behind the remote key "Banner_Ad_Active".
-    virtual void ShowBannerAd();
+    void ShowBannerAd() override;
     // The native banner, behind the remote key "BigBanner_Ad_Active".
-    virtual void showNativeBannerAd();
-    void ShowAdaptiveBannerAd();
-    virtual void HideBannerAd();
-    virtual void hideNativeBannerAd();
-    void HideAdaptiveBannerAd();
+    void showNativeBannerAd() override;
+    void ShowAdaptiveBannerAd() override;
+    void HideBannerAd() override;
+    void hideNativeBannerAd() override;
+    void HideAdaptiveBannerAd() override;
     void ShowBannerAd(BannerAdTypes type);
-    virtual void HideBannerAd(BannerAdTypes type);
-    void DestroyBannerAd(BannerAdTypes type);
+    void HideBannerAd(BannerAdTypes type) override;
+    void DestroyBannerAd(BannerAdTypes type) override;
     void RequestBannerAd();
     void RequestAdaptiveBannerAd();
     // Both arguments are ignored: the native banner always uses
@@ -296,7 +215,7 @@ public:
     void RequestNativeBannerAd(int width, engine::AdPosition position);
     bool IsBannerAdAvailable() const { return static_cast<bool>(bannerView); }
     bool IsAdaptiveBannerAdAvailable() const { return static_cast<bool>(adaptiveBannerView); }
-    bool IsNativeBannerAdAvailable() const { return static_cast<bool>(nativeBannerView); }
+    bool IsNativeBannerAdAvailable() const override { return static_cast<bool>(nativeBannerView); }
     const std::shared_ptr<engine::BannerView>& BannerView() const { return bannerView; }
     void set_BannerView(std::shared_ptr<engine::BannerView> view) { bannerView = std::move(view); }
     bool IsBannerAdBeingRequested() const { return isBannerAdBeingRequested; }
@@ -313,7 +232,7 @@ public:
     void RewardedInterstitialAdLoadFailed();
     void RewardedInterstitialAdShowing();
     void RewardedInterstitialAdShowingFailed();
-    void GaveReward();
+    void GaveReward() override;
     void RewardedAdLoaded();
     void RewardedAdLoadFailed();
     void RewardedAdShowing();
@@ -330,12 +249,12 @@ public:
     void StaticAdLoadFailed();
     void StaticAdShowing();
     void StaticAdShowingFailed();
-    void StaticAdClosed();
+    void StaticAdClosed() override;
     void VideoAdLoaded();
     void VideoAdLoadFailed();
     void VideoAdShowing();
     void VideoAdShowingFailed();
-    void VideoAdClosed();
+    void VideoAdClosed() override;
 
     // ---- rewarded ----
     void ShowRewardedAd();
@@ -345,7 +264,7 @@ public:
     void CheckWhichAdToShow();
     void RequestAndLoadRewardedAd();
     void RequestAndLoadRewardedInterstitialAd();
-    bool IsRewardedAdAvailable() const;
+    bool IsRewardedAdAvailable() const override;
     bool IsRewardedAdIsAvailable() const;
     bool IsRewardedInterstitialAdAvailable() const;
     bool IsRewardedInterstitialAdIsAvailable() const;

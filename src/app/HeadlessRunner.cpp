@@ -8,7 +8,7 @@ int HeadlessRunner::Run(engine::Engine& engine, const StopCondition& stop)
 {
     do {
         engine.Frame(frameStep_);
-    } while (!stop.Reached(engine.time()) && !engine.quitRequested());
+    } while (!stop.Reached(engine.time()) && !engine.quitRequested() && !engine.trace().failed());
     return 0;
 }
 

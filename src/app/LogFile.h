@@ -1,6 +1,9 @@
 #pragma once
 // The log a player can find: <data dir>/checkpoint.log, appended to by every
-// run, one line per message with its level.
+// run, one line per message with its level. Once it reaches kRotateBytes it
+// becomes checkpoint.log.1 (replacing the one before) and a new log starts,
+// so the two never take much more than twice that.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,9 +16,12 @@ namespace app {
 class LogFile {
 public:
     static constexpr const char* kFileName = "checkpoint.log";
+    static constexpr const char* kOldFileName = "checkpoint.log.1";
+    static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
 
     // Null with `error` when the file cannot be opened for appending.
-    static std::unique_ptr<LogFile> Open(const std::filesystem::path& dataDir, std::string* error);
+    static std::unique_ptr<LogFile> Open(const std::filesystem::path& dataDir, std::string* error,
+                                         std::uintmax_t rotateBytes = kRotateBytes);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -27,10 +33,17 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    LogFile(std::FILE* file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
+    LogFile(std::FILE* file, std::filesystem::path path, std::uintmax_t size, std::uintmax_t rotateBytes)
+        : file_(file), path_(std::move(path)), size_(size), rotateBytes_(rotateBytes)
+    {
+    }
+    // Moves a full log aside and starts a new one; on failure the old one goes on.
+    void Rotate();
 
     std::FILE* file_;
     std::filesystem::path path_;
+    std::uintmax_t size_;
+    std::uintmax_t rotateBytes_;
 };
 
 }  // namespace app

@@ -101,6 +101,11 @@ int Program::RunGame(const Options& options)
     });
 
     engine::PrefsStore& prefs = engine.GetSystem<engine::PrefsStore>();
+    // What the player must know about the save (set aside, not being written) is also said here.
+    prefs.SetNoticeSink([this](const std::string& text) {
+        err_ << "checkpoint: " << text << "\n";
+        err_.flush();
+    });
     if (!prefs.ok()) return Fail(prefs.error());
     content::RegisterAssets(engine);
     if (options.mode) SaveStartLevel(*options.mode, *options.level);
@@ -121,6 +126,11 @@ int Program::RunGame(const Options& options)
             err_ << "checkpoint: autoplay: " << player->problem() << "\n";
             if (code == kExitOk) code = kExitAutoplayStuck;
         }
+    }
+    engine.trace().Flush();
+    if (engine.trace().failed()) {
+        Fail(engine.trace().error());
+        if (code == kExitOk) code = kExitBadInput;
     }
     return code;
 }

@@ -77,7 +77,7 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
         context->Swap();
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         if (auto* audio = engine.FindSystem<engine::AudioSystem>()) speakers.Queue(*audio);
-        if (stop.Reached(engine.time()) || engine.quitRequested()) break;
+        if (stop.Reached(engine.time()) || engine.quitRequested() || engine.trace().failed()) break;
         std::this_thread::sleep_until(frameStart + minFrame);
     }
     if (options_.screenshot)

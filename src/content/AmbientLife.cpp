@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Lamps.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/AITrafficSystem.h"
@@ -82,6 +83,7 @@ GameObject* PassingCar(Transform* parent, int i, WaypointPath* lane)
                     {0, 0.7f, 0});
     ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, paints[i % AmbientLife::kPassingCars],
                     {0, 1.3f, -0.2f});
+    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.8f);
     Walker(car, lane, 11.0f, PathLoopType::Loop);
     car->SetActive(false);
     return car;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/Lamps.h"
 #include "content/ShapeKit.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Precipitation.h"
 #include "platform/anim/RuntimeAnimatorController.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -111,6 +113,7 @@ void Booth(CheckpointSite& site, Transform* parent)
     ShapeKit::Shape("BoothRoof", b, Shape::Box, {5.4f, 0.2f, 11.4f}, kBoothWall, {0, 3.1f, 0});
     ShapeKit::Shape("BoothSign", b, Shape::Box, {0.1f, 0.5f, 3}, kArrow, {2.6f, 2.7f, 0});
     ShapeKit::Shape("Desk", b, Shape::Box, {1.0f, 0.8f, 3.2f}, Color(0.45f, 0.32f, 0.2f, 1.0f), {-1.7f, 0.4f, 4.0f});
+    Lamps::CeilingLamp(b, "BoothLamp", {0, 2.95f, -1.0f}, 9.0f);
 
     // The attendance terminal: its event is the level's to bind.
     GameObject* terminal = ShapeKit::SolidBox(CheckpointSite::kTerminal, parent, {0.25f, 0.5f, 0.45f},
@@ -180,10 +183,23 @@ void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, So
     site.boxTool = tool;
 }
 
+// Lamps along both sides of the road, one over the inspection station.
+void StreetLights(Transform* parent)
+{
+    const Vector3 driverSide[] = {{-5.6f, 0, -26}, {-5.6f, 0, 15}, {-5.6f, 0, 48}};
+    const Vector3 farSide[] = {{12.5f, 0, -6}, {12.5f, 0, 30}};
+    int n = 0;
+    for (Vector3 at : driverSide) Lamps::StreetLight(parent, "StreetLight" + std::to_string(n++), at, {2.4f, 0, 0});
+    for (Vector3 at : farSide) Lamps::StreetLight(parent, "StreetLight" + std::to_string(n++), at, {-2.4f, 0, 0});
+}
+
+// The rain: the game starts its drops; the weather over the view comes with the object.
 GameObject* Rain(Transform* parent)
 {
     GameObject* rain = ShapeKit::Point("Rain", parent, {0, 14, 12});
+    rain->AddComponent<Precipitation>();
     auto* particles = rain->AddComponent<ParticleSystem>();
+    particles->set_shapeBoxSize({30, 0, 40});
     particles->set_loop(true);
     particles->set_emissionRate(220.0f);
     particles->set_startLifetime(1.4f);
@@ -243,6 +259,7 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
     site.station = station->AddComponent<CarManager>();
 
     Booth(site, r);
+    StreetLights(r);
     // Highlight and sparks around the lever, gone once the barrier opens.
     GameObject* ring = ShapeKit::Shape("LeverHighlight", r, Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color(1, 0.85f, 0.2f, 0.8f),
                                        kLeverPos - Vector3{0, 1.05f, 0});

@@ -1,5 +1,6 @@
 #include "content/CheckpointVehicle.h"
 
+#include "content/Lamps.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/CarController.h"
@@ -195,6 +196,7 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
             detector->Fruitboxes.push_back(box);
         }
     }
+    Lamps::Headlights(t, body.width, half, -half, 0.75f);
     return v;
 }
 

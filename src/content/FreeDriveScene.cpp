@@ -4,7 +4,10 @@
 #include <string>
 
 #include "content/DrivableCar.h"
+#include "content/GarageCatalog.h"
+#include "content/LevelSelectionScene.h"
 #include "content/ShapeKit.h"
+#include "content/UiKit.h"
 #include "game/vehicles/CamRotation.h"
 #include "game/vehicles/CameraTarget.h"
 #include "game/vehicles/CarColors.h"
@@ -136,8 +139,8 @@ GameObject* Car(const MaterialRef& teamColour)
     auto* colours = parts.car->AddComponent<CarColors>();
     colours->skinPlate = parts.body;
     colours->facePlate = parts.roof;
-    colours->skinColors = {MakeMaterial("Red", {0.8f, 0.1f, 0.1f, 1}), MakeMaterial("Blue", {0.1f, 0.3f, 0.85f, 1}),
-                           MakeMaterial("Yellow", {0.95f, 0.8f, 0.1f, 1}), MakeMaterial("Green", {0.1f, 0.7f, 0.3f, 1})};
+    // The colour bought in the garage, as on the patrol car.
+    GarageCatalog::Paint(*colours);
     return parts.car;
 }
 
@@ -236,6 +239,16 @@ GameObject* OrbitCamera(Transform* target)
     return rig;
 }
 
+// Back to the level selection, where free drive was chosen.
+void BackButton()
+{
+    GameObject* canvas = UiKit::CanvasRoot("FreeDriveCanvas", 0);
+    Button* back = UiKit::Button(FreeDriveScene::kBackButton, canvas->transform(),
+                                 {.anchor = UiKit::kTopRight, .position = {-110, -60}, .size = {180, 64},
+                                  .color = UiKit::kStop, .caption = "MENU", .fontSize = 24});
+    back->onClick.AddListener([] { SceneManager::LoadScene(LevelSelectionScene::kName); });
+}
+
 }  // namespace
 
 void FreeDriveScene::Build()
@@ -267,6 +280,7 @@ void FreeDriveScene::Build()
     touch->AddComponent<TouchLookPad>();
 
     Marshal();
+    BackButton();
 }
 
 int FreeDriveScene::Register(SceneSystem& scenes) { return scenes.Register(kName, &FreeDriveScene::Build); }

@@ -20,6 +20,7 @@ std::string_view EmbeddedAssetText(std::string_view name);
 
 class GameAssets final : public engine::EngineSystem {
 public:
+    static constexpr engine::SystemSlot kSystemSlot = engine::SystemSlot::GameData;
     static constexpr const char* kRecords = "Data/Records";
     static constexpr const char* kDialogue = "Data/Dialogue";
     static constexpr const char* kRemoteConfig = "Data/RemoteConfigDefaults";

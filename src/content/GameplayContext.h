@@ -10,6 +10,7 @@
 #include "game/checkpoint/InstructionManager.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/LevelResult.h"
 #include "game/progression/SoundManager.h"
 #include "game/story/CoversationManager.h"
 #include "game/story/TimelineManager.h"
@@ -34,6 +35,7 @@ struct GameplayContext {
     engine::Ref<CoversationManager> conversations;
     engine::Ref<TimelineManager> cutScenes;
     engine::Ref<engine::PlayableDirector> director;
+    engine::Ref<LevelResult> result;
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/GameplayHud.h"
 
+#include "content/ResultScreens.h"
 #include "content/UiKit.h"
 #include "game/progression/AddXpParticles.h"
 #include "game/progression/CashMover.h"
@@ -297,43 +298,6 @@ void StoryCanvas(Hud& hud, Transform* parent)
     subtitle->gameObject()->SetActive(false);
 }
 
-// A result panel: title, next / restart / home, and the burst's spawn and
-// target points.
-struct ResultPanel {
-    GameObject* panel;
-    Transform* spawn;
-    Transform* target;
-};
-
-ResultPanel Result(Hud& hud, Transform* overlay, const char* name, const char* title, Color titleColor, int slot)
-{
-    Image* panel = UiKit::Panel(name, overlay, Color(0.05f, 0.07f, 0.12f, 0.9f));
-    Transform* p = panel->transform();
-    UiKit::Label("ResultTitle", p,
-                 {.position = {0, 220}, .size = {900, 90}, .text = title, .fontSize = 64, .bold = true})
-        ->set_color(titleColor);
-    const std::string panelName = name;
-    hud.nextButtons[static_cast<size_t>(slot)] = UiKit::Button(
-        Hud::NextButton(panelName), p,
-        {.position = {0, -90}, .size = {320, 90}, .color = UiKit::kGo, .caption = "NEXT", .fontSize = 36});
-    hud.restartButtons[static_cast<size_t>(slot)] = UiKit::Button(
-        Hud::RestartButton(panelName), p,
-        {.position = {-260, -220}, .size = {240, 76}, .color = UiKit::kNeutral, .caption = "RESTART", .fontSize = 26});
-    hud.homeButtons[static_cast<size_t>(slot)] = UiKit::Button(
-        Hud::HomeButton(panelName), p,
-        {.position = {260, -220}, .size = {240, 76}, .color = UiKit::kPanel, .caption = "HOME", .fontSize = 26});
-
-    // The burst flies from under the title to the experience total; both
-    // points sit at the panel's centre and are placed by their transforms,
-    // the space the icons move in.
-    RectTransform* spawn = UiKit::Node("RewardSpawn", p, UiKit::kCenter, {0, 0}, {10, 10});
-    spawn->transform()->set_localPosition({0.0f, 160.0f, 0.0f});
-    RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
-    target->transform()->set_localPosition({400.0f, 100.0f, 0.0f});
-    panel->gameObject()->SetActive(false);
-    return {panel->gameObject(), spawn->transform(), target->transform()};
-}
-
 // The experience under either result: one bar with its total and one rank
 // bar with its level, so that a filled bar counts once. It comes up with
 // whichever result panel opens.
@@ -346,7 +310,7 @@ struct ExperienceStrip {
 
 ExperienceStrip Experience(Transform* overlay, std::initializer_list<GameObject*> panels)
 {
-    RectTransform* strip = UiKit::Node("ExperienceStrip", overlay, UiKit::kCenter, {0, 70}, {1000, 140});
+    RectTransform* strip = UiKit::Node("ExperienceStrip", overlay, UiKit::kCenter, {0, 30}, {1000, 140});
     Transform* s = strip->transform();
     UiKit::Label("XpCaption", s, {.position = {-380, 30}, .size = {200, 40}, .text = "EXPERIENCE", .fontSize = 22});
     Slider* xpBar = UiKit::Slider(
@@ -391,9 +355,19 @@ void Overlay(Hud& hud, GameObject* ui, Transform* parent)
     GameObject* canvas = UiKit::CanvasRoot("OverlayCanvas", kOverlayOrder, parent);
     Transform* c = canvas->transform();
 
-    ResultPanel complete = Result(hud, c, Hud::kCompletePanel, "LEVEL COMPLETE", UiKit::kAccent, 0);
-    ResultPanel fail = Result(hud, c, Hud::kFailPanel, "LEVEL FAILED", UiKit::kStop, 1);
-    ExperienceStrip experience = Experience(c, {complete.panel, fail.panel});
+    ResultScreens::Screen complete = ResultScreens::Complete(c, Hud::kCompletePanel);
+    ResultScreens::Screen fail = ResultScreens::Failed(c, Hud::kFailPanel);
+    for (size_t slot = 0; slot < 2; ++slot) {
+        const ResultScreens::Screen& screen = slot == 0 ? complete : fail;
+        hud.nextButtons[slot] = screen.next;
+        hud.restartButtons[slot] = screen.restart;
+        hud.homeButtons[slot] = screen.home;
+    }
+    hud.completeView = complete.view;
+    hud.failView = fail.view;
+    hud.doubleCashButton = complete.offer;
+    hud.secondChanceButton = fail.offer;
+    ExperienceStrip experience = Experience(c, {complete.panel.get(), fail.panel.get()});
 
     Image* pause = UiKit::Panel(Hud::kPausePanel, c, Color(0.05f, 0.07f, 0.12f, 0.85f));
     Transform* pp = pause->transform();

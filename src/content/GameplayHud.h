@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+class ResultPanel;
 class UIManager;
 
 namespace content {
@@ -95,6 +96,9 @@ public:
     engine::Ref<engine::Button> resumeButton;
     // Next, restart and home of the complete, failed and pause panels.
     std::array<engine::Ref<engine::Button>, 3> nextButtons, restartButtons, homeButtons;
+    // What the two result panels show, and their offers bought with an ad.
+    engine::Ref<ResultPanel> completeView, failView;
+    engine::Ref<engine::Button> doubleCashButton, secondChanceButton;
     engine::Ref<engine::Slider> musicSlider, effectsSlider;
     engine::Ref<engine::Toggle> muteMusic, muteEffects;
 

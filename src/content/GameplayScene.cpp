@@ -1,5 +1,6 @@
 #include "content/GameplayScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/AmbientLife.h"
@@ -8,7 +9,10 @@
 #include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
 #include "content/LevelCatalog.h"
+#include "content/LevelEconomy.h"
+#include "content/LookHighlight.h"
 #include "content/PatrolCourse.h"
+#include "content/SceneAtmosphere.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "content/levels/BodyScannerLevel.h"
@@ -23,6 +27,7 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/FirstPersonController.h"
 #include "platform/core/Light.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/RenderSettings.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -31,6 +36,9 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+// The inspector's eye over the ground.
+constexpr float kEyeHeight = 1.6f;
 
 // The hand scanner and the body scanner levels give their verdict in two
 // steps: the choice, then the vehicle sent on.
@@ -61,10 +69,14 @@ void Player(GameplayContext& c)
 {
     GameObject* player = ShapeKit::Point(GameplayScene::kPlayer, nullptr, SiteLayout::kPlayerStart);
     player->tag = "Player";
-    player->transform()->set_rotation(Quaternion::Euler(0, 150, 0));
+    // Every career level begins at the attendance terminal: the inspector starts facing it.
+    const Vector3 toTerminal = SiteLayout::kTerminalPos - (SiteLayout::kPlayerStart + Vector3{0, kEyeHeight, 0});
+    const float flat = std::sqrt(toTerminal.x * toTerminal.x + toTerminal.z * toTerminal.z);
+    player->transform()->set_rotation(Quaternion::Euler(0, std::atan2(toTerminal.x, toTerminal.z) * Mathf::Rad2Deg, 0));
     auto* body = player->AddComponent<FirstPersonController>();
     body->walkSpeed = 4.0f;
-    GameObject* eye = ShapeKit::Point(GameplayScene::kPlayerCamera, player->transform(), {0, 1.6f, 0});
+    GameObject* eye = ShapeKit::Point(GameplayScene::kPlayerCamera, player->transform(), {0, kEyeHeight, 0});
+    eye->transform()->set_localRotation(Quaternion::Euler(std::atan2(-toTerminal.y, flat) * Mathf::Rad2Deg, 0, 0));
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();
     camera->set_nearClipPlane(0.1f);
@@ -170,7 +182,8 @@ void Verdicts(GameplayContext& c)
     for (bool jail : {true, false}) {
         Button* button = jail ? c.hud.jailButton.get() : c.hud.accessButton.get();
         button->onClick.AddListener([inspector, station, panel, jail] {
-            if (!inspector || !station) return;
+            // One verdict per vehicle: a second press on the departing driver changes nothing.
+            if (!inspector || !station || inspector->VerdictGiven()) return;
             station->SetPathBool(jail);
             if (ScannerLevel(CurrentLevelIndex())) {
                 inspector->SetGranted(jail);
@@ -261,6 +274,7 @@ void GameplayScene::Build()
     auto* light = sun->AddComponent<Light>();
     levels->Sky = {DaySky(), NightSky()};
     levels->LG = light;
+    hub->AddComponent<SceneAtmosphere>()->sun = light;
 
     c.hud = GameplayHud::Build(nullptr);
     c.sound = GameSounds::Add(nullptr, c.hud.musicSlider.get(), c.hud.effectsSlider.get());
@@ -299,10 +313,12 @@ void GameplayScene::Build()
     game->timelineManger = cutScenes;
 
     Player(c);
+    LookHighlight::Build(c.hud.hudGroup.get(), c.hud.handButton->gameObject());
     game->audioListeners.push_back(c.patrol.listener);
     Records(c, hub);
     Verdicts(c);
     Buttons(c);
+    LevelEconomy::Bind(c, hub, save);
     Levels(c);
     GameplaySounds::Bind(c);
 }

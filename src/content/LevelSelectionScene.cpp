@@ -1,11 +1,20 @@
 #include "content/LevelSelectionScene.h"
 
 #include <array>
-#include <cmath>
 
+#include "adapi/AdConstants.h"
+#include "ads/AdController.h"
+#include "content/FreeDriveScene.h"
 #include "content/GameAssets.h"
+#include "content/GarageCatalog.h"
+#include "content/GaragePanel.h"
+#include "content/Portraits.h"
+#include "content/PromoWidgets.h"
 #include "content/GameSounds.h"
 #include "content/UiKit.h"
+#include "core/ProgressKeys.h"
+#include "game/progression/EconomyKeys.h"
+#include "game/progression/Garage.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/ProgressionBindings.h"
 #include "game/progression/ProgressionSceneConfig.h"
@@ -15,6 +24,8 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/RuntimeAnimatorController.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -35,28 +46,14 @@ namespace {
 
 using Scene = LevelSelectionScene;
 
-// The avatars: a face in one of six colours on a contrasting ground.
+// The avatars: officers of six looks, each on a ground of its own colour.
 SpriteRef Avatar(int index)
 {
-    static constexpr std::array<Color, Scene::kAvatars> kSkin{
-        Color(0.96f, 0.8f, 0.65f), Color(0.85f, 0.65f, 0.45f), Color(0.6f, 0.42f, 0.28f),
-        Color(0.4f, 0.28f, 0.18f), Color(0.98f, 0.86f, 0.76f), Color(0.72f, 0.52f, 0.36f)};
     static constexpr std::array<Color, Scene::kAvatars> kGround{
         Color(0.2f, 0.4f, 0.75f), Color(0.75f, 0.3f, 0.25f), Color(0.25f, 0.6f, 0.35f),
         Color(0.6f, 0.35f, 0.7f), Color(0.9f, 0.6f, 0.15f), Color(0.2f, 0.6f, 0.65f)};
-    constexpr int kSize = 48;
-    const Color skin = kSkin[static_cast<size_t>(index)], ground = kGround[static_cast<size_t>(index)];
-    return UiKit::Picture(
-        kSize, kSize,
-        [=](int x, int y) {
-            const float cx = x + 0.5f - kSize / 2.0f, cy = y + 0.5f - kSize / 2.0f;
-            const float face = std::sqrt(cx * cx + (cy - 2) * (cy - 2));
-            const bool eye = (std::abs(cx - 6) < 2.5f || std::abs(cx + 6) < 2.5f) && std::abs(cy - 6) < 2.5f;
-            const bool mouth = std::abs(cy + 6) < 1.5f && std::abs(cx) < 7;
-            if (face < 16) return eye || mouth ? Color(0.1f, 0.1f, 0.12f) : skin;
-            return ground;
-        },
-        "Avatar " + std::to_string(index));
+    return Portraits::Face(Portraits::Officer(index, kGround[static_cast<size_t>(index)]), Portraits::kPixels,
+                           "Avatar " + std::to_string(index));
 }
 
 std::shared_ptr<RuntimeAnimatorController> PopupAnimations()
@@ -72,6 +69,30 @@ std::shared_ptr<RuntimeAnimatorController> PopupAnimations()
 }
 
 void OnClick(Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
+
+// An avatar of the profile popup and what the garage sells it as.
+struct AvatarLock {
+    Ref<Button> button;
+    Ref<GameObject> lock;
+    GarageItem item;
+};
+
+// NEW stands on the open levels of `mode` never played; a played one loses it
+// through the selection's single unlock, which also keeps it open.
+void ShowNewBadges(LevelSelection& selection, int mode)
+{
+    const auto& buttons = mode == 0 ? selection.LevelsMode1 : selection.LevelsMode2;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+        GameObject* button = buttons[static_cast<size_t>(i)].get();
+        if (!button || button->transform()->childCount() < 2) continue;
+        if (PlayerPrefs::GetInt(EconomyKeys::PlayedLevel(mode, i)) == 1) {
+            selection.unlockSpecifLevel(i);
+            continue;
+        }
+        const bool open = PlayerPrefs::GetInt(ProgressKeys::UnlockLevel(mode + 1, i)) == 1;
+        button->transform()->GetChild(1)->gameObject()->SetActive(open);
+    }
+}
 
 // A level button: its child 0 is the lock, child 1 the "new" badge that a
 // single unlock hides, child 2 the number.
@@ -144,9 +165,14 @@ void LevelSelectionScene::Build()
         ->set_color(UiKit::kAccent);
     Button* play = UiKit::Button(
         kPlayButton, m,
-        {.position = {0, 40}, .size = {360, 100}, .color = UiKit::kGo, .caption = "PLAY", .fontSize = 44});
+        {.position = {0, 60}, .size = {360, 100}, .color = UiKit::kGo, .caption = "PLAY", .fontSize = 44});
     Button* settings = UiKit::Button(
-        kSettingsButton, m, {.position = {0, -90}, .size = {360, 80}, .color = UiKit::kNeutral, .caption = "SETTINGS"});
+        kSettingsButton, m, {.position = {0, -80}, .size = {300, 80}, .color = UiKit::kNeutral, .caption = "SETTINGS"});
+    Button* freeDrive = UiKit::Button(
+        kFreeDriveButton, m, {.position = {400, -80}, .size = {300, 80}, .color = UiKit::kNeutral, .caption = "FREE DRIVE"});
+    OnClick(freeDrive, [] { SceneManager::LoadScene(FreeDriveScene::kName); });
+    PromoWidgets::Image(m, UiKit::kLeft, {170, 60});
+    PromoWidgets::Video(m, UiKit::kRight, {-170, 60});
     Button* privacy = UiKit::Button(kPrivacyButton, m,
                                     {.anchor = UiKit::kBottom,
                                      .position = {-300, 70},
@@ -169,6 +195,16 @@ void LevelSelectionScene::Build()
                                   .caption = "MORE GAMES",
                                   .fontSize = 22});
     selection->MainMenu = menu->gameObject();
+    Text* cash = UiKit::Label(kCashLabel, root,
+                              {.anchor = UiKit::kTopRight, .position = {-200, -60}, .size = {220, 50}, .fontSize = 32, .bold = true});
+    cash->set_color(UiKit::kAccent);
+    Garage* garage = GaragePanel::Build(root, menu->gameObject(), save, selection->totalAvatar);
+    Ref<Text> cashShown = cash;
+    auto showCash = [cashShown] {
+        if (cashShown) cashShown->set_text("$" + std::to_string(PlayerPrefs::GetInt(ProgressKeys::Cash)));
+    };
+    showCash();
+    garage->onChanged.AddListener(showCash);
 
     // The mode panel.
     Image* modes = UiKit::Panel(kModePanel, root, Color(0.1f, 0.14f, 0.22f, 0.96f));
@@ -199,6 +235,7 @@ void LevelSelectionScene::Build()
             if (!self || !progress) return;
             progress->set_Mode(mode);
             self->unlockLevel();
+            ShowNewBadges(*self, mode);
             if (self->ModeSelectionPenal) self->ModeSelectionPenal->SetActive(false);
             const auto& panel = self->LevelPenals[static_cast<size_t>(mode)];
             if (panel) panel->SetActive(true);
@@ -299,8 +336,13 @@ void LevelSelectionScene::Build()
     OnClick(privacy, [self] {
         if (self) self->Privacy();
     });
+    // The rating prompt while the player has not rated; after that, the store page.
     OnClick(rate, [self] {
-        if (self) self->RateUs();
+        AdController* ads = AdController::instance.get();
+        if (ads && AdConstants::shouldDisplayRateMenu())
+            ads->PromptRateMenu(true);
+        else if (self)
+            self->RateUs();
     });
     OnClick(more, [self] {
         if (self) self->MoreGames();
@@ -328,6 +370,7 @@ void LevelSelectionScene::Build()
     RectTransform* content = UiKit::Node("Content", scroll->transform(), UiKit::kLeft, {480, 0}, {960, 160});
     scrollRect->set_content(content);
     auto* avatars = canvas->AddComponent<SelectAvatars>();
+    std::vector<AvatarLock> avatarLocks;
     EnterNameAndAvatar& profileFields = avatars->enterNameAndAvatar;
     Ref<SelectAvatars> chooser = avatars;
     for (int i = 0; i < kAvatars; ++i) {
@@ -339,6 +382,12 @@ void LevelSelectionScene::Build()
         OnClick(button, [chooser, i] {
             if (chooser) chooser->SelectAvatar(i);
         });
+        // An avatar still for sale in the garage shows its price and takes no press.
+        Image* lock = UiKit::Box(kAvatarLock, pick->transform(), {.size = {130, 130}, .color = Color(0.05f, 0.05f, 0.08f, 0.75f)});
+        lock->set_raycastTarget(false);
+        UiKit::Label("LockPrice", lock->transform(),
+                     {.size = {130, 40}, .text = "$" + std::to_string(GarageCatalog::AvatarPrice(i)), .fontSize = 24, .bold = true});
+        avatarLocks.push_back({button, lock->gameObject(), garage->items[GarageCatalog::Colours().size() + static_cast<size_t>(i)]});
         Image* marker =
             UiKit::Box(kAvatarMarker, pick->transform(),
                        {.anchor = UiKit::kBottom, .position = {0, 8}, .size = {110, 12}, .color = UiKit::kAccent});
@@ -346,6 +395,16 @@ void LevelSelectionScene::Build()
         marker->gameObject()->SetActive(false);
         profileFields.selectIcons.push_back(marker->gameObject());
     }
+    auto locks = std::make_shared<std::vector<AvatarLock>>(std::move(avatarLocks));
+    auto showLocks = [locks] {
+        for (const AvatarLock& lock : *locks) {
+            const bool owned = Garage::Owns(lock.item);
+            if (lock.button) lock.button->set_interactable(owned);
+            if (lock.lock) lock.lock->SetActive(!owned);
+        }
+    };
+    showLocks();
+    garage->onChanged.AddListener(showLocks);
     Button* confirm = UiKit::Button(kContinueButton, pp,
                                     {.anchor = UiKit::kBottom,
                                      .position = {0, 70},

@@ -1,6 +1,7 @@
 #pragma once
-// The level selection: the menu panel (play, settings, privacy, rating, more
-// games, the player's profile), the mode panel with a button per mode and
+// The level selection: the menu panel (play, settings, garage, free drive,
+// privacy, rating, more games, two promotion widgets, the player's profile
+// and cash), the garage, the mode panel with a button per mode and
 // one that opens each mode's level panel, the two level panels with a
 // button per level, the settings panel with volume sliders and mute toggles,
 // the profile popup (name and six avatars) and the loading screen into the
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kRateButton = "RateButton";
     static constexpr const char* kMoreGamesButton = "MoreGamesButton";
     static constexpr const char* kProfileButton = "ProfileButton";
+    static constexpr const char* kFreeDriveButton = "FreeDriveButton";
+    static constexpr const char* kCashLabel = "CashLabel";
     static constexpr const char* kModePanel = "ModeSelectionPanel";
     static constexpr const char* kModeBackButton = "ModeBackButton";
     static constexpr const char* kSettingsPanel = "SettingsPanel";
@@ -32,6 +35,8 @@ public:
     static constexpr const char* kContinueButton = "ContinueButton";
     // Under each avatar's button: shown while that avatar is the chosen one.
     static constexpr const char* kAvatarMarker = "Selected";
+    // Over each avatar's button while the garage still sells it.
+    static constexpr const char* kAvatarLock = "Locked";
     static constexpr const char* kLevelBackButton = "LevelBackButton";
     static constexpr const char* kPopupOpenState = "PopupOpen";
     static constexpr const char* kPopupCloseState = "PopupClose";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/PromoWidgets.h"
 #include "content/UiKit.h"
 #include "core/ProgressKeys.h"
 #include "game/progression/MainMenu.h"
@@ -54,6 +55,9 @@ void MainMenuScene::Build()
     play->onClick.AddListener([self] {
         if (self) self->playLevel();
     });
+
+    PromoWidgets::Image(root, UiKit::kBottomLeft, {170, 110});
+    PromoWidgets::Video(root, UiKit::kBottomRight, {-170, 110});
 
     menu->LoadingScreen = UiKit::LoadingScreen(root, ProgressionSceneConfig::kMenuSliderMax, "Opening the checkpoint...");
 }

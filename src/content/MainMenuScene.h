@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the game's title over the checkpoint's colours, the cash
-// label and the play button that opens the level selection behind a
-// loading screen.
+// label, the play button that opens the level selection behind a loading
+// screen, and the two promotion widgets.
 namespace content {
 
 class MainMenuScene {

@@ -5,14 +5,18 @@
 #include "content/GameAssets.h"
 #include "content/GameplaySounds.h"
 #include "content/GameplayContext.h"
+#include "content/Lamps.h"
 #include "content/LevelAtmosphere.h"
 #include "content/ShapeKit.h"
+#include "content/TargetMarker.h"
+#include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
 #include "game/progression/UIManager.h"
 #include "game/story/ActiveInActiveEvent.h"
 #include "game/story/DelayEvent.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/Precipitation.h"
 #include "platform/motion/PathFollower.h"
 
 namespace content {
@@ -31,6 +35,8 @@ namespace {
 constexpr Color kAsphalt{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr Color kGate{0.1f, 0.75f, 0.95f, 1.0f};
 constexpr float kGateWidth = 9.0f;
+// A course driven in three quarters of its time earns the time star.
+constexpr float kParShareOfLimit = 0.75f;
 
 GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 {
@@ -47,9 +53,11 @@ GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 GameObject* Runner(Transform* parent, const PatrolSetup& setup)
 {
     GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(setup.level), parent, setup.runnerStart);
-    const Color paint{0.15f, 0.15f, 0.15f, 1.0f};
+    // Bright, so the fleeing car stands out on the grey road, its lamps lit at night.
+    const Color paint{0.85f, 0.75f, 0.1f, 1.0f};
     ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paint, {0, 0.7f, 0});
     ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, Color(0.6f, 0.05f, 0.05f, 1), {0, 1.3f, -0.2f});
+    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.75f);
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
     auto* follower = car->AddComponent<PathFollower>();
     follower->set_path(ShapeKit::Path(PatrolCourse::RunnerName(setup.level) + "Road", parent,
@@ -60,6 +68,22 @@ GameObject* Runner(Transform* parent, const PatrolSetup& setup)
     return car;
 }
 
+// The marker over the next target, on the HUD.
+void Marker(Transform* hud, const std::vector<Ref<GameObject>>& targets)
+{
+    RectTransform* holder = UiKit::Stretch("CourseMarker", hud);
+    auto* marker = holder->gameObject()->AddComponent<TargetMarker>();
+    marker->targets = targets;
+    Image* pin = UiKit::Box("MarkerPin", holder->transform(), {.anchor = UiKit::kBottomLeft, .size = {44, 44}});
+    UiKit::SetBadge(pin, UiKit::kAccent, Color(0.1f, 0.1f, 0.1f, 1.0f), "MarkerPin");
+    pin->set_raycastTarget(false);
+    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), {.position = {0, -40}, .size = {160, 34}, .fontSize = 22, .bold = true});
+    distance->set_raycastTarget(false);
+    marker->marker = pin->rectTransform();
+    marker->distance = distance;
+    pin->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 GameObject* PatrolCourse::BuildHighway(Transform* parent)
@@ -68,6 +92,12 @@ GameObject* PatrolCourse::BuildHighway(Transform* parent)
     for (int i = 0; i < 64; ++i)
         ShapeKit::Shape("HighwayMark", highway->transform(), Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
                         {0, 0.01f, -310.0f + 10.0f * i});
+    // Street lights every so often, on alternate sides.
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        Lamps::StreetLight(highway->transform(), "HighwayLight" + std::to_string(i), {side * 8.0f, 0, -300.0f + 45.0f * i},
+                           {-side * 2.6f, 0, 0});
+    }
     highway->SetActive(false);
     return highway;
 }
@@ -93,7 +123,13 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     Ref<Objective> goal = objective;
     Ref<GameObject> courseRef = course;
     Ref<GameObject> clockRef = clock;
-    timer->CallEvent.AddListener([goal, courseRef] {
+    // With only the runner left to catch, it is the runner who got away.
+    Ref<GameObject> runner = setup.runner ? targets.back() : Ref<GameObject>();
+    Ref<LevelResult> result = c.result;
+    result->parSeconds = setup.timeLimit * kParShareOfLimit;
+    timer->CallEvent.AddListener([goal, courseRef, runner, result] {
+        const bool escaped = runner && runner->activeSelf();
+        if (result) result->SetFailureReason(escaped ? "The runner escaped." : "Time ran out.");
         if (courseRef) courseRef->SetActive(false);
         if (goal) goal->ObjectiveFailed();
     });
@@ -112,6 +148,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
             if (goal) goal->ObjectiveComplete();
         });
     }
+
+    if (c.hud.hudGroup) Marker(c.hud.hudGroup->transform(), targets);
 
     if (setup.night) {
         auto* atmosphere = level->AddComponent<LevelAtmosphere>();
@@ -134,6 +172,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     const std::string objectiveText = GameAssets::current().LevelObjective(1, setup.level);
     const float limit = setup.timeLimit;
     const bool rain = setup.rain;
+    // Rain at night is the storm.
     const bool storm = setup.rain && setup.night;
     const bool chase = setup.runner;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
@@ -150,6 +189,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
             if (site.rain) {
                 site.rain->SetActive(rain);
                 if (auto* drops = site.rain->GetComponent<ParticleSystem>(); drops && rain) drops->Play();
+                if (auto* weather = site.rain->GetComponent<Precipitation>()) weather->lightning = storm;
                 site.rain->transform()->set_position({kHighwayX, 14, 40});
                 if (Transform* thunder = site.rain->transform()->Find(GameplaySounds::kThunder))
                     thunder->gameObject()->SetActive(storm);

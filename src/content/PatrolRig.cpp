@@ -1,7 +1,11 @@
 #include "content/PatrolRig.h"
 
 #include "content/DrivableCar.h"
+#include "content/GarageCatalog.h"
+#include "content/Lamps.h"
+#include "content/LightBar.h"
 #include "content/ShapeKit.h"
+#include "game/vehicles/CarColors.h"
 #include "game/vehicles/CarMotor.h"
 #include "game/vehicles/Skidmarks.h"
 #include "platform/core/GroundMarks.h"
@@ -21,11 +25,27 @@ GameObject* Car(Transform* parent)
     car->tag = PatrolRig::kCarTag;
     Transform* t = car->transform();
     GameObject* red = ShapeKit::Shape("LightRed", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::red(), {-0.35f, 1.57f, -0.3f});
-    red->GetComponent<ShapeRenderer>()->sharedMaterial->emission = Color::red();
     GameObject* blue = ShapeKit::Shape("LightBlue", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::blue(), {0.35f, 1.57f, -0.3f});
-    blue->GetComponent<ShapeRenderer>()->sharedMaterial->emission = Color::blue();
+    auto* bar = car->AddComponent<LightBar>();
+    bar->red = red->GetComponent<ShapeRenderer>()->material();
+    bar->blue = blue->GetComponent<ShapeRenderer>()->material();
+    // The bar's light reaches the road round the car by day and by night.
+    for (bool isRed : {true, false}) {
+        GameObject* glow = ShapeKit::Point(isRed ? "LightRedGlow" : "LightBlueGlow", t, {isRed ? -0.6f : 0.6f, 1.9f, -0.3f});
+        auto* light = glow->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->color = isRed ? Color(1.0f, 0.15f, 0.1f, 1.0f) : Color(0.2f, 0.35f, 1.0f, 1.0f);
+        light->range = 9.0f;
+        (isRed ? bar->redLight : bar->blueLight) = light;
+    }
+    Lamps::Headlights(t, 1.8f, 2.1f, -2.1f, 0.7f);
     // The inspector is at the wheel from the start: there is no getting in.
     parts.motor->hasDriver = true;
+    // Body and roof in the colour bought in the garage.
+    auto* paint = car->AddComponent<CarColors>();
+    paint->skinPlate = parts.body;
+    paint->facePlate = parts.roof;
+    GarageCatalog::Paint(*paint);
     return car;
 }
 

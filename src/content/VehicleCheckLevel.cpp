@@ -5,7 +5,10 @@
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
+#include "content/Portraits.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
+#include "content/TalkCamera.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/OnTriggerEnters.h"
@@ -18,6 +21,10 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+// Outside the driver's window, ahead of the seat: the face, not the back of
+// the head, towards the officer's side of the road.
+const Vector3 kDriverCameraFromHead{-1.3f, 0.05f, 1.3f};
 
 const JsonValue& DriverEntry(int level)
 {
@@ -72,19 +79,27 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     parts.vehicle.detector->IscriminalEvent.AddListener([goal] {
         if (goal) goal->ObjectiveComplete();
     });
-    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal] {
+    Ref<LevelResult> result = c.result;
+    const std::string reason = parts.criminal ? "Wrong verdict: you let a criminal through."
+                                              : "Wrong verdict: you jailed an innocent driver.";
+    parts.vehicle.detector->IsNotcriminalEvent.AddListener([goal, result, reason] {
+        if (result) result->SetFailureReason(reason);
         if (goal) goal->ObjectiveFailed();
     });
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
+    SpeakerGestures::Animate(driver, "Torso", "Head");
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
-    speaker->playerImage = UiKit::Badge(setup.paint, UiKit::kText, driverName);
+    speaker->playerImage = Portraits::Face(Portraits::Civilian(Portraits::Seed(driverName), setup.paint),
+                                           Portraits::kPixels, driverName);
     auto* talk = driver->AddComponent<DialogAction>();
     talk->Dialogues = Exchange(setup.level);
     talk->behaviour = speaker;
-    talk->EndWithDefaultAction = false;
+    talk->UsePicture = true;
+    SpeakerGestures::Bind(driver, *talk);
+    TalkCamera::Add(*talk, driver->transform()->Find("Head"), kDriverCameraFromHead, c.playerCamera.get());
     auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
     arrival->tags = {CheckpointSite::kStationTag};
     Ref<DialogAction> conversation = talk;

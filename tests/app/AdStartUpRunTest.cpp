@@ -4,16 +4,12 @@
 // network start.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "SilentServer.h"
 #include "TempDir.h"
 #include "platform/core/JsonValue.h"
 
@@ -21,37 +17,8 @@ namespace {
 
 using app_test::ChildProcess;
 using app_test::ProcessResult;
+using app_test::SilentServer;
 using engine::JsonValue;
-
-// A loopback port that takes connections and never answers them: a remote
-// configuration server that has stopped responding.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 8) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
-
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 class AdStartUpRunTest : public ::testing::Test {
 protected:
@@ -100,8 +67,7 @@ TEST_F(AdStartUpRunTest, AStartUpThatEndsInTheMainMenuLeavesThePlayerThere)
     ASSERT_GT(server.port(), 0);
     // The fetch gives up 15 s after it starts: after the splash has moved on
     // to the main menu (at 16 s of game time).
-    const auto records = Run(R"({"remoteConfig": {"source": "http://127.0.0.1:)" + std::to_string(server.port()) +
-                                 R"(/remote_config.json", "timeout": 15}})",
+    const auto records = Run(R"({"remoteConfig": {"source": ")" + server.Url("/remote_config.json") + R"(", "timeout": 15}})",
                              24);
     EXPECT_TRUE(Logged(records, "Fetch encountered an error.") || Logged(records, "Fetch canceled."))
         << "the fetch gave up";

@@ -119,6 +119,24 @@ TEST_P(AutoplayLevels, EndsAsTheVerdictCallsFor)
 INSTANTIATE_TEST_SUITE_P(Table, AutoplayLevels, ::testing::ValuesIn(AllLevels()),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return Name(info.param); });
 
+// At a low frame rate the player sees each thing it looks at for fewer
+// frames: every inspection level still plays to its end.
+class AutoplayLowFrameRate : public AutoplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayLowFrameRate, EveryInspectionLevelEndsAtFiveFramesASecond)
+{
+    frameStep = 1.0 / 5.0;
+    AutoPlayer& player = Start(0, GetParam(), Verdict::Right);
+    Play(player);
+    ASSERT_TRUE(player.finished()) << "level " << GetParam() << " did not end within " << kLevelLimit << " s";
+    ASSERT_FALSE(player.failed()) << player.problem();
+    ASSERT_EQ(player.levels().size(), 1u);
+    EXPECT_EQ(player.levels().front().outcome, "complete");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLowFrameRate, ::testing::Range(2, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
+
 struct BrokenCase {
     const char* label;
     int level;

@@ -86,7 +86,8 @@ protected:
 
 struct WholeRun {
     const char* verdict;
-    int wins;  // levels won of the twenty
+    int wins;     // levels won of the twenty
+    int retried;  // the level (0 to 19) played again through the rewarded retry, or -1
 };
 void PrintTo(const WholeRun& c, std::ostream* os) { *os << c.verdict; }
 
@@ -107,28 +108,36 @@ TEST_P(AutoplayWholeRun, PlaysBothModesFromTheLogoInOrder)
     for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(scenes[i].Get("name").AsString(), start[i]) << i;
     EXPECT_GE(Analytics(records, "Gameplay_Started"), 20);
 
-    // Every level of the first mode, then every level of the second, once each.
+    // Every level of the first mode, then every level of the second, once each; with
+    // the wrong verdict the first failed level is played twice, the retry bought with an ad.
     const auto results = OfType(records, "result");
-    ASSERT_EQ(results.size(), 20u);
-    int wins = 0;
+    std::vector<std::pair<int, int>> played;
     for (int i = 0; i < 20; ++i) {
-        const JsonValue& result = results[static_cast<size_t>(i)];
-        EXPECT_EQ(result.Get("mode").AsInt(), i / 10) << i;
-        EXPECT_EQ(result.Get("level").AsInt(), i % 10) << i;
-        const bool decides = i >= 10 || (i != 0 && i != 1 && i != 9);
+        played.emplace_back(i / 10, i % 10);
+        if (c.retried == i) played.emplace_back(i / 10, i % 10);
+    }
+    ASSERT_EQ(results.size(), played.size());
+    int wins = 0;
+    for (size_t i = 0; i < played.size(); ++i) {
+        const JsonValue& result = results[i];
+        const auto [mode, level] = played[i];
+        EXPECT_EQ(result.Get("mode").AsInt(), mode) << i;
+        EXPECT_EQ(result.Get("level").AsInt(), level) << i;
+        const bool decides = mode == 1 || (level != 0 && level != 1 && level != 9);
         const std::string expected = std::string(c.verdict) == "right" || !decides ? "complete" : "failed";
         EXPECT_EQ(result.Get("outcome").AsString(), expected) << i;
         wins += expected == "complete";
     }
     EXPECT_EQ(wins, c.wins);
+    const int ends = static_cast<int>(played.size()) - 1;
     // The video level has no result panel; every other level reports its end.
-    EXPECT_EQ(Analytics(records, "Level_Complete") + Analytics(records, "Level_Failed"), 19);
+    EXPECT_EQ(Analytics(records, "Level_Complete") + Analytics(records, "Level_Failed"), ends);
     EXPECT_EQ(Analytics(records, "Level_Complete"), c.wins - 1);
 
     const JsonValue& summary = records.back();
     ASSERT_EQ(summary.Get("type").AsString(), "summary") << "the summary is the last line";
     const auto& levels = summary.Get("levels").AsArray();
-    ASSERT_EQ(levels.size(), 20u);
+    ASSERT_EQ(levels.size(), played.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i].Get("outcome").AsString(), results[i].Get("outcome").AsString()) << i;
         EXPECT_GT(levels[i].Get("seconds").AsDouble(), 0.0) << i;
@@ -159,7 +168,7 @@ TEST_P(AutoplayWholeRun, PlaysBothModesFromTheLogoInOrder)
             const std::string key = "UnlockLevelMode" + std::to_string(mode) + std::to_string(level);
             EXPECT_EQ(prefs.Get(key).AsInt(), 1) << key;
         }
-    const int losses = 19 - (c.wins - 1);
+    const int losses = ends - (c.wins - 1);
     EXPECT_DOUBLE_EQ(prefs.Get("totalachievCount").AsDouble(), 100.0 * (c.wins - 1) + 50.0 * losses);
     // A win fills the bar by 1, a loss by a half; a full bar (5) counts and starts again.
     double fill = 0.0;
@@ -176,7 +185,7 @@ TEST_P(AutoplayWholeRun, PlaysBothModesFromTheLogoInOrder)
     EXPECT_DOUBLE_EQ(prefs.Get("AchievementLevelCount").AsDouble(), bars);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verdicts, AutoplayWholeRun, ::testing::Values(WholeRun{"right", 20}, WholeRun{"wrong", 3}),
+INSTANTIATE_TEST_SUITE_P(Verdicts, AutoplayWholeRun, ::testing::Values(WholeRun{"right", 20, -1}, WholeRun{"wrong", 3, 2}),
                          [](const ::testing::TestParamInfo<WholeRun>& info) { return std::string(info.param.verdict); });
 
 TEST_F(AutoplayRunTest, TwoRunsWithTheSameSettingsGiveTheSameTraceApartFromRealTime)

@@ -81,7 +81,9 @@ protected:
 TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSight)
 {
     OpenLevel(3);
-    // Facing the barrier and the queue: a full view, and nothing to use in reach.
+    Render(2);
+    // Turned to the barrier and the queue: a full view, and nothing to use in reach.
+    Face({0.0f, 1.0f, -20.0f});
     const PixelImage road = Render(120);
     std::set<std::uint32_t> colours;
     for (size_t i = 0; i < road.rgba.size(); i += 4)
@@ -94,7 +96,8 @@ TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSi
             << "hand button drawn while hidden at " << p.x << "," << p.y;
 
     Face(content::SiteLayout::kTerminalPos);
-    const PixelImage terminal = Render(30);
+    // Long enough for the level's fade in from black and the HUD's return after it.
+    const PixelImage terminal = Render(90);
     for (Vector2 p : inside)
         EXPECT_TRUE(render_test::Near(At(terminal, p), content::UiKit::kAccent))
             << p.x << "," << p.y << ": " << render_test::Describe(At(terminal, p));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <regex>
@@ -60,6 +61,52 @@ TEST(LogFile, LaterRunsAppend)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("run one"), std::string::npos);
     EXPECT_NE(lines[1].find("run two"), std::string::npos);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(LogFile, AFullLogOfEarlierRunsBecomesTheOldOneAndANewOneStarts)
+{
+    app_test::TempDir temp;
+    temp.Write("checkpoint.log", std::string(150, 'x') + "\n");
+    temp.Write("checkpoint.log.1", "the run before that\n");
+    std::string error;
+    auto log = LogFile::Open(temp.path(), &error, 100);
+    ASSERT_TRUE(log) << error;
+    log->Write(engine::LogType::Log, "this run", 0.0);
+    EXPECT_EQ(Lines(temp / "checkpoint.log.1"), std::vector<std::string>{std::string(150, 'x')})
+        << "one old file is kept, the one before it goes";
+    const auto lines = Lines(temp / "checkpoint.log");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("this run"), std::string::npos);
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"checkpoint.log", "checkpoint.log.1"}));
+}
+
+TEST(LogFile, ALongRunRotatesItsLogAndLosesOnlyWhatIsTwoFilesBack)
+{
+    app_test::TempDir temp;
+    std::string error;
+    auto log = LogFile::Open(temp.path(), &error, 400);
+    ASSERT_TRUE(log) << error;
+    for (int i = 0; i < 40; ++i) log->Write(engine::LogType::Log, "line " + std::to_string(i), 0.0);
+    EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"checkpoint.log", "checkpoint.log.1"}));
+    for (const char* name : {"checkpoint.log", "checkpoint.log.1"})
+        EXPECT_LT(std::filesystem::file_size(temp / name), 400u + 100u) << name;
+    const auto current = Lines(temp / "checkpoint.log");
+    const auto old = Lines(temp / "checkpoint.log.1");
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(old.empty());
+    EXPECT_NE(current.back().find("line 39"), std::string::npos) << "the newest line is in the current log";
+    // The old file ends where the current one starts.
+    const std::string lastOld = old.back().substr(old.back().find("line "));
+    const std::string firstNew = current.front().substr(current.front().find("line "));
+    EXPECT_EQ(std::stoi(firstNew.substr(5)), std::stoi(lastOld.substr(5)) + 1);
 }
 
 TEST(LogFile, MissingDirectoryIsAnError)

@@ -349,6 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"unknownScene", {"--headless", "--scene", "Nope", "--data-dir", "{data}"}, "unknown scene 'Nope'"},
         BadRun{"traceNotWritable", {"--headless", "--trace", "/nonexistent/t.jsonl", "--data-dir", "{data}"},
                "/nonexistent/t.jsonl"},
+        BadRun{"traceOnAFullDisk", {"--headless", "--seconds", "60", "--trace", "/dev/full", "--data-dir", "{data}"},
+               "cannot write trace file '/dev/full': No space left on device"},
         BadRun{"prefsOfAFile", {"prefs", "--data-dir", "{file}"}, "not a directory"},
         BadRun{"prefsCorrupt", {"prefs", "--data-dir", "{corrupt}"}, "prefs.sqlite3"},
         BadRun{"prefsWithRunOption", {"prefs", "--seconds", "1"}, "does not apply"},

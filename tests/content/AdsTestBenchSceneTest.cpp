@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "ads/AdController.h"
 #include "content/AdsTestBenchScene.h"
 #include "content/Content.h"

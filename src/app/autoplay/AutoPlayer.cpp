@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoPlayer.h"
 
 #include "app/autoplay/Sight.h"
+#include "content/FreeDriveScene.h"
 #include "content/GameplayHud.h"
 #include "content/GameplayScene.h"
 #include "content/LevelCatalog.h"
@@ -37,6 +38,8 @@ constexpr long long kDialogCheckFrames = 15;
 // than any person, and it spares the game's own work on every frame.
 constexpr long long kFramesPerThought = 3;
 constexpr int kAvatar = 2;
+// The confirm button of the ad layer's reward confirmation panel.
+constexpr const char* kWatchAdButton = "Watch";
 
 JsonValue RecordJson(const LevelRecord& r)
 {
@@ -45,7 +48,8 @@ JsonValue RecordJson(const LevelRecord& r)
                                        {"criminal", r.criminal},
                                        {"verdict", r.verdict},
                                        {"outcome", r.outcome},
-                                       {"seconds", r.seconds}});
+                                       {"seconds", r.seconds},
+                                       {"cash", r.cash}});
 }
 
 // The level that is on in the gameplay scene: its mode and index.
@@ -67,7 +71,10 @@ bool ActiveLevel(int& mode, int& level)
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Engine& engine) : engine_(engine), output_(engine), hands_(engine, output_), sight_(engine) {}
+AutoPlayer::AutoPlayer(Engine& engine)
+    : engine_(engine), output_(engine), hands_(engine, output_), sight_(engine), extras_(engine, hands_, sight_)
+{
+}
 
 void AutoPlayer::Start(AutoplayPlan plan)
 {
@@ -89,6 +96,13 @@ bool AutoPlayer::PressIfShown(GameObject* button)
 
 GameObject* AutoPlayer::OpenDialog()
 {
+    // The reward's confirmation: yes, the ad is wanted.
+    if (GameObject* watch = sight_.Find(kWatchAdButton)) return watch;
+    // The rating dialog: five stars, then rate.
+    if (auto* rating = engine_.FindObjectOfType<NativeAndroidRateDialogListener>()) {
+        if (rating->rateButton && rating->rateButton->interactable()) return rating->rateButton->gameObject();
+        if (!rating->stars.empty() && rating->stars.back()) return rating->stars.back()->gameObject();
+    }
     if (dialogClose_ && dialogClose_->activeInHierarchy()) return dialogClose_.get();
     dialogClose_ = {};
     const long long frame = engine_.time().frameCount;
@@ -97,8 +111,6 @@ GameObject* AutoPlayer::OpenDialog()
     for (auto* promo : engine_.FindObjectsOfType<CrossPromotionDialog>())
         if (promo->crossPromoObj && promo->crossPromoObj->gameObject()->activeInHierarchy() && promo->btn_Cross)
             dialogClose_ = promo->btn_Cross->gameObject();
-    if (auto* rating = engine_.FindObjectOfType<NativeAndroidRateDialogListener>(); rating && rating->exitButton)
-        dialogClose_ = rating->exitButton->gameObject();
     return dialogClose_.get();
 }
 
@@ -170,6 +182,8 @@ void AutoPlayer::FrameEnd()
         LevelSelection();
     else if (scene_ == content::GameplayScene::kName)
         Gameplay();
+    else if (scene_ == content::FreeDriveScene::kName)
+        extras_.FreeDrive();
 }
 
 void AutoPlayer::MainMenu()
@@ -209,6 +223,8 @@ void AutoPlayer::LevelSelection()
         return;
     }
     const int mode = plan_.wholeRun() ? (stage_ == Stage::FirstMode ? 0 : 1) : *plan_.mode;
+    // Between the modes: the garage, then a drive on the free-drive track.
+    if (plan_.wholeRun() && stage_ == Stage::SecondMode && extras_.ShopAndDrive()) return;
     if (sight_.Shows(LevelSelectionScene::kMenuPanel)) {
         PressIfShown(LevelSelectionScene::kPlayButton);
         return;
@@ -252,6 +268,7 @@ void AutoPlayer::EndLevel(const std::string& outcome)
         engine_.trace().Record("result", JsonValue(JsonValue::Object{{"mode", mode_}, {"level", level_}, {"outcome", outcome}}));
     resultShown_ = true;
     resultAt_ = engine_.time().time;
+    extras_.NewResult();
     hands_.Release();
 }
 
@@ -304,6 +321,14 @@ void AutoPlayer::Gameplay()
 void AutoPlayer::AfterResult()
 {
     if (movedOn_ || engine_.time().time - resultAt_ < kResultSeconds) return;
+    const bool won = sight_.Shows(GameplayHud::kCompletePanel);
+    if ((won || sight_.Shows(GameplayHud::kFailPanel)) && extras_.TakeOffer(won, level_, plan_.verdict)) return;
+    // The retry bought with an ad loads the level again.
+    if (extras_.retryGranted()) {
+        movedOn_ = true;
+        return;
+    }
+    if (won && !records_.empty()) records_.back().cash = extras_.CashShown();
     const bool lastOfMode = level_ >= kLevelsPerMode - 1;
     if (!plan_.wholeRun() || (mode_ == 1 && lastOfMode)) {
         Finish();
@@ -334,7 +359,8 @@ void AutoPlayer::WriteSummary()
     summaryWritten_ = true;
     JsonValue::Array levels;
     for (const LevelRecord& r : records_) levels.push_back(RecordJson(r));
-    engine_.trace().Record("summary", JsonValue(JsonValue::Object{{"levels", JsonValue(std::move(levels))}}));
+    engine_.trace().Record("summary", JsonValue(JsonValue::Object{{"levels", JsonValue(std::move(levels))},
+                                                                  {"spent", extras_.spent()}}));
 }
 
 }  // namespace app::autoplay

@@ -4,13 +4,16 @@
 // selection into the levels, every level of the first mode in order through
 // the next button, then (back home) every level of the second mode; or one
 // level when a mode and level are given. It closes the full-screen ads and
-// dialogs that come up, reads conversations to their end, and writes a
-// `result` trace record per level and a `summary` when it is done.
+// dialogs that come up, watches the rewarded ads it asks for, gives the
+// rating dialog five stars, reads conversations to their end, takes the
+// extras of Extras, and writes a `result` trace record per level and a
+// `summary` when it is done.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Extras.h"
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/ScriptedHandsOutput.h"
 #include "app/autoplay/LevelPlayer.h"
@@ -41,10 +44,13 @@ struct LevelRecord {
     std::string verdict;  // "right", "wrong", or "none" where the level asks nothing
     std::string outcome;  // "complete", "failed", or "stuck"
     double seconds = 0.0;
+    // What the result panel showed as earned, doubled where the ad paid out.
+    int cash = 0;
 };
 
 class AutoPlayer final : public engine::EngineSystem {
 public:
+    static constexpr engine::SystemSlot kSystemSlot = engine::SystemSlot::Player;
     static constexpr int kLevelsPerMode = 10;
 
     explicit AutoPlayer(engine::Engine& engine);
@@ -85,6 +91,7 @@ private:
     ScriptedHandsOutput output_;
     Hands hands_;
     Sight sight_;
+    Extras extras_;
     AutoplayPlan plan_;
     bool started_ = false;
     bool finished_ = false;

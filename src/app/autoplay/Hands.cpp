@@ -15,12 +15,12 @@ void Hands::Hold(std::set<KeyCode> keys)
     held_ = std::move(keys);
 }
 
-void Hands::Click(Vector2 at)
+void Hands::Click(Vector2 at, int button)
 {
     Drag(std::nullopt);
     Send(PointerMoveEvent{at});
-    Send(PointerButtonEvent{0, true, at});
-    Send(PointerButtonEvent{0, false, at}, 1);
+    Send(PointerButtonEvent{button, true, at});
+    Send(PointerButtonEvent{button, false, at}, 1);
     pointer_ = at;
     clickFrame_ = engine_.time().frameCount;
 }

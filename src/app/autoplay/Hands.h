@@ -31,8 +31,8 @@ public:
 
     // Keys held down from the next frame on; every other key is let go.
     void Hold(std::set<engine::KeyCode> keys);
-    // A press and release of the primary button at a screen point.
-    void Click(engine::Vector2 at);
+    // A press and release of a pointer button (0 primary, 1 secondary) at a screen point.
+    void Click(engine::Vector2 at, int button = 0);
     // The primary button held at `at` (pressed there if it was up), or let go (nullopt).
     void Drag(std::optional<engine::Vector2> at);
     // One finger on the screen at `at`, or lifted (nullopt).

@@ -153,7 +153,8 @@ LevelPlayer::Progress LevelPlayer::Run(const GuideStep& step)
     case K::Wait:
         return Elapsed() >= step.seconds ? Progress::Done : Progress::Going;
     case K::Verdict: {
-        // The exit barrier opens only once the entry barrier has closed behind the vehicle.
+        // Like a careful officer, the player lets the vehicle out only once the
+        // entry barrier has closed behind it.
         TriggerScript* barriers = TriggerScript::instance.get();
         waitingFor_ = "the entry barrier never closed";
         if (barriers && barriers->isOpen) return Progress::Going;

@@ -3,7 +3,10 @@
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
+#include "content/Portraits.h"
 #include "content/ShapeKit.h"
+#include "content/SpeakerGestures.h"
+#include "content/TalkCamera.h"
 #include "content/UiKit.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
@@ -17,7 +20,6 @@
 #include "platform/anim/TimelineAsset.h"
 #include "platform/anim/TransformKeysClip.h"
 #include "platform/anim/TransformTrack.h"
-#include "platform/camera/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace content {
@@ -30,6 +32,8 @@ namespace {
 constexpr int kTourCutScene = 1;
 constexpr double kTourSeconds = 10.5;
 const Vector3 kChiefAt{-9.2f, 0.0f, 10.5f};
+// In front of the chief's face, a step to one side.
+const Vector3 kChiefCameraFromHead{0.35f, -0.1f, 1.6f};
 
 GameObject* Chief(Transform* level)
 {
@@ -79,19 +83,23 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
 
     // The chief greets the new officer once attendance is marked.
     GameObject* chief = Chief(l);
+    SpeakerGestures::Animate(chief, "Body", "Head");
     auto* speaker = chief->AddComponent<HumanBehaviour>();
     const JsonValue& lines = GameAssets::current().dialogue().Get("chief");
     speaker->playerName = lines.Get("speaker").AsString();
-    speaker->playerImage = UiKit::Badge(Color(0.15f, 0.15f, 0.3f, 1), UiKit::kAccent, "Chief");
+    speaker->playerImage = Portraits::Face({.skin = Color(0.72f, 0.52f, 0.36f),
+                                            .hair = Color(0.55f, 0.55f, 0.55f),
+                                            .outfit = Color(0.12f, 0.16f, 0.32f),
+                                            .ground = UiKit::kAccent,
+                                            .cap = true,
+                                            .beard = true},
+                                           Portraits::kPixels, "Chief");
     auto* talk = chief->AddComponent<DialogAction>();
     for (const JsonValue& line : lines.Get("lines").AsArray()) talk->Dialogues.push_back(Dialoague{line.AsString(), {}, {}});
     talk->behaviour = speaker;
-    talk->EndWithDefaultAction = false;
-    GameObject* view = ShapeKit::Point("ChiefCamera", l, {-7.4f, 1.65f, 10.5f});
-    auto* camera = view->AddComponent<VirtualCamera>();
-    camera->set_LookAt(chief->transform()->Find("Head"));
-    view->SetActive(false);
-    talk->camera = camera;
+    talk->UsePicture = true;
+    SpeakerGestures::Bind(chief, *talk);
+    TalkCamera::Add(*talk, chief->transform()->Find("Head"), kChiefCameraFromHead, c.playerCamera.get());
 
     // The tour: a camera over the checkpoint with subtitles; its end completes the level.
     GameObject* scene = ShapeKit::Point("TourScene", l);
@@ -115,14 +123,8 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     if (static_cast<int>(c.cutScenes->timelineAssets.size()) <= kTourCutScene) c.cutScenes->timelineAssets.resize(kTourCutScene + 1);
     c.cutScenes->timelineAssets[kTourCutScene] = Tour(c, scene, tourCamera);
 
-    Ref<Camera> eye = c.playerCamera;
     Ref<TimelineManager> cutScenes = c.cutScenes;
-    talk->DialogEndEvent.AddListener([eye, cutScenes] {
-        // The conversation's camera leaves the player's eye where it took it.
-        if (eye) {
-            eye->transform()->set_localPosition({0, 1.6f, 0});
-            eye->transform()->set_localRotation(Quaternion::identity());
-        }
+    talk->DialogEndEvent.AddListener([cutScenes] {
         if (cutScenes) cutScenes->PlayCutScene(kTourCutScene);
     });
 

@@ -29,7 +29,7 @@ void CheckWithScannerTrigger::OnTriggerEnter(Collider& other)
         SM->PlaySpecificSfx(kScannerHitSound);
         SM->MusicPlayStop(kMusicBreakSeconds);
     }
-    InstructionManager::Show(" You Found Inlegal Weapon. ");
+    InstructionManager::Show("You found an illegal weapon.");
     SetShown(instructionHandScanner, false);
 }
 

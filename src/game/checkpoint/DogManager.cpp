@@ -18,6 +18,7 @@ constexpr int kBarkWaypoint = 3;
 constexpr float kTurnSeconds = 0.3f;
 constexpr int kBarkSound = 2;
 constexpr float kBarkMusicBreakSeconds = 10.0f;
+const char* const kNothingFound = "The dog found nothing. Decide on the driver.";
 
 bool DriverIsCriminal()
 {
@@ -55,7 +56,7 @@ void DogManager::checkillegalBox()
 void DogManager::Bark()
 {
     Set("Bark", true);
-    InstructionManager::Show("Dog Found Inlegal Item , Go Check It.");
+    InstructionManager::Show("The dog found an illegal item. Go and check it.");
     if (DogBarkingRotationTrans && agent) {
         const Vector3 pose = DogBarkingRotationTrans->transform()->localEulerAngles();
         const Vector3 facing{Mathf::Repeat(pose.x, 360.0f), Mathf::Repeat(pose.y, 360.0f), Mathf::Repeat(pose.z, 360.0f)};
@@ -74,6 +75,7 @@ Routine DogManager::MoveToNextWaypoint()
     // The dog may be sent before its first frame.
     if (!agent) agent = GetComponent<NavigationAgent>();
     const auto count = [this] { return static_cast<int>(waypoints.size()); };
+    bool found = false;
     while (currentWaypointIndex < count()) {
         // The agent may be removed during a pause: the route ends with it.
         if (!agent) co_return;
@@ -93,7 +95,10 @@ Routine DogManager::MoveToNextWaypoint()
                 if (currentWaypointIndex <= kBarkWaypoint) {
                     Set("Walk", false);
                     Set("Sniff", true);
-                    if (currentWaypointIndex == kBarkWaypoint && DriverIsCriminal()) Bark();
+                    if (currentWaypointIndex == kBarkWaypoint && DriverIsCriminal()) {
+                        Bark();
+                        found = true;
+                    }
                 }
                 const size_t index = static_cast<size_t>(currentWaypointIndex);
                 co_await WaitForSeconds(index < pauseTimes.size() ? pauseTimes[index] : 0.0f);
@@ -102,4 +107,8 @@ Routine DogManager::MoveToNextWaypoint()
             co_await NextFrame();
         }
     }
+    // A round that found nothing is a finished check as well: the driver can be judged.
+    if (found) co_return;
+    InstructionManager::Show(kNothingFound);
+    if (FPS* inspector = FPS::instance.get()) inspector->DogIsCheck = true;
 }

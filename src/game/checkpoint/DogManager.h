@@ -1,7 +1,8 @@
 #pragma once
 // The sniffer dog: walks a route round the vehicle, sniffs at each stop and,
 // when the driver is a criminal, keeps barking at the fourth stop until the
-// inspector takes the item it found.
+// inspector takes the item it found. A round that finds nothing finishes the
+// check by itself.
 #include <vector>
 
 #include "platform/anim/Animator.h"

@@ -9,6 +9,7 @@
 #include "game/checkpoint/DataPanelManager.h"
 #include "game/checkpoint/DogManager.h"
 #include "game/checkpoint/InstructionManager.h"
+#include "game/checkpoint/LookRay.h"
 #include "game/checkpoint/LevelIndex.h"
 #include "game/checkpoint/SmoothPickAndDrop.h"
 #include "game/progression/GameManager.h"
@@ -22,7 +23,6 @@
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/TweenAnimation.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
 
 using namespace engine;
@@ -65,6 +65,11 @@ struct FPS::ActionRow {
 
 enum class FPS::Shown { HandButton, RecordsButton, DogButtonUntilSent, JailButton, AccessButton, VerdictPanel, DataBook };
 
+bool FPS::OffersVerdict(Shown what)
+{
+    return what == Shown::JailButton || what == Shown::AccessButton || what == Shown::VerdictPanel;
+}
+
 // What looking at the driver offers, by level, before and after the check.
 struct FPS::DriverLookRow {
     struct Toggle {
@@ -82,14 +87,14 @@ const std::vector<FPS::ActionRow>& FPS::ActionTable()
         {"Attandance", {}, nullptr, &FPS::MarkAttendance},
         {"handButton", {}, nullptr, &FPS::OperateSwitch},
         {"Driver", {2}, nullptr, &FPS::RequestDocuments},
-        {"Driver", {4}, "Examine the item on the back side of the truck..", &FPS::ShowTruckLoad},
+        {"Driver", {4}, "Examine the load at the back of the truck.", &FPS::ShowTruckLoad},
         {"Driver", {5}, "Use a hand scanner to examine the driver.", &FPS::StartHandScan},
-        {"Driver", {6}, "Enter The Room And Look Up The Document On The Computer.", &FPS::StartBookTask},
-        {"Driver", {7}, "Check the item on the back side of the truck.", &FPS::ShowTruckLoad},
-        {"Driver", {8}, "Check the Body Scanner's Driver", &FPS::StartBodyScan},
+        {"Driver", {6}, "Enter the room and look up the document on the computer.", &FPS::StartBookTask},
+        {"Driver", {7}, "Check the load at the back of the truck.", &FPS::ShowTruckLoad},
+        {"Driver", {8}, "Check the driver with the body scanner.", &FPS::StartBodyScan},
         {"Criminal", {}, nullptr, &FPS::PlayCriminalCutScene},
-        {"Box", {3}, "Take any unlawful stuff you find and refuse the automobile. ", &FPS::TakeItemFoundByDog},
-        {"Box", {4, 7}, "Take any unlawful material you find and refuse the truck. ", &FPS::TakeItemFromBox},
+        {"Box", {3}, "Take any unlawful item you find and refuse the car.", &FPS::TakeItemFoundByDog},
+        {"Box", {4, 7}, "Take any unlawful goods you find and refuse the truck.", &FPS::TakeItemFromBox},
         {"Box", {}, nullptr, &FPS::HideWeaponPointers},
         {"Computer", {6}, nullptr, &FPS::CheckBookOnComputer},
         {"Computer", {}, nullptr, &FPS::HideComputerArrow},
@@ -104,7 +109,7 @@ const std::vector<FPS::DriverLookRow>& FPS::DriverLookTable()
         {{2}, {{RecordsButton, false}, {VerdictPanel, true}}, {{RecordsButton, true}}},
         {{3}, {{JailButton, true}, {AccessButton, true}}, {{DogButtonUntilSent, true}}},
         {{4, 6, 7}, {{JailButton, true}, {AccessButton, true}, {VerdictPanel, true}, {DataBook, false}}, {{HandButton, true}}},
-        {{5}, {{HandButton, true}}, {{HandButton, true}}},
+        {{5, 8}, {{HandButton, true}}, {{HandButton, true}}},
     };
     return rows;
 }
@@ -139,15 +144,21 @@ void FPS::OnDisable()
     handListener_ = {};
 }
 
+bool FPS::Usable(const std::string& tag)
+{
+    return OneOf(tag, {"handButton", "Attandance", "Criminal", "Computer", "Driver", "CarDoor", "Box"});
+}
+
 void FPS::Update()
 {
-    RaycastHit hit;
     Camera* eye = Camera::main();
-    if (eye && Physics::Raycast(eye->transform()->position(), eye->transform()->forward(), hit, maxDistance,
-                                Physics::DefaultRaycastLayers))
-        LookAt(hit.gameObject());
+    GameObject* seen =
+        eye ? LookRay::Cast(*eye->transform(), maxDistance, [](const GameObject& go) { return Usable(go.tag); }) : nullptr;
+    if (seen)
+        LookAt(seen);
     else
         SetShown(HandButton.get(), false);
+    lookTarget = seen && HandButton && HandButton->activeSelf() ? seen : nullptr;
     CarryBook();
 }
 
@@ -188,8 +199,10 @@ void FPS::LookAtDriver(GameObject* target)
     const int level = CurrentLevelIndex();
     for (const DriverLookRow& row : DriverLookTable()) {
         if (!Contains(row.levels, level)) continue;
-        for (const DriverLookRow::Toggle& toggle : DogIsCheck ? row.whenChecked : row.otherwise)
+        for (const DriverLookRow::Toggle& toggle : DogIsCheck ? row.whenChecked : row.otherwise) {
+            if (toggle.on && VerdictGiven() && OffersVerdict(toggle.what)) continue;
             SetShown(Resolve(toggle.what), toggle.on);
+        }
     }
     if (auto* data = target->GetComponent<CheckCriminal>()) {
         ischeckDriver = data->IsCriminal;
@@ -357,8 +370,12 @@ void FPS::opencurrentdoor(GameObject* Door)
 
 void FPS::CallAtandance(const SceneEvent<>& callevent) { callevent.Invoke(); }
 
+bool FPS::VerdictGiven() const { return driver && judgedDriver == driver; }
+
 void FPS::GoToJail(bool ischeck)
 {
+    if (VerdictGiven()) return;
+    judgedDriver = driver;
     ispathpoints = ischeck;
     if (CarManager* station = CarManager::instance.get()) station->CloseAllDoors();
     if (GM && GM->TS) GM->TS->PoolMove2();
@@ -379,6 +396,8 @@ void FPS::GoToJail(bool ischeck)
 
 void FPS::GoToJailAfterScanner()
 {
+    if (VerdictGiven()) return;
+    judgedDriver = driver;
     if (CarManager* station = CarManager::instance.get()) station->CloseAllDoors();
     if (GM && GM->TS) GM->TS->PoolMove2();
     if (!ispathpoints || !driver) return;
@@ -387,7 +406,10 @@ void FPS::GoToJailAfterScanner()
             follower->SetPath(gotojailpath.get());
 }
 
-void FPS::SetGranted(bool istrue) { ispathpoints = istrue; }
+void FPS::SetGranted(bool istrue)
+{
+    if (!VerdictGiven()) ispathpoints = istrue;
+}
 
 void FPS::SetDriverPathFollowerBool()
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The inspector's interaction controller. Every frame it looks along the
 // main camera, recognises the looked-at thing by its tag and offers the
-// matching on-screen buttons; the hand button then acts on that thing, and
+// matching on-screen buttons (a near miss of a usable thing counts, see
+// LookRay); the hand button then acts on that thing, and
 // what addressing the driver starts depends on the level. It also carries
 // out the verdict on the current vehicle, moves the guidance arrows on and
 // carries the document book of the licence level.
@@ -67,6 +68,8 @@ public:
     engine::Ref<engine::AudioSource> PFootStepAudio;
 
     std::string currentTag;
+    // What the hand button would act on now; empty while the button is hidden.
+    engine::Ref<engine::GameObject> lookTarget;
     engine::Ref<engine::GameObject> currentobj;
     engine::Ref<engine::GameObject> cardoor;
     engine::Ref<engine::GameObject> driver;
@@ -86,8 +89,13 @@ public:
     bool isLaguage = true;
     // The jail verdict was chosen.
     bool ispathpoints = false;
+    // The driver the last verdict was given on: his vehicle gets no second one.
+    engine::Ref<engine::GameObject> judgedDriver;
 
     FPS();
+
+    // Whether the hand can act on a thing of this tag (the look ray's assist reaches for these).
+    static bool Usable(const std::string& tag);
 
     void Awake() override;
     void OnEnable() override;
@@ -103,6 +111,9 @@ public:
     void GoToJail(bool ischeck);
     void GoToJailAfterScanner();
     void SetGranted(bool istrue);
+    // True once the looked-at driver has had his verdict: the verdict
+    // buttons are not offered again and a second verdict does nothing.
+    bool VerdictGiven() const;
     void SetDriverPathFollowerBool();
     void DestroytTheSpline();
     void SetPlayerCamPosition();
@@ -117,6 +128,7 @@ private:
 
     static const std::vector<ActionRow>& ActionTable();
     static const std::vector<DriverLookRow>& DriverLookTable();
+    static bool OffersVerdict(Shown what);
 
     void LookAt(engine::GameObject* target);
     void LookAtDriver(engine::GameObject* target);

@@ -138,7 +138,7 @@ void SmoothPickAndDrop::Pick()
         if (auto* body = currentlyHeldObject->gameObject()->GetComponent<Rigidbody>()) body->set_isKinematic(true);
     }
     ShowAll(droptrigger, true);
-    InstructionManager::Show("Place The Box On This Position. ");
+    InstructionManager::Show("Put the box down on this spot.");
     ShowAll(boxhighlighter, false);
     for (const auto& officer : APM)
         if (officer) officer->GoPoliceAI();
@@ -157,7 +157,7 @@ void SmoothPickAndDrop::PutDown()
     FPS* inspector = FPS::instance.get();
     const int level = CurrentLevelIndex();
     if (level == 7) {
-        InstructionManager::Show("Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
+        InstructionManager::Show("Open the box and look inside. If you find an illegal item, take it and refuse the truck.");
         if (inspector) {
             inspector->DogIsCheck = true;
             inspector->DA.Show(FPS::kLoadArrow, false);
@@ -174,7 +174,7 @@ void SmoothPickAndDrop::PutDown()
             if (auto* inside = box->transform()->GetChild(1)->gameObject()->GetComponent<BoxCollider>()) inside->set_enabled(true);
         }
     }
-    if (level == 4) InstructionManager::Show("Open The Box And Check It.  ");
+    if (level == 4) InstructionManager::Show("Open the box and check it.");
 }
 
 void SmoothPickAndDrop::checkillegalBox()
@@ -182,7 +182,7 @@ void SmoothPickAndDrop::checkillegalBox()
     FPS* inspector = FPS::instance.get();
     if (inspector) inspector->DogIsCheck = true;
     if (CurrentLevelIndex() == 6) {
-        InstructionManager::Show("Go And Reject the Driving License");
+        InstructionManager::Show("Go and reject the driving licence.");
         if (inspector) inspector->SetPlayerCamPosition();
     }
 }

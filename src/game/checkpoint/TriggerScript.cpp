@@ -17,14 +17,13 @@ struct LevelInstruction {
 };
 
 // What each checkpoint level asks of the inspector once the barrier opens.
-// The texts are shown as they stand, blanks included.
 constexpr std::array<LevelInstruction, 7> kLevelInstructions{{
-    {2, "Request the driver's documents; if they don't match, decline it."},
-    {3, "Using the dog's assistance, search the car. "},
-    {4, "Find Out About The Driver's Baggage. "},
-    {5, "Verify the driver with a handheld scanner. "},
-    {6, " Proceed And Request The Files From Dirver."},
-    {7, "Find Out About The Driver's Baggage. "},
+    {2, "Ask the driver for the documents; if they don't match, refuse entry."},
+    {3, "Search the car with the dog's help."},
+    {4, "Find out about the driver's baggage."},
+    {5, "Check the driver with a handheld scanner."},
+    {6, "Go ahead and ask the driver for the files."},
+    {7, "Find out about the driver's baggage."},
     {8, "Proceed and request that the driver exit the vehicle."},
 }};
 
@@ -64,14 +63,14 @@ void TriggerScript::PoolMove()
 
 void TriggerScript::PoolMove2()
 {
-    if (isOpen) {
+    if (isOpen2) {
         if (PollCollider) PollCollider->set_enabled(false);
         SetClosed(pool2.get(), true);
-        isOpen = false;
+        isOpen2 = false;
     } else {
         SetClosed(pool2.get(), false);
         StartCoroutine(delayDownPool2(pool2wait));
-        isOpen = true;
+        isOpen2 = true;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The checkpoint's two barriers and the instruction a level shows when the
-// entry barrier opens. Both barriers share one open flag, so a call for one
-// barrier while the other's close is pending takes the close branch.
+// entry barrier opens. Each barrier has its own open flag: a verdict given
+// while the entry barrier is still open opens the exit barrier all the same.
 #include "game/progression/BarrierTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +21,10 @@ public:
     float pool2wait = 0.0f;
     engine::Ref<engine::GameObject> switchchangerHighlighter;
     engine::Ref<engine::GameObject> particleobj;
+    // Whether the entry barrier is open.
     bool isOpen = false;
+    // Whether the exit barrier is open.
+    bool isOpen2 = false;
     // Carried for the scene.
     bool isButtonPressed = false;
     engine::Ref<engine::GameObject> Pool1;

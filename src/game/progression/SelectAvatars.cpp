@@ -38,10 +38,10 @@ void SelectAvatars::Start()
 
     if (popup.continueBtn)
         popup.continueBtn->onClick.AddListener([self = Ref<SelectAvatars>(this)] {
-            if (!self) return;
+            if (!self || self->closing_) return;
+            self->closing_ = true;
             PlayerPrefs::SetString(SharedPref::IsRegistered, "true");
-            const EnterNameAndAvatar& p = self->enterNameAndAvatar;
-            self->StartCoroutine(self->OpenClosePopupWIthAnim(false, p.myAnim, p.animClose));
+            self->StartCoroutine(self->ClosePopup());
         });
     if (popup.field)
         popup.field->onEndEdit.AddListener([self = Ref<SelectAvatars>(this)](const std::string&) {
@@ -80,6 +80,13 @@ Routine SelectAvatars::HandleAvatarPopup(bool enable)
     EnterNameAndAvatar& popup = enterNameAndAvatar;
     co_await OpenClosePopupWIthAnim(enable, popup.myAnim, enable ? popup.animOpen : popup.animClose);
     if (popup.scroll) popup.scroll->set_normalizedPosition(Vector2{0.0f, 0.0f});
+}
+
+Routine SelectAvatars::ClosePopup()
+{
+    const EnterNameAndAvatar& popup = enterNameAndAvatar;
+    co_await OpenClosePopupWIthAnim(false, popup.myAnim, popup.animClose);
+    closing_ = false;
 }
 
 Routine SelectAvatars::OpenClosePopupWIthAnim(bool enable, Ref<Animator> anim, std::string animName)

@@ -1,7 +1,8 @@
 #pragma once
 // The player profile popup: restores the saved name and avatar, marks the
 // selected avatar, saves the name when editing ends and the avatar when one
-// is tapped, and registers the player when the continue button is pressed.
+// is tapped, and registers the player when the continue button is pressed
+// (once: the button does nothing while the popup closes).
 // On the first start the popup opens by itself.
 #include <string>
 
@@ -26,4 +27,8 @@ public:
 
 private:
     void ShowSavedProfile();
+    // Closes the popup for the continue button; presses while it closes are ignored.
+    engine::Routine ClosePopup();
+
+    bool closing_ = false;
 };

@@ -11,13 +11,6 @@ using namespace engine;
 
 namespace {
 constexpr float kFadeHoldSeconds = 1.0f;
-
-// Experience awarded by a result: bar fill, total experience, achievement per full bar.
-struct ResultAward {
-    float xpValue, xpCount, achieveValue;
-};
-constexpr ResultAward kWinAward{1.0f, 100.0f, 1.0f};
-constexpr ResultAward kLossAward{0.5f, 50.0f, 1.0f};
 }  // namespace
 
 void UIManager::Init()

@@ -18,6 +18,13 @@ class XPManager;
 
 class UIManager : public engine::Behaviour {
 public:
+    // Experience awarded by a result: bar fill, total experience, achievement per full bar.
+    struct ResultAward {
+        float xpValue, xpCount, achieveValue;
+    };
+    static constexpr ResultAward kWinAward{1.0f, 100.0f, 1.0f};
+    static constexpr ResultAward kLossAward{0.5f, 50.0f, 1.0f};
+
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<engine::GameObject> UiCanvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;

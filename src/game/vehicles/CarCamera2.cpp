@@ -29,17 +29,29 @@ void CarCamera2::LateUpdate()
     const float speedFactor = std::min(body->velocity().magnitude() / kFullSpeed, 1.0f);
     if (Camera* camera = GetComponent<Camera>()) camera->set_fieldOfView(kBaseFieldOfView + kFieldOfViewGain * speedFactor);
 
+    // At rest the smoothed velocity has no direction: the camera keeps the
+    // last one, or sits behind the car before it ever moved.
     currentVelocity = currentVelocity.normalized();
+    if (currentVelocity.sqrMagnitude() == 0.0f) currentVelocity = RestingDirection();
+    lastDirection_ = currentVelocity;
     const Vector3 pivot = target->position() + Vector3::up() * height;
     const float reach = distance + speedFactor * (kClosestReach * distance - distance);
     const Vector3 candidate = pivot - currentVelocity * reach;
 
     Vector3 placed = candidate;
-    // Without a direction of travel the candidate is the pivot itself: nothing lies between.
+    // Without any direction (a target facing straight up) the candidate is the pivot itself: nothing lies between.
     if (currentVelocity.sqrMagnitude() > 0.0f && Physics::Raycast(pivot, -currentVelocity, hit, reach, raycastLayers))
         placed = hit.point;
     transform()->set_position(placed);
     transform()->LookAt(pivot);
+}
+
+Vector3 CarCamera2::RestingDirection() const
+{
+    if (lastDirection_.sqrMagnitude() > 0.0f) return lastDirection_;
+    Vector3 forward = target->forward();
+    forward.y = 0.0f;
+    return forward.normalized();
 }
 
 Rigidbody* CarCamera2::TargetBody() const

@@ -1,6 +1,7 @@
 #pragma once
 // A chase camera: trails the target along its smoothed direction of travel,
-// widens its view and closes in with speed, and stops short of any wall of
+// widens its view and closes in with speed (at rest it keeps the last
+// direction, or the car's forward), and stops short of any wall of
 // `raycastLayers` between the target and itself. The target's root carries
 // the rigid body whose velocity leads the camera.
 #include "platform/core/Behaviour.h"
@@ -39,4 +40,8 @@ public:
 
 private:
     engine::Rigidbody* TargetBody() const;
+    // The direction to trail along while the target is at rest.
+    engine::Vector3 RestingDirection() const;
+
+    engine::Vector3 lastDirection_;
 };

@@ -155,6 +155,21 @@ void CarMotor::AirborneControls()
     jumpDistance = (transform()->position() - jumpStart).magnitude();
 }
 
+void CarMotor::SetHandbrakeGrip(bool on)
+{
+    // The rear wheels' own grip is kept while the handbrake is on and given back when it is let go.
+    if (on) gripStiffness_.assign(wheels.size(), 0.0f);
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        Wheel& wheel = wheels[i];
+        if (wheel.steer || !wheel.collider || i >= gripStiffness_.size()) continue;
+        WheelFrictionCurve sideways = wheel.collider->sidewaysFriction();
+        if (on) gripStiffness_[i] = sideways.stiffness;
+        sideways.stiffness = on ? kHandbrakeStiffness : gripStiffness_[i];
+        wheel.collider->set_sidewaysFriction(sideways);
+    }
+    handbrakeOn_ = on;
+}
+
 void CarMotor::GroundControls()
 {
     const Vector3 forward = transform()->forward();
@@ -174,14 +189,11 @@ void CarMotor::GroundControls()
         SetAllBrakes(0.0f);
         parked = false;
     }
-    if (Input::GetKey(KeyCode::B)) {
-        for (Wheel& wheel : wheels) {
-            if (wheel.steer || !wheel.collider) continue;
-            WheelFrictionCurve sideways = wheel.collider->sidewaysFriction();
-            sideways.stiffness = kHandbrakeStiffness;
-            wheel.collider->set_sidewaysFriction(sideways);
-            wheel.collider->set_brakeTorque(kHandbrakeTorque);
-        }
+    const bool handbrake = Input::GetKey(KeyCode::B);
+    if (handbrake != handbrakeOn_) SetHandbrakeGrip(handbrake);
+    if (handbrake) {
+        for (Wheel& wheel : wheels)
+            if (!wheel.steer && wheel.collider) wheel.collider->set_brakeTorque(kHandbrakeTorque);
     }
 
     const float assist = kSteerAssist * (velocity + 1.0f);

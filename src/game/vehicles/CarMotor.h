@@ -1,6 +1,7 @@
 #pragma once
 // Drives the player car: a rigid body on wheel colliders, steered and
-// powered with the arrow keys, with a handbrake (B), skid marks, ramps that
+// powered with the arrow keys, with a handbrake (B, lowering the rear grip
+// while held), skid marks, ramps that
 // kick the car, and airborne controls (roll with the arrows, hop with space)
 // while no wheel touches the ground. The car stays parked, brakes fully on,
 // until the driver first accelerates. Everything happens in the physics step.
@@ -65,4 +66,10 @@ private:
     void AirborneControls();
     void GroundControls();
     void SetAllBrakes(float torque);
+    // Lowers the rear wheels' sideways grip for the handbrake, or gives it back.
+    void SetHandbrakeGrip(bool on);
+
+    bool handbrakeOn_ = false;
+    // Each wheel's sideways stiffness from before the handbrake, by wheel index.
+    std::vector<float> gripStiffness_;
 };

@@ -9,6 +9,7 @@ class Animator;
 
 class AnimationSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Animation;
     void Register(Animator* animator) { animators_.Add(animator); }
     void AfterUpdate() override;
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class AudioSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Audio;
     void Register(AudioSource* source) { sources_.Add(source); }
     void Register(AudioListener* listener) { listeners_.Add(listener); }
 

@@ -11,6 +11,7 @@ class ParticleSystem;
 
 class ParticleSimulationSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Particles;
     void Register(ParticleSystem* system) { systems_.Add(system); }
     void AfterUpdate() override;
     // Systems with particles to draw, in creation order.

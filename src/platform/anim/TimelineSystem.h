@@ -9,6 +9,7 @@ class PlayableDirector;
 
 class TimelineSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Timeline;
     void Register(PlayableDirector* director) { directors_.Add(director); }
     void AfterLateUpdate() override;
 

@@ -1,13 +1,20 @@
 #pragma once
-// A video as data: its length, frame rate and size, and the picture of each
-// frame, generated (a colour per frame) rather than decoded.
+// A video as data: its length, frame rate and size, and its pictures, either
+// decoded from a video file of the game's assets (with its sound track) or
+// generated (a colour per frame).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Color.h"
 
 namespace engine {
+
+class AudioClip;
+class VideoFile;
 
 class VideoClip {
 public:
@@ -20,6 +27,11 @@ public:
     {
         return std::make_shared<VideoClip>(std::move(name), length, frameRate, std::move(generator));
     }
+    // The video file at `relativePath` of the assets folder, its length the
+    // end of its last picture; null (with a logged warning) when it is
+    // missing or does not decode.
+    static std::shared_ptr<VideoClip> LoadAsset(std::string name, std::string_view relativePath);
+    ~VideoClip();
 
     const std::string& name() const { return name_; }
     double length() const { return length_; }
@@ -29,7 +41,15 @@ public:
     int height() const { return height_; }
     void SetSize(int width, int height);
 
+    // A generated frame's colour; white (no tint) for a file's frames, whose
+    // picture is FramePixels.
     Color FrameColor(long frame) const;
+    bool hasPictures() const { return file_ != nullptr; }
+    // RGBA rows from the bottom, width × height × 4 bytes, decoded when first
+    // asked for; null for generated clips or a picture that fails to decode.
+    const std::vector<std::uint8_t>* FramePixels(long frame) const;
+    // The file's sound track; null for generated clips and silent files.
+    const std::shared_ptr<const AudioClip>& audio() const { return audio_; }
 
 private:
     std::string name_;
@@ -39,6 +59,8 @@ private:
     int width_ = 640;
     int height_ = 360;
     FrameGenerator generator_;
+    std::shared_ptr<VideoFile> file_;
+    std::shared_ptr<const AudioClip> audio_;
 };
 
 }  // namespace engine

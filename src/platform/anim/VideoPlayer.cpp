@@ -33,6 +33,7 @@ void VideoPlayer::Play()
     ended_ = false;
     paused_ = false;
     playing_ = true;
+    SyncSound();
 }
 
 void VideoPlayer::Pause()
@@ -40,20 +41,27 @@ void VideoPlayer::Pause()
     if (!playing_) return;
     playing_ = false;
     paused_ = true;
+    SyncSound();
 }
 
 void VideoPlayer::Stop()
 {
     playing_ = paused_ = ended_ = false;
     time_ = 0.0;
+    SyncSound();
 }
 
-void VideoPlayer::set_playbackSpeed(float speed) { speed_ = std::clamp(speed, 0.0f, 10.0f); }
+void VideoPlayer::set_playbackSpeed(float speed)
+{
+    speed_ = std::clamp(speed, 0.0f, 10.0f);
+    SyncSound();
+}
 
 void VideoPlayer::set_time(double t)
 {
     time_ = std::clamp(t, 0.0, length());
     ended_ = false;
+    SyncSound();
 }
 
 long VideoPlayer::frame() const
@@ -82,7 +90,29 @@ void VideoPlayer::Advance(double deltaTime)
         playing_ = false;
         ended_ = true;
     }
+    SyncSound();
     loopPointReached.Invoke(*this);
+}
+
+void VideoPlayer::SyncSound()
+{
+    AudioSource* source = audioTarget_.get();
+    if (!source || !clip_ || !clip_->audio()) return;
+    if (source->clip() != clip_->audio()) source->set_clip(clip_->audio());
+    // The source's pitch tops out at 3: faster pictures play silent.
+    const bool audible = playing_ && speed_ > 0.0f && speed_ <= 3.0f;
+    if (!audible && !paused_ && !playing_) {
+        source->Stop();
+        return;
+    }
+    source->set_time(static_cast<float>(time_));
+    if (!audible) {
+        source->Pause();
+        return;
+    }
+    source->set_pitch(speed_);
+    if (source->isPaused()) source->UnPause();
+    else if (!source->isPlaying()) source->Play();
 }
 
 void VideoPlayer::OnEnable()

@@ -2,8 +2,12 @@
 // Plays a video clip on game (or unscaled) time: play, pause, stop, seek,
 // speed and looping. `loopPointReached` is raised each time playback reaches
 // the clip's end: once per play for a clip that does not loop (the player
-// then stops), at every wrap for one that does.
+// then stops), at every wrap for one that does. A clip's sound track plays
+// on the target audio source, started, paused, stopped and moved with the
+// picture.
 #include <memory>
+
+#include "platform/anim/AudioSource.h"
 
 #include "platform/anim/VideoClip.h"
 #include "platform/core/Behaviour.h"
@@ -58,6 +62,8 @@ public:
     void set_renderMode(VideoRenderMode m) { renderMode_ = m; }
     GameObject* targetObject() const { return target_.get(); }
     void set_targetObject(GameObject* go) { target_ = go; }
+    AudioSource* targetAudioSource() const { return audioTarget_.get(); }
+    void set_targetAudioSource(AudioSource* source) { audioTarget_ = source; }
 
     DelegateList<VideoPlayer&> loopPointReached;
 
@@ -68,6 +74,9 @@ public:
     void OnDisable() override;
 
 private:
+    // Brings the target source to the picture's time and state.
+    void SyncSound();
+
     std::shared_ptr<const VideoClip> clip_;
     double time_ = 0.0;
     float speed_ = 1.0f;
@@ -79,6 +88,7 @@ private:
     VideoTimeUpdateMode updateMode_ = VideoTimeUpdateMode::GameTime;
     VideoRenderMode renderMode_ = VideoRenderMode::CameraNearPlane;
     Ref<GameObject> target_;
+    Ref<AudioSource> audioTarget_;
 };
 
 }  // namespace engine

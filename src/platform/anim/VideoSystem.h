@@ -12,6 +12,7 @@ class VideoPlayer;
 
 class VideoSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Video;
     void Register(VideoPlayer* player) { players_.Add(player); }
     void AfterLateUpdate() override;
     // Players now showing a picture, in creation order.

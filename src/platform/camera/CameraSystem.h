@@ -7,6 +7,7 @@ namespace engine {
 
 class CameraSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Camera;
     void AfterLateUpdate() override;
     long long NextActivationOrder() { return ++activations_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A component with an `enabled` switch and the engine's lifecycle moments.
 // Game components derive from it and override the moments they need.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,7 @@ public:
         OnGUIMoment = 8u,
         AllMoments = 15u,
     };
+    static constexpr size_t kMomentCount = 4;
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
@@ -74,7 +76,8 @@ private:
     unsigned moments_ = AllMoments;
     bool enabled_ = true;
     bool started_ = false;
-    size_t index_ = 0;  // position in the engine's behaviour list
+    size_t index_ = 0;                     // position in the engine's behaviour list
+    size_t phaseIndex_[kMomentCount] = {};  // and in its list of each moment it defines
 };
 
 // A class defines a moment unless `&T::Moment` still names Behaviour's own

@@ -2,7 +2,9 @@
 // Something attached to a game object. Behaviours, colliders, renderers and
 // the transform are components.
 #include <string>
+#include <type_traits>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -36,10 +38,41 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend T* ComponentAs(Component* c);
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here for the many reads per frame
+    std::uint32_t class_ = ComponentClass::kUnknownClass;  // its exact class, set by AddComponent
     bool awoken_ = false;
     bool enabledNotified_ = false;
     bool destroying_ = false;
 };
+
+// `c` as a T (a component class or an interface one implements), or null:
+// dynamic_cast, answered from ComponentClass's table.
+template <class T>
+T* ComponentAs(Component* c)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        if (c->class_ == ComponentClass::kUnknownClass) return dynamic_cast<T*>(c);
+        const std::uint32_t to = ComponentClass::Of<T>();
+        std::int32_t offset = ComponentClass::Offset(c->class_, to);
+        if (offset == ComponentClass::kUnasked) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c))
+                       : ComponentClass::kNone;
+            ComponentClass::Learn(c->class_, to, offset);
+        }
+        return offset == ComponentClass::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+template <class T>
+const T* ComponentAs(const Component* c)
+{
+    return ComponentAs<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class Engine;
 
 class DeviceSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Device;
     // Starts a program with the given arguments (argv[0] first); false when it cannot start.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 

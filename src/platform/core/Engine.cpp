@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <unordered_set>
 
@@ -11,7 +12,10 @@ namespace engine {
 
 namespace {
 constexpr int kDontDestroyOnLoadScene = -1;
-}
+
+// The list of the behaviours defining `moment`.
+constexpr size_t Phase(Behaviour::Moment moment) { return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(moment))); }
+}  // namespace
 
 Engine* Engine::current_ = nullptr;
 
@@ -39,8 +43,8 @@ Engine::~Engine()
     typeIndex_.Clear();
     graveyard_.clear();
     objects_.clear();
-    systems_.clear();
-    systemIndex_.clear();
+    slots_ = {};
+    owned_.clear();
     ResetRegistry::ResetAll();
     current_ = nullptr;
 }
@@ -70,26 +74,27 @@ void Engine::Adopt(std::unique_ptr<GameObject> go)
 
 bool Engine::IsEffectivelyEnabled(const Component* c)
 {
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->enabled();
+    if (auto* b = ComponentAs<Behaviour>(c)) return b->enabled();
     return true;
 }
 
 void Engine::OnComponentAdded(GameObject* go, Component* c)
 {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    auto* b = ComponentAs<Behaviour>(c);
+    if (b) {
         b->index_ = behaviours_.size();
-        behaviours_.push_back({b, b->moments_});
-        CountMoments(b->moments_, +1);
+        behaviours_.push_back(b);
+        for (size_t k = 0; k < phases_.size(); ++k) {
+            if (!(b->moments_ & (1u << k))) continue;
+            b->phaseIndex_[k] = phases_[k].size();
+            phases_[k].push_back(b);
+        }
         startQueue_.push_back({b, b->lifeToken()});
     }
     if (go->pending_ || !go->activeInHierarchy()) return;
     c->awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(c);
     if (b) b->Awake();
-    if (b && b->enabled_ && !c->enabledNotified_ && go->activeInHierarchy() && !c->destroying_) {
-        c->enabledNotified_ = true;
-        c->OnComponentEnabled();
-    }
+    if (b && b->enabled_ && !c->enabledNotified_ && go->activeInHierarchy() && !c->destroying_) NoteEnabled(c);
 }
 
 void Engine::Activate(GameObject* go)
@@ -99,15 +104,12 @@ void Engine::Activate(GameObject* go)
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (c->destroying_) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = ComponentAs<Behaviour>(c);
         if (!c->awoken_) {
             c->awoken_ = true;
             if (b) b->Awake();
         }
-        if (b && b->enabled_ && !c->enabledNotified_ && go->activeInHierarchy() && !c->destroying_) {
-            c->enabledNotified_ = true;
-            c->OnComponentEnabled();
-        }
+        if (b && b->enabled_ && !c->enabledNotified_ && go->activeInHierarchy() && !c->destroying_) NoteEnabled(c);
     }
     // Children may be added or removed by the callbacks; walk a snapshot.
     auto children = go->transform()->children();
@@ -119,7 +121,7 @@ void Engine::Deactivate(GameObject* go)
 {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAll(b);
+        if (auto* b = ComponentAs<Behaviour>(c)) routines_.StopAll(b);
         if (c->enabledNotified_) {
             c->enabledNotified_ = false;
             c->OnComponentDisabled();
@@ -143,12 +145,18 @@ void Engine::OnActiveChanged(GameObject* go, bool wasActive)
 
 void Engine::OnReparented(GameObject* go, bool wasActive) { OnActiveChanged(go, wasActive); }
 
+void Engine::NoteEnabled(Component* c)
+{
+    c->enabledNotified_ = true;
+    startsDue_ = true;
+    c->OnComponentEnabled();
+}
+
 void Engine::OnEnabledChanged(Behaviour* b)
 {
     if (!b->awoken_ || b->destroying_) return;
     if (b->enabled_ && !b->enabledNotified_ && b->gameObject()->activeInHierarchy()) {
-        b->enabledNotified_ = true;
-        b->OnComponentEnabled();
+        NoteEnabled(b);
     } else if (!b->enabled_ && b->enabledNotified_) {
         b->enabledNotified_ = false;
         b->OnComponentDisabled();
@@ -231,7 +239,7 @@ void Engine::DestroyObjectTree(GameObject* root)
     }
     for (GameObject* go : nodes) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+            if (auto* b = ComponentAs<Behaviour>(go->components_[i].get())) {
                 routines_.StopAll(b);
                 if (b->awoken_) b->OnDestroy();
             }
@@ -241,7 +249,7 @@ void Engine::DestroyObjectTree(GameObject* root)
     for (GameObject* go : nodes) {
         for (auto& c : go->components_) {
             c->MarkDead();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) ForgetBehaviour(b);
         }
         go->MarkDead();
         graveyard_.push_back(std::move(objects_[go->index_]));
@@ -252,7 +260,7 @@ void Engine::DestroyComponent(Component* c)
 {
     if (c->destroying_) return;
     GameObject* go = c->gameObject();
-    if (dynamic_cast<Transform*>(c)) {
+    if (ComponentAs<Transform>(c)) {
         DestroyObjectTree(go);
         return;
     }
@@ -261,7 +269,7 @@ void Engine::DestroyComponent(Component* c)
         c->enabledNotified_ = false;
         c->OnComponentDisabled();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentAs<Behaviour>(c)) {
         routines_.StopAll(b);
         if (b->awoken_) b->OnDestroy();
         ForgetBehaviour(b);
@@ -304,7 +312,8 @@ void Engine::UnloadSceneObjects()
 
 void Engine::NotifySceneUnloading()
 {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
+    for (EngineSystem* system : slots_)
+        if (system) system->SceneUnloading();
 }
 
 void Engine::CompactLists()
@@ -318,44 +327,39 @@ void Engine::CompactLists()
     }
     objects_.resize(n);
     n = 0;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i].behaviour) continue;
-        behaviours_[i].behaviour->index_ = n;
-        behaviours_[n++] = behaviours_[i];
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->index_ = n;
+        behaviours_[n++] = b;
     }
     behaviours_.resize(n);
+    for (size_t k = 0; k < phases_.size(); ++k) {
+        auto& list = phases_[k];
+        n = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->phaseIndex_[k] = n;
+            list[n++] = b;
+        }
+        list.resize(n);
+    }
 }
 
 // ---- the frame -------------------------------------------------------------
 
-void Engine::CountMoments(unsigned moments, int delta)
-{
-    for (size_t bit = 0; bit < momentUsers_.size(); ++bit)
-        if (moments & (1u << bit)) momentUsers_[bit] += delta;
-}
-
 void Engine::ForgetBehaviour(Behaviour* b)
 {
-    CountMoments(behaviours_[b->index_].moments, -1);
-    behaviours_[b->index_] = {};
-}
-
-bool Engine::AnyDefines(unsigned moment) const
-{
-    for (size_t bit = 0; bit < momentUsers_.size(); ++bit)
-        if ((moment & (1u << bit)) && momentUsers_[bit] > 0) return true;
-    return false;
+    behaviours_[b->index_] = nullptr;
+    for (size_t k = 0; k < phases_.size(); ++k)
+        if (b->moments_ & (1u << k)) phases_[k][b->phaseIndex_[k]] = nullptr;
 }
 
 template <class Fn>
-void Engine::ForEachLiveBehaviour(Fn&& fn, unsigned moment)
+void Engine::ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Fn&& fn)
 {
-    if (moment && !AnyDefines(moment)) return;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        // The moment is checked on the list entry first, so a pass that few
-        // classes define does not touch every behaviour.
-        if (moment && !(behaviours_[i].moments & moment)) continue;
-        Behaviour* b = behaviours_[i].behaviour;
+    // By index: a callback may add behaviours and so grow the list.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enabledNotified_ || b->destroying_) continue;
         fn(*b);
     }
@@ -364,7 +368,10 @@ void Engine::ForEachLiveBehaviour(Fn&& fn, unsigned moment)
 void Engine::RunStarts()
 {
     // Only behaviours that have not started yet are looked at, in creation
-    // order; a Start may add more, which start in the same pass.
+    // order, and only when one of them got enabled since the last pass; a
+    // Start may add more, which start in the same pass.
+    if (!startsDue_) return;
+    startsDue_ = false;
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         if (!startQueue_[i].life->alive) continue;
         Behaviour* b = startQueue_[i].behaviour;
@@ -379,8 +386,9 @@ void Engine::RunFixedStep()
 {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
-    ForEachLiveBehaviour([](Behaviour& b) { b.FixedUpdate(); }, Behaviour::FixedUpdateMoment);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
+    ForEachLiveBehaviour(phases_[Phase(Behaviour::FixedUpdateMoment)], [](Behaviour& b) { b.FixedUpdate(); });
+    for (EngineSystem* system : slots_)
+        if (system) system->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
 
@@ -399,22 +407,28 @@ void Engine::Frame(double realDelta)
     time_.deltaTime = static_cast<float>(std::min(delta, static_cast<double>(time_.maximumDeltaTime))) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameBegin();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameBegin();
     RunStarts();
     while (time_.time - time_.fixedTime >= time_.fixedDeltaTime - 1e-9) RunFixedStep();
     RunStarts();
-    ForEachLiveBehaviour([](Behaviour& b) { b.Update(); }, Behaviour::UpdateMoment);
+    ForEachLiveBehaviour(phases_[Phase(Behaviour::UpdateMoment)], [](Behaviour& b) { b.Update(); });
     routines_.RunInvokes(time_);
     routines_.ResumeReady(time_);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
-    ForEachLiveBehaviour([](Behaviour& b) { b.LateUpdate(); }, Behaviour::LateUpdateMoment);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
-    ForEachLiveBehaviour([](Behaviour& b) { b.OnGUI(); }, Behaviour::OnGUIMoment);
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterUpdate();
+    ForEachLiveBehaviour(phases_[Phase(Behaviour::LateUpdateMoment)], [](Behaviour& b) { b.LateUpdate(); });
+    for (EngineSystem* system : slots_)
+        if (system) system->AfterLateUpdate();
+    for (EngineSystem* system : slots_)
+        if (system) system->Render();
+    ForEachLiveBehaviour(phases_[Phase(Behaviour::OnGUIMoment)], [](Behaviour& b) { b.OnGUI(); });
 
     FlushDestroys();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameEnd();
+    for (EngineSystem* system : slots_)
+        if (system) system->FrameEnd();
     scenes_.FrameEnd(time_.frameCount);
+    trace_.Flush();
     bool destroyedAny = !graveyard_.empty();
     if (destroyedAny) typeIndex_.Purge();
     graveyard_.clear();
@@ -436,19 +450,19 @@ void Engine::AdvanceSeconds(double seconds, double realDelta)
 void Engine::SetFocus(bool focused)
 {
     focused_ = focused;
-    ForEachLiveBehaviour([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+    ForEachLiveBehaviour(behaviours_, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 void Engine::SetPaused(bool paused)
 {
-    ForEachLiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ForEachLiveBehaviour(behaviours_, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Engine::Quit()
 {
     if (quitRequested_) return;
     quitRequested_ = true;
-    ForEachLiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    ForEachLiveBehaviour(behaviours_, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 // ---- instantiation ---------------------------------------------------------

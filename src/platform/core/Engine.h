@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -20,6 +19,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/core/SystemTable.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
@@ -68,28 +68,29 @@ public:
     bool headless() const { return headless_; }
     Clock& clock() { return *clock_; }
 
-    // A module of this engine, created on first use (constructed with the engine
-    // when it takes one). Modules are called in creation order.
+    // The module of type T, in the row of the system table its type names.
+    // The table is fixed when the engine is built; a module is made the first
+    // time it is asked for and from then on runs at its row's place.
     template <class T>
     T& GetSystem()
     {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
-        std::unique_ptr<T> s;
-        if constexpr (std::is_constructible_v<T, Engine&>)
-            s = std::make_unique<T>(*this);
-        else
-            s = std::make_unique<T>();
-        T& ref = *s;
-        systemIndex_[std::type_index(typeid(T))] = systems_.size();
-        systems_.push_back(std::move(s));
-        return ref;
+        EngineSystem*& slot = slots_[SlotIndex(T::kSystemSlot)];
+        if (!slot) {
+            std::unique_ptr<T> made;
+            if constexpr (std::is_constructible_v<T, Engine&>)
+                made = std::make_unique<T>(*this);
+            else
+                made = std::make_unique<T>();
+            slot = made.get();
+            owned_.push_back(std::move(made));
+        }
+        assert(typeid(*slot) == typeid(T) && "two module types name one row of the system table");
+        return static_cast<T&>(*slot);
     }
     template <class T>
     T* FindSystem()
     {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        return static_cast<T*>(slots_[SlotIndex(T::kSystemSlot)]);
     }
 
     // Objects.
@@ -156,7 +157,7 @@ private:
             if (go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
             for (const auto& c : go->components_) {
                 if (c->destroying_) continue;
-                auto* t = dynamic_cast<T*>(c.get());
+                auto* t = ComponentAs<T>(c.get());
                 if (!t || (!includeInactive && !IsEffectivelyEnabled(c.get()))) continue;
                 if (!visit(t)) return;
             }
@@ -167,9 +168,9 @@ private:
     void Deactivate(GameObject* go);  // OnDisable walk over a subtree
     void RunStarts();
     void RunFixedStep();
-    // `moment` (a Behaviour::Moment) skips behaviours whose class does not define it; 0 visits all.
+    // Calls `fn` on the started, enabled behaviours of `list`, in its order.
     template <class Fn>
-    void ForEachLiveBehaviour(Fn&& fn, unsigned moment = 0);
+    void ForEachLiveBehaviour(const std::vector<Behaviour*>& list, Fn&& fn);
     void DestroyNow(Object* obj);
     void DestroyObjectTree(GameObject* go);
     void DestroyComponent(Component* c);
@@ -190,15 +191,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     mutable ObjectTypeIndex typeIndex_;
-    struct BehaviourEntry {
-        Behaviour* behaviour = nullptr;  // null once destroyed
-        unsigned moments = 0;            // the Behaviour::Moment bits its class defines
-    };
-    std::vector<BehaviourEntry> behaviours_;  // in creation order
-    std::array<int, 4> momentUsers_{};        // live behaviours defining each moment bit
-    void CountMoments(unsigned moments, int delta);
+    // Every behaviour in creation order, and per frame moment the ones whose
+    // class defines it, so each pass walks only its own callers. Destroyed
+    // entries are null until the end of the frame.
+    std::vector<Behaviour*> behaviours_;
+    std::array<std::vector<Behaviour*>, 4> phases_;  // one per Behaviour::Moment bit
     void ForgetBehaviour(Behaviour* b);
-    bool AnyDefines(unsigned moment) const;
+    void NoteEnabled(Component* c);
+    bool startsDue_ = false;  // a behaviour not started yet got enabled since the last start pass
     struct PendingStart {
         Behaviour* behaviour;
         std::shared_ptr<LifeToken> life;
@@ -219,8 +219,10 @@ private:
     bool inFrame_ = false;
     double lastClock_ = 0.0;
 
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    // The modules in the system table's order (empty rows are modules not
+    // asked for yet), and their ownership in the order they were made.
+    std::array<EngineSystem*, kSystemSlots> slots_{};
+    std::vector<std::unique_ptr<EngineSystem>> owned_;
 
     static Engine* current_;
 };

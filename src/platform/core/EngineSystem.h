@@ -1,6 +1,8 @@
 #pragma once
 // A per-engine module (physics, motion, animation, input, UI...) that the frame
-// loop calls at its named moments. Modules register by type on first use.
+// loop calls at its named moments, in the order of the system table.
+#include "platform/core/SystemTable.h"
+
 namespace engine {
 
 class EngineSystem {

@@ -41,10 +41,12 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     Engine::current().OnComponentAttached(this, raw);
-    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) {
+    if (auto* t = ComponentAs<Transform>(raw); t && !transform_) {
         transform_ = t;
+        raw->transform_ = t;
         return;
     }
+    raw->transform_ = transform_;
     Engine::current().OnComponentAdded(this, raw);
 }
 

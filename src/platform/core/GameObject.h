@@ -51,6 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->class_ = ComponentClass::Of<T>();
         if constexpr (std::is_base_of_v<Behaviour, T>) NoteDefinedMoments<T>(*raw);
         Attach(std::move(owned));
         return raw;
@@ -59,7 +60,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
     template <class T>
@@ -67,7 +68,7 @@ public:
     {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
         return out;
     }
     template <class T>

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Component.h"
+
 namespace engine {
 
 class Component;
@@ -39,7 +41,7 @@ private:
     template <class T>
     static bool Matches(const Component* c)
     {
-        return dynamic_cast<const T*>(c) != nullptr;
+        return ComponentAs<T>(c) != nullptr;
     }
     static void Fill(List& list, const std::vector<std::unique_ptr<GameObject>>& objects);
     static void Insert(List& list, GameObject* go);

@@ -11,6 +11,7 @@ class Light;
 
 class RenderSettingsSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::RenderSettings;
     MaterialRef skybox;
     bool fog = false;
     Color fogColor{0.6f, 0.65f, 0.7f, 1.0f};

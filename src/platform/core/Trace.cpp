@@ -12,6 +12,8 @@ Trace::~Trace() { Close(); }
 bool Trace::Open(const std::string& path, std::string* error)
 {
     Close();
+    error_.clear();
+    path_ = path == "-" ? "standard output" : path;
     if (path == "-") {
         out_ = stdout;
         ownsFile_ = false;
@@ -28,10 +30,25 @@ bool Trace::Open(const std::string& path, std::string* error)
 
 void Trace::Close()
 {
-    if (out_ && ownsFile_) std::fclose(out_);
-    else if (out_) std::fflush(out_);
+    if (!out_) return;
+    bool written = std::fflush(out_) == 0;
+    if (!written) Fail();
+    if (ownsFile_ && std::fclose(out_) != 0 && written) Fail();
     out_ = nullptr;
     ownsFile_ = false;
+}
+
+void Trace::Flush()
+{
+    if (out_ && std::fflush(out_) != 0) {
+        Fail();
+        Close();
+    }
+}
+
+void Trace::Fail()
+{
+    if (error_.empty()) error_ = "cannot write trace file '" + path_ + "': " + std::strerror(errno);
 }
 
 void Trace::Record(const std::string& type, const JsonValue& fields)
@@ -47,8 +64,12 @@ void Trace::Record(const std::string& type, const JsonValue& fields)
     if (out_) {
         std::string text = line.Dump();
         text += '\n';
-        std::fwrite(text.data(), 1, text.size(), out_);
-        if (!ownsFile_) std::fflush(out_);
+        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
+            Fail();
+            Close();
+        } else if (!ownsFile_) {
+            Flush();
+        }
     }
     if (observer_) observer_(type, line);
 }

@@ -35,7 +35,7 @@ public:
     InputAxes();
 
     // Advances the key axes by `dt` with the keys' held state and takes the
-    // pointer's motion of the frame; clears the previous frame's feeds.
+    // pointer's motion of the frame.
     template <class Held>
     void Sample(const Held& held, Vector2 pointerDelta, float dt)
     {
@@ -45,10 +45,11 @@ public:
             Step(a, pos - neg, dt);
         }
         pointerDelta_ = pointerDelta;
-        fed_.clear();
     }
 
+    // Feeds last for one frame: cleared before the next frame's are made.
     void Feed(const std::string& name, float value);
+    void ClearFeeds() { fed_.clear(); }
     // Nullopt for a name no source knows.
     std::optional<float> Get(const std::string& name, bool raw) const;
 

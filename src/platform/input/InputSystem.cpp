@@ -45,9 +45,17 @@ void InputSystem::Sample()
     for (const InputEvent& event : backend_->Poll()) Apply(event);
 
     BuildTouches();
-    axes_.Sample([this](KeyCode k) { return k != KeyCode::None && (held_[Bit(k)] || down_[Bit(k)]); },
-                 pointer_ - pointerFrameStart_, engine_.time().unscaledDeltaTime);
+    fedKeys_.reset();
+    axes_.ClearFeeds();
+    // On-screen controls feed first, so a key held on screen moves the key
+    // axes in this same frame.
     listeners_.Invoke();
+    axes_.Sample([this](KeyCode k) { return GetKey(k); }, pointer_ - pointerFrameStart_, engine_.time().unscaledDeltaTime);
+}
+
+void InputSystem::FeedKey(KeyCode key)
+{
+    if (key != KeyCode::None) fedKeys_.set(Bit(key));
 }
 
 void InputSystem::Apply(const InputEvent& event)
@@ -173,7 +181,7 @@ void InputSystem::BuildTouches()
 bool InputSystem::GetKey(KeyCode key)
 {
     EnsureSampled();
-    return key != KeyCode::None && (held_[Bit(key)] || down_[Bit(key)]);
+    return key != KeyCode::None && (held_[Bit(key)] || down_[Bit(key)] || fedKeys_[Bit(key)]);
 }
 
 bool InputSystem::GetKeyDown(KeyCode key)

@@ -25,6 +25,7 @@ class Engine;
 
 class InputSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Input;
     explicit InputSystem(Engine& engine);
 
     void SetBackend(std::unique_ptr<InputBackend> backend);
@@ -60,6 +61,10 @@ public:
     // Feeds are cleared when the next frame is sampled; feed from a sample
     // listener so the whole frame sees the value.
     void FeedAxis(const std::string& name, float value) { axes_.Feed(name, value); }
+    // Holds a key for the current frame, as an on-screen button does: GetKey
+    // and the key axes read it held (it makes no down or up edge). Cleared
+    // when the next frame is sampled; feed from a sample listener.
+    void FeedKey(KeyCode key);
     // Called right after each frame's input is sampled, in the order added.
     DelegateToken AddSampleListener(std::function<void()> listener) { return listeners_.Add(std::move(listener)); }
     void RemoveSampleListener(DelegateToken token) { listeners_.Remove(token); }
@@ -99,6 +104,7 @@ private:
     long long sampledFrame_;
 
     std::bitset<kKeyCodeCount> held_, down_, up_;
+    std::bitset<kKeyCodeCount> fedKeys_;  // by on-screen controls, this frame only
     Vector2 pointer_, pointerFrameStart_, scroll_;
     bool pointerKnown_ = false;
     std::vector<Finger> fingers_;

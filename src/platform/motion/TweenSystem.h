@@ -12,6 +12,7 @@ namespace engine {
 
 class TweenSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Tweens;
     std::shared_ptr<Tween> Add(std::shared_ptr<Tween> tween);
     // Kills the live tweens of `target` (for a game object: also those of its
     // components), completing them first when asked. Returns how many.

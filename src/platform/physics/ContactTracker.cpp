@@ -36,7 +36,7 @@ void ContactTracker::Refresh(Audience& audience, const Collider& self, GameObjec
     for (GameObject* go : objects) {
         if (!go) continue;
         for (Behaviour* b : go->GetComponents<Behaviour>())
-            if (!dynamic_cast<Collider*>(b)) audience.behaviours.emplace_back(b);
+            if (!ComponentAs<Collider>(b)) audience.behaviours.emplace_back(b);
     }
 }
 

@@ -22,6 +22,7 @@ class WheelCollider;
 
 class PhysicsWorld final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Physics;
     PhysicsWorld();
     ~PhysicsWorld() override;
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <limits>
 #include <system_error>
 #include <variant>
@@ -58,6 +60,42 @@ JsonValue RowJson(const Statement& s, int kindColumn, int valueColumn)
     return JsonValue(s.Text(valueColumn));
 }
 
+bool NonEmptyFile(const fs::path& file)
+{
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    return !ec && size > 0;
+}
+
+std::optional<JsonValue> ReadRows(SqliteDatabase& db, std::string* why)
+{
+    auto s = db.Prepare(kSelectAll);
+    if (!s) {
+        *why = db.lastError();
+        return std::nullopt;
+    }
+    JsonValue out = JsonValue::MakeObject();
+    for (;;) {
+        auto step = s->Next();
+        if (step == Statement::Step::Done) break;
+        if (step == Statement::Step::Error) {
+            *why = db.lastError();
+            return std::nullopt;
+        }
+        out.MutableObject().emplace_back(s->Text(0), RowJson(*s, 1, 2));
+    }
+    return out;
+}
+
+// Whether the file can be opened for writing now, as SQLite would open it.
+bool TakesWrites(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 fs::path WithSuffix(const fs::path& file, const std::string& suffix)
 {
     fs::path p = file;
@@ -80,13 +118,27 @@ fs::path AsideName(const fs::path& file)
 }  // namespace
 
 struct PrefsStore::Statements {
-    std::unique_ptr<Statement> get, set, has, remove, removeAll, all, keys;
+    std::unique_ptr<Statement> get, set, has, remove, removeAll, all;
 };
 
-struct PrefsStore::Row {
-    std::string kind;
-    std::variant<std::int64_t, double, std::string> value;
-};
+namespace {
+
+JsonValue RowValueJson(const std::string& kind, const std::variant<std::int64_t, double, std::string>& value)
+{
+    if (kind == "int") return JsonValue(static_cast<long long>(std::get<std::int64_t>(value)));
+    if (kind == "float") return FloatJson(static_cast<float>(std::get<double>(value)));
+    return JsonValue(std::get<std::string>(value));
+}
+
+// Runs a statement that returns no rows; false on failure.
+bool Run(Statement& s)
+{
+    bool done = s.Next() == Statement::Step::Done;
+    s.Reset();
+    return done;
+}
+
+}  // namespace
 
 PrefsStore::PrefsStore(Engine& engine) : engine_(engine)
 {
@@ -102,33 +154,41 @@ PrefsStore::PrefsStore(Engine& engine) : engine_(engine)
         return;
     }
     std::string why;
-    if (OpenFile(path_.string(), &why)) return;
-    bool readOnly = db_ && db_->lastErrorIsReadOnly();
+    Opened opened = OpenFile(path_.string(), &why);
+    if (opened == Opened::Yes) return;
     stmts_.reset();
     db_.reset();
-    if (readOnly || !fs::exists(fs::symlink_status(path_, ec))) {
-        Fail("cannot write the saved preferences '" + path_.string() + "': " + why);
+    // Only what SQLite itself calls damaged is moved aside: a file it cannot
+    // open for another reason (a lock, a side file it cannot create, a store
+    // of another program) may well be healthy, and is left as it is.
+    if (opened == Opened::Failed) {
+        Fail("cannot open the saved preferences '" + path_.string() + "': " + why + "; nothing was changed");
         return;
     }
     Recover(why);
 }
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore()
+{
+    // The last chance for what the file refused during the run.
+    WriteUnsaved();
+}
 
-bool PrefsStore::OpenFile(const std::string& file, std::string* why)
+PrefsStore::Opened PrefsStore::OpenFile(const std::string& file, std::string* why)
 {
     db_ = SqliteDatabase::Open(file, SqliteDatabase::Access::ReadWriteCreate, why);
-    if (!db_) return false;
+    if (!db_) return Opened::Failed;
     auto failed = [&] {
         *why = db_->lastError();
-        return false;
+        return db_->lastErrorIsCorruption() ? Opened::Damaged : Opened::Failed;
     };
     if (!db_->Exec("PRAGMA synchronous=NORMAL")) return failed();
     // Nothing is changed in a file before it proved to be a store of ours.
     std::string check = db_->QueryText("PRAGMA quick_check");
+    if (check.empty()) return failed();
     if (check != "ok") {
-        *why = check.empty() ? db_->lastError() : "integrity check failed: " + check;
-        return false;
+        *why = "integrity check failed: " + check;
+        return Opened::Damaged;
     }
     if (!db_->Exec(kSchema)) return failed();
     auto s = std::make_unique<Statements>();
@@ -140,24 +200,40 @@ bool PrefsStore::OpenFile(const std::string& file, std::string* why)
     s->remove = db_->Prepare("DELETE FROM prefs WHERE key = ?1");
     s->removeAll = db_->Prepare("DELETE FROM prefs");
     s->all = db_->Prepare(kSelectAll);
-    s->keys = db_->Prepare("SELECT key FROM prefs ORDER BY key");
-    if (!s->get || !s->set || !s->has || !s->remove || !s->removeAll || !s->all || !s->keys) return failed();
+    if (!s->get || !s->set || !s->has || !s->remove || !s->removeAll || !s->all) return failed();
     // WAL with synchronous=NORMAL commits each write into the log with one
     // write() and no fsync: it survives the process being killed, and Save()
     // syncs it for the case of the machine going down.
     if (!db_->Exec("PRAGMA journal_mode=WAL")) return failed();
     stmts_ = std::move(s);
-    return true;
+    return Opened::Yes;
 }
 
 void PrefsStore::OpenInMemory()
 {
     stmts_.reset();
     std::string why;
-    if (!OpenFile(":memory:", &why)) {
+    if (OpenFile(":memory:", &why) != Opened::Yes) {
         stmts_.reset();
         db_.reset();
     }
+}
+
+void PrefsStore::SetNoticeSink(std::function<void(const std::string&)> sink)
+{
+    noticeSink_ = std::move(sink);
+    if (!noticeSink_) return;
+    for (const auto& text : notices_) noticeSink_(text);
+    notices_.clear();
+}
+
+void PrefsStore::Notice(const std::string& text)
+{
+    Debug::LogError("PlayerPrefs: " + text);
+    if (noticeSink_)
+        noticeSink_(text);
+    else
+        notices_.push_back(text);
 }
 
 void PrefsStore::Fail(std::string why)
@@ -185,10 +261,10 @@ void PrefsStore::Recover(const std::string& why)
         fs::path side = WithSuffix(path_, suffix);
         if (fs::exists(fs::symlink_status(side, ec))) fs::rename(side, WithSuffix(aside, suffix), ec);
     }
-    Debug::LogError("PlayerPrefs: the saved preferences '" + path_.string() + "' could not be read (" + why +
-                    "); moved them to '" + aside.string() + "' and started an empty store");
+    Notice("the saved preferences '" + path_.string() + "' could not be read (" + why + "); moved them to '" +
+           aside.string() + "' and started an empty store");
     std::string reopen;
-    if (!OpenFile(path_.string(), &reopen)) {
+    if (OpenFile(path_.string(), &reopen) != Opened::Yes) {
         stmts_.reset();
         db_.reset();
         Fail("cannot write the saved preferences '" + path_.string() + "': " + reopen);
@@ -196,6 +272,13 @@ void PrefsStore::Recover(const std::string& why)
 }
 
 std::optional<PrefsStore::Row> PrefsStore::Lookup(const std::string& key) const
+{
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    if (pendingClear_) return std::nullopt;
+    return Stored(key);
+}
+
+std::optional<PrefsStore::Row> PrefsStore::Stored(const std::string& key) const
 {
     if (!stmts_) return std::nullopt;
     Statement& s = *stmts_->get;
@@ -220,24 +303,109 @@ std::optional<PrefsStore::Row> PrefsStore::Lookup(const std::string& key) const
     return row;
 }
 
-void PrefsStore::Write(const std::string& key, const Row& row, JsonValue traced)
+bool PrefsStore::Apply(const std::string& key, const std::optional<Row>& row)
 {
-    for (int attempt = 0; attempt < 2 && stmts_; ++attempt) {
-        Statement& s = *stmts_->set;
-        s.Bind(1, key).Bind(2, row.kind);
-        std::visit([&s](const auto& v) { s.Bind(3, v); }, row.value);
-        bool done = s.Next() == Statement::Step::Done;
-        s.Reset();
-        if (done) break;
-        std::string why = db_->lastError();
-        if (attempt == 0 && db_->lastErrorIsCorruption() && ok_ && !path_.empty()) {
-            Recover(why);
-            continue;
-        }
-        Debug::LogError("PlayerPrefs: cannot save '" + key + "': " + why);
-        break;
+    if (!row) {
+        Statement& s = *stmts_->remove;
+        s.Bind(1, key);
+        return Run(s);
     }
-    Record(key, std::move(traced));
+    Statement& s = *stmts_->set;
+    s.Bind(1, key).Bind(2, row->kind);
+    const double* real = std::get_if<double>(&row->value);
+    if (real && !std::isfinite(*real))
+        s.Bind(3, NonFiniteText(static_cast<float>(*real)));
+    else
+        std::visit([&s](const auto& v) { s.Bind(3, v); }, row->value);
+    return Run(s);
+}
+
+void PrefsStore::Change(const std::string& key, std::optional<Row> row)
+{
+    // Once the file refused a value, later ones wait behind it, so the file
+    // never holds a newer value under an older one.
+    if (stmts_ && !unsaved()) {
+        if (Apply(key, row)) return;
+        std::string why = db_->lastError();
+        if (db_->lastErrorIsCorruption() && ok_ && !path_.empty()) {
+            Recover(why);
+            if (!stmts_) return;
+            if (Apply(key, row)) return;
+            why = db_->lastError();
+        }
+        KeepUnsaved(why);
+    }
+    pending_[key] = std::move(row);
+}
+
+void PrefsStore::KeepUnsaved(const std::string& why)
+{
+    nextTry_ = engine_.time().realtimeSinceStartup + kRetrySeconds;
+    if (unsavedReported_) return;
+    unsavedReported_ = true;
+    Notice("progress cannot be saved to '" + path_.string() + "' (" + why +
+           "); the game goes on with what it has in memory and tries again every " +
+           std::to_string(static_cast<int>(kRetrySeconds)) + " seconds");
+}
+
+bool PrefsStore::Reopen()
+{
+    if (!TakesWrites(path_)) return false;
+    // The connections of one process share the file's log index, which the
+    // read-only connection holds read-only: it is closed before the new one opens.
+    stmts_.reset();
+    db_.reset();
+    // SQLite made the log and its index with the mode the file had then:
+    // they take the file's mode of now, or they would refuse the writes.
+    std::error_code ec;
+    const fs::perms mode = fs::status(path_, ec).permissions();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (ec) break;
+        const fs::path side = WithSuffix(path_, suffix);
+        std::error_code sideEc;
+        if (fs::is_regular_file(fs::symlink_status(side, sideEc))) fs::permissions(side, mode, sideEc);
+    }
+    std::string why;
+    if (OpenFile(path_.string(), &why) == Opened::Yes) return true;
+    // The file changed again in between: whatever it gives now serves the reads.
+    stmts_.reset();
+    db_.reset();
+    if (OpenFile(path_.string(), &why) != Opened::Yes) {
+        stmts_.reset();
+        db_.reset();
+    }
+    return false;
+}
+
+bool PrefsStore::WriteUnsaved()
+{
+    if (!unsaved()) return true;
+    if (!stmts_) return false;
+    // A file that was read-only when it was opened is only writable through a
+    // connection opened after it changed.
+    if (db_->readOnly() && !path_.empty() && !Reopen()) return false;
+    bool done = db_->Exec("BEGIN IMMEDIATE");
+    if (done && pendingClear_) done = Run(*stmts_->removeAll);
+    for (auto it = pending_.begin(); done && it != pending_.end(); ++it) done = Apply(it->first, it->second);
+    if (done) done = db_->Exec("COMMIT");
+    if (!done) {
+        db_->Exec("ROLLBACK");
+        return false;
+    }
+    pending_.clear();
+    pendingClear_ = false;
+    return true;
+}
+
+void PrefsStore::FrameEnd()
+{
+    if (!unsaved() || engine_.time().realtimeSinceStartup < nextTry_) return;
+    if (!WriteUnsaved()) {
+        nextTry_ = engine_.time().realtimeSinceStartup + kRetrySeconds;
+        return;
+    }
+    unsavedReported_ = false;
+    Debug::Log("PlayerPrefs: progress is saved to '" + path_.string() + "' again");
 }
 
 void PrefsStore::Record(const std::string& key, JsonValue value)
@@ -247,7 +415,8 @@ void PrefsStore::Record(const std::string& key, JsonValue value)
 
 void PrefsStore::SetInt(const std::string& key, int value)
 {
-    Write(key, Row{"int", std::int64_t{value}}, JsonValue(value));
+    Change(key, Row{"int", std::int64_t{value}});
+    Record(key, JsonValue(value));
 }
 
 int PrefsStore::GetInt(const std::string& key, int defaultValue) const
@@ -261,9 +430,8 @@ int PrefsStore::GetInt(const std::string& key, int defaultValue) const
 
 void PrefsStore::SetFloat(const std::string& key, float value)
 {
-    Row row{"float", static_cast<double>(value)};
-    if (!std::isfinite(value)) row.value = NonFiniteText(value);
-    Write(key, row, FloatJson(value));
+    Change(key, Row{"float", static_cast<double>(value)});
+    Record(key, FloatJson(value));
 }
 
 float PrefsStore::GetFloat(const std::string& key, float defaultValue) const
@@ -275,7 +443,8 @@ float PrefsStore::GetFloat(const std::string& key, float defaultValue) const
 
 void PrefsStore::SetString(const std::string& key, const std::string& value)
 {
-    Write(key, Row{"string", value}, JsonValue(value));
+    Change(key, Row{"string", value});
+    Record(key, JsonValue(value));
 }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& defaultValue) const
@@ -287,7 +456,8 @@ std::string PrefsStore::GetString(const std::string& key, const std::string& def
 
 bool PrefsStore::HasKey(const std::string& key) const
 {
-    if (!stmts_) return false;
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
+    if (pendingClear_ || !stmts_) return false;
     Statement& s = *stmts_->has;
     s.Bind(1, key);
     bool found = s.Next() == Statement::Step::Row;
@@ -298,41 +468,47 @@ bool PrefsStore::HasKey(const std::string& key) const
 void PrefsStore::DeleteKey(const std::string& key)
 {
     if (!stmts_ || !HasKey(key)) return;
-    Statement& s = *stmts_->remove;
-    s.Bind(1, key);
-    if (s.Next() == Statement::Step::Error)
-        Debug::LogError("PlayerPrefs: cannot delete '" + key + "': " + db_->lastError());
-    s.Reset();
+    Change(key, std::nullopt);
     Record(key, JsonValue(nullptr));
 }
 
 void PrefsStore::DeleteAll()
 {
     if (!stmts_) return;
-    std::vector<std::string> keys;
-    Statement& k = *stmts_->keys;
-    while (k.Next() == Statement::Step::Row) keys.push_back(k.Text(0));
-    k.Reset();
-    Statement& s = *stmts_->removeAll;
-    if (s.Next() == Statement::Step::Error) Debug::LogError("PlayerPrefs: cannot delete every key: " + db_->lastError());
-    s.Reset();
-    for (const auto& key : keys) Record(key, JsonValue(nullptr));
+    const JsonValue all = All();
+    if (unsaved() || !Run(*stmts_->removeAll)) {
+        if (!unsaved()) KeepUnsaved(db_->lastError());
+        pending_.clear();
+        pendingClear_ = true;
+    }
+    for (const auto& member : all.AsObject()) Record(member.first, JsonValue(nullptr));
 }
 
 void PrefsStore::Save()
 {
     if (!db_ || !ok_ || path_.empty()) return;
+    if (!WriteUnsaved()) return;
     if (!db_->Exec("PRAGMA wal_checkpoint(TRUNCATE)"))
         Debug::LogError("PlayerPrefs: cannot save to the disk: " + db_->lastError());
 }
 
 JsonValue PrefsStore::All() const
 {
+    if (!stmts_) return JsonValue::MakeObject();
+    std::map<std::string, JsonValue> rows;
+    if (!pendingClear_) {
+        Statement& s = *stmts_->all;
+        while (s.Next() == Statement::Step::Row) rows.emplace(s.Text(0), RowJson(s, 1, 2));
+        s.Reset();
+    }
+    for (const auto& [key, row] : pending_) {
+        if (row)
+            rows.insert_or_assign(key, RowValueJson(row->kind, row->value));
+        else
+            rows.erase(key);
+    }
     JsonValue out = JsonValue::MakeObject();
-    if (!stmts_) return out;
-    Statement& s = *stmts_->all;
-    while (s.Next() == Statement::Step::Row) out.MutableObject().emplace_back(s.Text(0), RowJson(s, 1, 2));
-    s.Reset();
+    for (auto& [key, value] : rows) out.MutableObject().emplace_back(key, std::move(value));
     return out;
 }
 
@@ -348,16 +524,17 @@ std::optional<JsonValue> PrefsStore::ReadAll(const fs::path& dataDir, std::strin
     std::string why;
     auto db = SqliteDatabase::Open(file.string(), SqliteDatabase::Access::ReadOnly, &why);
     if (!db) return fail(why);
-    auto s = db->Prepare(kSelectAll);
-    if (!s) return fail(db->lastError());
-    JsonValue out = JsonValue::MakeObject();
-    for (;;) {
-        auto step = s->Next();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Error) return fail(db->lastError());
-        out.MutableObject().emplace_back(s->Text(0), RowJson(*s, 1, 2));
-    }
-    return out;
+    if (auto rows = ReadRows(*db, &why)) return rows;
+    // A reader of a WAL store needs its index file, which a read-only
+    // directory cannot take. With no log beside the file every committed
+    // value is in the file itself, so it can be read as unchangeable.
+    if (NonEmptyFile(WithSuffix(file, "-wal"))) return fail(why);
+    db.reset();
+    std::string immutableWhy;
+    auto frozen = SqliteDatabase::Open(file.string(), SqliteDatabase::Access::Immutable, &immutableWhy);
+    if (!frozen) return fail(why);
+    if (auto rows = ReadRows(*frozen, &immutableWhy)) return rows;
+    return fail(why);
 }
 
 }  // namespace engine

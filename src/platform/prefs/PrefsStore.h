@@ -1,12 +1,20 @@
 #pragma once
 // The saved-preferences store: ints, floats and strings by key in a SQLite
 // file under the data directory. Every write is committed at once, so a
-// process that is killed keeps what it wrote; a damaged file is moved aside
-// and a fresh store starts.
+// process that is killed keeps what it wrote. A file that SQLite reports as
+// damaged or as no database is moved aside and a fresh store starts; a file
+// that cannot be opened for any other reason is left as it is. Values that
+// the file refuses (read-only, disk full) are kept in memory, reported once
+// and written as soon as the file takes them again.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/JsonValue.h"
@@ -18,6 +26,7 @@ class SqliteDatabase;
 
 class PrefsStore : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Prefs;
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens <dataDir>/prefs.sqlite3, creating the directory when missing. An
@@ -27,9 +36,15 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // False when the data directory or the store cannot be written; error()
+    // False when the data directory or the store cannot be opened; error()
     // says why. The store then keeps values in memory so the game goes on.
     bool ok() const { return ok_; }
+    // True while some values live only in memory because the file refused them.
+    bool unsaved() const { return !pending_.empty() || pendingClear_; }
+    // Where an operator is told what they must know (a file moved aside,
+    // progress that cannot be saved), besides the log. What was noted before
+    // a sink is set reaches it when it is set.
+    void SetNoticeSink(std::function<void(const std::string&)> sink);
     const std::string& error() const { return error_; }
     const std::filesystem::path& path() const { return path_; }
 
@@ -43,9 +58,11 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes are already committed; this also folds the log into the main file
-    // and syncs it to the disk.
+    // Writes are already committed; this also writes what the file refused
+    // earlier, folds the log into the main file and syncs it to the disk.
     void Save();
+    // Values the file refused are tried again now and then.
+    void FrameEnd() override;
     // Every key -> value, ordered by key.
     JsonValue All() const;
 
@@ -55,14 +72,28 @@ public:
 
 private:
     struct Statements;
-    struct Row;
+    struct Row {
+        std::string kind;
+        std::variant<std::int64_t, double, std::string> value;
+    };
+    enum class Opened { Yes, Damaged, Failed };
+    // Seconds of real time between two tries of writing refused values.
+    static constexpr double kRetrySeconds = 10.0;
 
-    bool OpenFile(const std::string& file, std::string* why);
+    Opened OpenFile(const std::string& file, std::string* why);
     void OpenInMemory();
     void Fail(std::string why);
     void Recover(const std::string& why);
+    void Notice(const std::string& text);
     std::optional<Row> Lookup(const std::string& key) const;
-    void Write(const std::string& key, const Row& row, JsonValue traced);
+    std::optional<Row> Stored(const std::string& key) const;
+    // Writes a row, or deletes the key when there is none; false with the
+    // connection's last error when the file refuses it.
+    bool Apply(const std::string& key, const std::optional<Row>& row);
+    void Change(const std::string& key, std::optional<Row> row);
+    void KeepUnsaved(const std::string& why);
+    bool Reopen();
+    bool WriteUnsaved();
     void Record(const std::string& key, JsonValue value);
 
     Engine& engine_;
@@ -72,6 +103,14 @@ private:
     // The connection outlives its statements: they are declared after it.
     std::unique_ptr<SqliteDatabase> db_;
     std::unique_ptr<Statements> stmts_;
+    // What the file refused, by key (no row: deleted), and whether every
+    // stored key was deleted before those.
+    std::map<std::string, std::optional<Row>> pending_;
+    bool pendingClear_ = false;
+    bool unsavedReported_ = false;
+    double nextTry_ = 0.0;
+    std::function<void(const std::string&)> noticeSink_;
+    std::vector<std::string> notices_;
 };
 
 }  // namespace engine

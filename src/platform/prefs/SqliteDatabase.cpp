@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace engine {
 
 SqliteDatabase::Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -61,16 +63,43 @@ std::string SqliteDatabase::Statement::Text(int column) const
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
+namespace {
+
+// A file name as a URI, every byte but the plain ones percent-encoded, so no
+// character of the name can read as a URI parameter.
+std::string FileUri(const std::string& path, const char* parameters)
+{
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + parameters;
+}
+
+}  // namespace
+
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, Access access, std::string* error)
 {
     int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = path;
     switch (access) {
     case Access::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case Access::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
     case Access::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case Access::Immutable:
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = FileUri(path, "immutable=1");
+        break;
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -115,7 +144,8 @@ bool SqliteDatabase::lastErrorIsCorruption() const
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-bool SqliteDatabase::lastErrorIsReadOnly() const { return (lastCode_ & 0xff) == SQLITE_READONLY; }
+
+bool SqliteDatabase::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void SqliteDatabase::NoteError()
 {

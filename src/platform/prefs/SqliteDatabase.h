@@ -12,7 +12,9 @@ namespace engine {
 
 class SqliteDatabase {
 public:
-    enum class Access { ReadWriteCreate, ReadWrite, ReadOnly };
+    // Immutable: read-only, and the file is taken to change under no one, so
+    // no lock or index file is needed (for a file in a read-only directory).
+    enum class Access { ReadWriteCreate, ReadWrite, ReadOnly, Immutable };
 
     class Statement {
     public:
@@ -56,10 +58,11 @@ public:
     std::string QueryText(const std::string& sql);
 
     const std::string& lastError() const { return lastError_; }
+    // True when SQLite could open the file for reading only (it was read-only
+    // when opened); such a connection stays so until it is opened again.
+    bool readOnly() const;
     // True when the last failure says the file is damaged or is no database.
     bool lastErrorIsCorruption() const;
-    // True when the last failure was a write refused because the file is read-only.
-    bool lastErrorIsReadOnly() const;
 
 private:
     explicit SqliteDatabase(sqlite3* db) : db_(db) {}

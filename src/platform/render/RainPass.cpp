@@ -44,7 +44,7 @@ void main() {
         float round_ = floor(uTime / cycle + h.z);
         vec3 spot = Wrap(vec3(h.x, 0.0, h.y) * uBoxSize + Hash3(round_ * 7.0 + h.x * 97.0) * 3.0);
         spot.y = 0.035;
-        float radius = mix(0.04, 0.22, phase);
+        float radius = mix(0.03, 0.16, phase);
         vFade = (1.0 - phase) * (1.0 - smoothstep(0.6, 1.0, length(spot.xz - uEye.xz) / (uBoxSize.x * 0.5)));
         vWorld = spot + vec3(c.x * radius, 0.0, c.y * radius);
     } else {
@@ -135,7 +135,7 @@ void RainPass::Draw(const CameraView& view, const SceneLighting& lighting)
     s.Set("uSplashes", 1);
     s.Set("uBoxCentre", view.position.x, 0.0f, view.position.z);
     s.Set("uBoxSize", kBoxWidth * 0.7f, 1.0f, kBoxWidth * 0.7f);
-    s.Set("uDropColor", drop.r, drop.g, drop.b, 0.5f);
+    s.Set("uDropColor", drop.r, drop.g, drop.b, 0.35f);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(kSplashes * lighting.rain));
 
     VertexArray::Unbind();

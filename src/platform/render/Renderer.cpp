@@ -27,6 +27,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error)
     if (!(r->outlines_ = OutlinePass::Create(r->meshes_, error))) return nullptr;
     if (!(r->batch_ = Batch2D::Create(error))) return nullptr;
     r->text_ = std::make_unique<TextRenderer>(r->fonts_, r->textures_);
+    r->video_ = std::make_unique<VideoPass>(r->textures_);
     r->ui_ = std::make_unique<UiPass>(r->textures_, *r->text_);
     r->gui_ = std::make_unique<GuiPass>(r->textures_, *r->text_);
     r->overlay_ = std::make_unique<ServiceOverlay>(r->textures_, *r->text_);
@@ -67,7 +68,7 @@ void Renderer::Draw(int width, int height)
     stats_.samples = target_.samples();
 
     batch_->Begin(width, height);
-    VideoPass::Draw(*batch_, textures_.white());
+    video_->Draw(*batch_);
     ui_->Draw(*batch_, engine.time().realtimeSinceStartup);
     gui_->Draw(*batch_);
     overlay_->Draw(*batch_, engine);

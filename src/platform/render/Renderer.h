@@ -23,6 +23,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiPass.h"
+#include "platform/render/VideoPass.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<OutlinePass> outlines_;
     std::unique_ptr<Batch2D> batch_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<VideoPass> video_;
     std::unique_ptr<UiPass> ui_;
     std::unique_ptr<GuiPass> gui_;
     std::unique_ptr<ServiceOverlay> overlay_;

@@ -19,7 +19,7 @@ namespace {
 
 // The ambient light is the settings' level tinted by the sky it comes from.
 constexpr float kSkyAmbientGain = 2.2f;
-constexpr float kGroundAmbientGain = 1.2f;
+constexpr float kGroundAmbientGain = 3.0f;
 // How far a downpour takes the sky to grey, the sun down and the fog in.
 constexpr float kOvercast = 0.8f;
 constexpr float kRainSunLoss = 0.65f;

@@ -57,7 +57,7 @@ vec3 SceneLight(vec3 albedo, vec3 n, vec3 world) {
     float wet = uWetness * smoothstep(0.6, 0.95, n.y);
     a *= 1.0 - 0.5 * wet;
     float shininess = mix(16.0, 90.0, wet);
-    float specular = mix(0.04, 1.2, wet);
+    float specular = mix(0.04, 0.45, wet);
     float ndl = dot(n, -uSunDirection);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 shine = vec3(0.0);
@@ -84,7 +84,7 @@ vec3 SceneLight(vec3 albedo, vec3 n, vec3 world) {
         shine += c * specular * pow(max(dot(n, h), 0.0), shininess);
     }
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-    return a * light + shine + uWetSky * wet * fresnel;
+    return a * light + shine + uWetSky * (0.35 * wet * fresnel);
 }
 
 vec3 SceneFog(vec3 display, vec3 world) {

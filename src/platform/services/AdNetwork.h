@@ -138,6 +138,7 @@ struct AdPresentation {
 
 class AdNetwork : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::AdNetwork;
     explicit AdNetwork(Engine& engine);
     ~AdNetwork() override;
     AdNetwork(const AdNetwork&) = delete;

@@ -32,6 +32,7 @@ struct AnalyticsParameter {
 
 class AnalyticsService : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Analytics;
     static constexpr const char* kFileName = "analytics/service_events.jsonl";
 
     // "analytics.failService" in the settings starts it failing.

@@ -38,6 +38,7 @@ struct ConsentRequestParameters {
 
 class ConsentService : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Consent;
     static constexpr const char* kStatusKey = "ConsentStatus";
     static constexpr const char* kChoiceKey = "ConsentChoice";
 

@@ -20,6 +20,7 @@ using AnalyticsData = std::vector<std::pair<std::string, std::string>>;
 
 class EngineAnalytics : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::EngineAnalytics;
     static constexpr const char* kFileName = "analytics/engine_events.jsonl";
 
     explicit EngineAnalytics(Engine& engine);

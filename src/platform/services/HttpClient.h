@@ -1,10 +1,16 @@
 #pragma once
-// HTTP GET on libcurl. Each transfer runs on its own worker thread; its
-// completion reaches the caller on the main thread through the dispatcher.
-// Time-outs are measured on the engine's real-time clock: an answer that
-// comes after its request's deadline is ignored. Headless, a frame waits for
-// transfers still in flight until they finish or their deadline has passed,
-// so a run repeats its completions frame for frame.
+// HTTP GET on libcurl. Transfers run on one worker thread (a curl multi
+// handle, a bounded number at once, the rest queued); each completion reaches
+// the caller on the main thread through the dispatcher. Time-outs are measured
+// on the engine's real-time clock: an answer that comes after its request's
+// deadline is ignored.
+//
+// In a window no frame waits for the network. Headless, where the clock is
+// simulated, the frame after a request starts waits for its answer while
+// answers keep coming (each within kHeadlessQuietSeconds of the last), so a
+// run repeats its completions frame for frame; a request still unanswered
+// then is given up and times out at its deadline on the simulated clock, so a
+// server that never answers costs a run well under a second, not its time-outs.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -17,11 +23,16 @@
 namespace engine {
 
 class Engine;
+class HttpTransfers;
 class MainThreadDispatcher;
 
 class HttpClient : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Http;
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
+    // Transfers curl runs at once; more requests wait their turn.
+    static constexpr std::size_t kMaxConcurrentTransfers = 16;
+    static constexpr double kHeadlessQuietSeconds = 0.25;
 
     explicit HttpClient(Engine& engine);
     ~HttpClient() override;
@@ -38,18 +49,18 @@ public:
 
     // Requests whose completion has not been delivered yet.
     std::size_t inFlight() const { return inFlight_.size(); }
-    // Worker threads still running (a transfer past its deadline is being stopped).
+    // Transfers queued or running on the worker (one given up is dropped).
     std::size_t transfersRunning() const;
 
 private:
     void Pump();
+    void AwaitAnswers(double now);
     void Deliver(const std::shared_ptr<HttpRequest>& request, HttpResponse response);
-    void ReapFinishedTransfers();
 
     Engine& engine_;
     MainThreadDispatcher& dispatcher_;
+    std::unique_ptr<HttpTransfers> transfers_;
     std::vector<std::shared_ptr<HttpRequest>> inFlight_;  // in the order they were started
-    std::vector<std::shared_ptr<HttpTransfer>> transfers_;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ private:
     std::string url_;
     double timeout_ = 0.0;
     double deadline_ = 0.0;  // on the engine's real-time clock
+    bool awaited_ = false;   // a headless frame has waited for its answer
     bool done_ = false;
     HttpResponse response_;
     std::function<void(const HttpResponse&)> onDone_;

@@ -32,6 +32,7 @@ private:
 
 class MainThreadDispatcher : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::MainThread;
     MainThreadDispatcher();
     ~MainThreadDispatcher() override;
     MainThreadDispatcher(const MainThreadDispatcher&) = delete;

@@ -18,6 +18,7 @@ class Engine;
 
 class MemoryControl : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Memory;
     enum class CollectorMode { Enabled, Disabled };
 
     explicit MemoryControl(Engine& engine);

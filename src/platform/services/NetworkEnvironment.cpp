@@ -1,6 +1,5 @@
 #include "platform/services/NetworkEnvironment.h"
 
-#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Engine.h"
@@ -29,6 +28,7 @@ NetworkEnvironment::NetworkEnvironment(Engine& engine)
 {
     for (const auto& site : engine.settings().Get("connectivity.probeSites").AsArray())
         if (site.isString()) probeSites_.push_back(site.AsString());
+    probeSiteSet_.insert(probeSites_.begin(), probeSites_.end());
     const std::string name = engine.settings().GetString("connectivity.reachability");
     if (!ParseReachability(name, &reachability_)) {
         if (!name.empty()) Debug::LogWarning("connectivity.reachability: '" + name + "' is no reachability; ignored");
@@ -47,7 +47,7 @@ int NetworkEnvironment::responderPort() const { return responder_ ? responder_->
 
 std::string NetworkEnvironment::Route(const std::string& url)
 {
-    if (!simulated_ || std::find(probeSites_.begin(), probeSites_.end(), url) == probeSites_.end()) return url;
+    if (!simulated_ || !probeSiteSet_.contains(url)) return url;
     if (!responder_) {
         responder_ = std::make_unique<LoopbackResponder>([online = simulatedOnline_](const std::string&) {
             return online->load() ? LoopbackResponder::Reply{200, "ok\n"}

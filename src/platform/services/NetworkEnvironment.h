@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -22,6 +23,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class NetworkEnvironment : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::NetworkEnvironment;
     explicit NetworkEnvironment(Engine& engine);
     ~NetworkEnvironment() override;
 
@@ -56,6 +58,8 @@ public:
 private:
     bool simulated_;
     std::vector<std::string> probeSites_;
+    // The same sites for Route's look-up: a run may configure many thousands.
+    std::unordered_set<std::string> probeSiteSet_;
     NetworkReachability reachability_;
     std::shared_ptr<std::atomic<bool>> simulatedOnline_;
     std::unique_ptr<LoopbackResponder> responder_;

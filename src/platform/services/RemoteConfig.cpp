@@ -38,6 +38,9 @@ std::string ValueText(const JsonValue& v)
     }
 }
 
+// The last second a date of four-digit years can show: 9999-12-31T23:59:59Z.
+constexpr double kLastFormattableTime = 253402300799.0;
+
 // "Sun, 06 Nov 1994 08:49:37 GMT" -> seconds since 1970; nullopt when it is no such date.
 std::optional<double> ParseHttpDate(const std::string& text)
 {
@@ -45,8 +48,9 @@ std::optional<double> ParseHttpDate(const std::string& text)
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char weekday[4] = {}, month[4] = {}, zone[4] = {};
     int day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(text.c_str(), "%3s %d %3s %d %d:%d:%d %3s", weekday, &day, month, &year, &hour, &minute, &second,
-                    zone) != 8)
+    // Widths keep every number within an int, whatever the sender wrote.
+    if (std::sscanf(text.c_str(), "%3s, %2d %3s %4d %2d:%2d:%2d %3s", weekday, &day, month, &year, &hour, &minute,
+                    &second, zone) != 8)
         return std::nullopt;
     std::tm tm{};
     tm.tm_mday = day;
@@ -61,13 +65,18 @@ std::optional<double> ParseHttpDate(const std::string& text)
     return static_cast<double>(timegm(&tm));
 }
 
+// A throttled source's wait: Retry-After in seconds or as a date, at most
+// kMaxThrottleSeconds however large the number the answer gives.
 double RetryAfterSeconds(const std::string& header)
 {
-    if (!header.empty() && std::all_of(header.begin(), header.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return std::stod(header);
+    if (!header.empty() && std::all_of(header.begin(), header.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        double seconds = 0.0;
+        for (char digit : header) seconds = std::min(seconds * 10.0 + (digit - '0'), RemoteConfig::kMaxThrottleSeconds);
+        return seconds;
+    }
     if (auto date = ParseHttpDate(header)) {
         double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        return std::max(0.0, *date - now);
+        return std::clamp(*date - now, 0.0, RemoteConfig::kMaxThrottleSeconds);
     }
     return RemoteConfig::kDefaultThrottleSeconds;
 }
@@ -253,7 +262,10 @@ std::vector<std::pair<std::string, ConfigValue>> RemoteConfig::AllValues() const
 
 std::string RemoteConfig::FormatTime(double realTime) const
 {
-    std::time_t seconds = static_cast<std::time_t>(epoch_ + realTime);
+    const double since1970 = epoch_ + realTime;
+    // NaN is not above 0 and reads as the start of 1970 too.
+    const std::time_t seconds =
+        static_cast<std::time_t>(since1970 > 0.0 ? std::min(since1970, kLastFormattableTime) : 0.0);
     std::tm tm{};
     gmtime_r(&seconds, &tm);
     char text[32];

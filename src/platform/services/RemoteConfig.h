@@ -50,8 +50,11 @@ struct ConfigInfo {
 
 class RemoteConfig : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::RemoteConfig;
     // How long a throttled source is left alone when its answer names no time.
     static constexpr double kDefaultThrottleSeconds = 60.0;
+    // The longest a source is left alone, whatever its answer asks for.
+    static constexpr double kMaxThrottleSeconds = 24.0 * 3600.0;
 
     // Reads "remoteConfig.source", "remoteConfig.timeout" (seconds) and
     // "remoteConfig.baseDir" (where relative file paths start) from the settings.
@@ -81,8 +84,9 @@ public:
     // Active remote value, else default, else an empty static value.
     ConfigValue GetValue(const std::string& key) const;
     std::vector<std::pair<std::string, ConfigValue>> AllValues() const;
-    // An engine real time as a UTC date ("2024-01-01T00:00:12Z"). Headless
-    // runs start their timeline at a fixed date so their traces repeat.
+    // An engine real time as a UTC date ("2024-01-01T00:00:12Z"), held
+    // between 1970 and the year 9999. Headless runs start their timeline at a
+    // fixed date so their traces repeat.
     std::string FormatTime(double realTime) const;
 
 private:

@@ -18,6 +18,7 @@ enum class TrackingAuthorizationStatus { NotDetermined, Restricted, Denied, Auth
 
 class SystemPrompts : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Prompts;
     static constexpr const char* kTrackingKey = "TrackingAuthorizationStatus";
 
     explicit SystemPrompts(Engine& engine);

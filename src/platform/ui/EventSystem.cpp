@@ -23,8 +23,8 @@ std::vector<I*> HandlersOn(GameObject* go)
     std::vector<I*> out;
     if (!go || !go->alive() || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        auto* h = dynamic_cast<I*>(c.get());
+        auto* b = ComponentAs<Behaviour>(c.get());
+        auto* h = ComponentAs<I>(c.get());
         if (h && b && b->alive() && b->isActiveAndEnabled()) out.push_back(h);
     }
     return out;
@@ -62,11 +62,7 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine)
-{
-    // Input is sampled before the pointer is routed.
-    engine_.GetSystem<InputSystem>();
-}
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
 EventSystem& EventSystem::current() { return Engine::current().GetSystem<EventSystem>(); }
 

@@ -30,6 +30,7 @@ struct RaycastResult {
 
 class EventSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::UiEvents;
     explicit EventSystem(Engine& engine);
 
     // The running engine's event system (created on first use).

@@ -30,6 +30,7 @@ struct GUIDrawCommand {
 
 class GUISystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Gui;
     const std::vector<GUIDrawCommand>& commands() const { return commands_; }
     void Record(GUIDrawCommand command);
 

@@ -57,6 +57,18 @@ void Texture2D::SetPixels(const std::vector<Color>& colors)
         for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[static_cast<size_t>(y * width_ + x)]);
 }
 
+void Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& rgba)
+{
+    if (rgba.size() != pixels_.size()) {
+        Debug::LogError("Texture2D.LoadRawTextureData: " + std::to_string(rgba.size()) + " bytes for a " +
+                        std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+        return;
+    }
+    pixels_ = rgba;
+    if (format_ == TextureFormat::RGB24)
+        for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+}
+
 std::vector<Color> Texture2D::GetPixels() const
 {
     std::vector<Color> out;

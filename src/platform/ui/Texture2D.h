@@ -30,6 +30,8 @@ public:
     void SetPixel(int x, int y, Color color);
     Color GetPixel(int x, int y) const;
     void SetPixels(const std::vector<Color>& colors);  // row by row from the bottom; size must match
+    // RGBA bytes laid out as pixelData(); formats without alpha keep 255.
+    void LoadRawTextureData(const std::vector<std::uint8_t>& rgba);
     std::vector<Color> GetPixels() const;
     void Fill(Color color);
     // Marks the pixels as final for this round of edits.

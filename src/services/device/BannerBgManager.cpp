@@ -1,6 +1,6 @@
 #include "services/device/BannerBgManager.h"
 
-#include "ads/AdController.h"
+#include "adapi/AdPlacement.h"
 #include "core/FloatText.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -25,7 +25,7 @@ const Rect BannerBgManager::NSA_Pixel3XL_LSR[2] = {Rect(0.0f, 0.0f, 1.0f, 0.9422
 namespace {
 const bool kRegistered = ResetRegistry::Add([] { BannerBgManager::Sim = SimDevice::None; });
 
-bool HasSmartbanner() { return AdController::instance && AdController::instance->HasSmartbanner; }
+bool HasSmartbanner() { return AdPlacement::current && AdPlacement::current->HasSmartbanner; }
 
 // A texture of the background's size filled with `fill`, its border pixels in `border`.
 std::shared_ptr<Texture2D> BuildBackground(int width, int height, Color fill, Color border, int borderX, int borderY)
@@ -199,7 +199,7 @@ BannerPositionValues BannerBgManager::GetBannerPosition(int pos, const Texture2D
 
 void BannerBgManager::OnGUI()
 {
-    AdController* controller = AdController::instance.get();
+    AdPlacement* controller = AdPlacement::current.get();
     if (!controller || !controller->showBannerBackground) return;
 
     showBannerBg = bannerWidht > 0.0f && bannerHeight > 0.0f;

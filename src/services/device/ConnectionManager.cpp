@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

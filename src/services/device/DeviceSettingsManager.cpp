@@ -3,10 +3,10 @@
 #include <charconv>
 #include <vector>
 
+#include "adapi/AdConstants.h"
 #include "platform/core/Log.h"
 #include "platform/core/SystemInfo.h"
 #include "services/analytics/TrelixAnalysisManager.h"
-#include "services/device/DeviceSettingsFlags.h"
 #include "services/device/DeviceSettingsJson.h"
 
 using namespace engine;
@@ -145,8 +145,8 @@ bool DeviceSettingsManager::CheckHardware(const DeviceHardwareSettings& hardware
 
 void DeviceSettingsManager::SetAdsControl(const DeviceLowMemorySettings& lowmemorySettings)
 {
-    DeviceSettingsFlags::isLowEndDevice = lowmemorySettings.lowEndDevice;
-    DeviceSettingsFlags::limitAds = lowmemorySettings.limitAds;
+    AdConstants::isLowEndDevice = lowmemorySettings.lowEndDevice;
+    AdConstants::limitAds = lowmemorySettings.limitAds;
     if (lowmemorySettings.lowEndDevice) CopySwitches(deviceSettings.lowEndDeviceSettings);
     if (lowmemorySettings.limitAds) CopySwitches(deviceSettings.limitadsettings);
 }
@@ -172,12 +172,12 @@ void DeviceSettingsManager::Report(const std::string& key)
 
 void DeviceSettingsManager::CopySwitches(const AdsControl& switches)
 {
-    DeviceSettingsFlags::showBannerAd = switches.banner;
-    DeviceSettingsFlags::showAdaptiveBannerAd = switches.adaptiveBanner;
-    DeviceSettingsFlags::showNativeBannerAd = switches.native;
-    DeviceSettingsFlags::showStaticAd = switches.staticAd;
-    DeviceSettingsFlags::showInterstitialAd = switches.interstitialAd;
-    DeviceSettingsFlags::showRewardedAd = switches.RewardedAd;
-    DeviceSettingsFlags::showRewardedInterstitialAd = switches.RewardedInterstitialAd;
-    DeviceSettingsFlags::showAppOpenAd = switches.appOpenAd;
+    AdConstants::showBannerAd = switches.banner;
+    AdConstants::showAdaptiveBannerAd = switches.adaptiveBanner;
+    AdConstants::showNativeBannerAd = switches.native;
+    AdConstants::showStaticAd = switches.staticAd;
+    AdConstants::showInterstitialAd = switches.interstitialAd;
+    AdConstants::showRewardedAd = switches.RewardedAd;
+    AdConstants::showRewardedInterstitialAd = switches.RewardedInterstitialAd;
+    AdConstants::showAppOpenAd = switches.appOpenAd;
 }

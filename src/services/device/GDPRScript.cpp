@@ -1,6 +1,6 @@
 #include "services/device/GDPRScript.h"
 
-#include "ads/AdController.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/ConsentService.h"
@@ -76,5 +76,5 @@ void GDPRScript::OnShowForm(std::optional<FormError> error)
 
 void GDPRScript::InitializeAds()
 {
-    if (AdController::instance) AdController::instance->InitializeAdNetwork();
+    if (AdPlacement::current) AdPlacement::current->InitializeAdNetwork();
 }

@@ -1,6 +1,6 @@
 #include "services/device/Network.h"
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "services/device/ConnectionManager.h"
 
 namespace TrelixInternetAvailability {

@@ -1,6 +1,6 @@
 #include "services/promotion/CrossPromoManager.h"
 
-#include "ads/AdController.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/ResetRegistry.h"
@@ -33,7 +33,7 @@ void CrossPromoManager::ShowCrossPromo(bool isRewarded)
     if (card) {
         card->isRewarded = isRewarded;
         Transform* parent = nullptr;
-        if (AdController::instance) parent = AdController::instance->transform()->parent();
+        if (AdPlacement::current) parent = AdPlacement::current->transform()->parent();
         GameObject* dialog = Instantiate(Resources::LoadPrefab(kDialogResource), parent);
         CPObbject = dialog;
         if (dialog)

@@ -1,7 +1,7 @@
 #include "services/promotion/CrossPromotionDialog.h"
 
-#include "ads/AdConstants.h"
-#include "ads/AdController.h"
+#include "adapi/AdConstants.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Screen.h"
 #include "services/promotion/CrossPromoManager.h"
 #include "services/promotion/StorePage.h"
@@ -41,7 +41,7 @@ void Place(RectTransform& panel, Vector2 anchor, Vector2 offset)
 
 void CrossPromotionDialog::SetCrossPromotion(const CrossPromoCreater& crossPromo)
 {
-    AdController* controller = AdController::instance.get();
+    AdPlacement* controller = AdPlacement::current.get();
     const int nativePosition = controller ? static_cast<int>(controller->nativebannerPosition) : -1;
     // Positions of the ad controller's banners: 4 bottom-left, 5 bottom-right.
     constexpr int kBottomLeft = 4, kBottomRight = 5;
@@ -99,21 +99,21 @@ void CrossPromotionDialog::GetGame() { StorePage::Open(bundleId); }
 void CrossPromotionDialog::CloseAd()
 {
     if (CrossPromoManager::instance) CrossPromoManager::instance->DestroyCrossPromotion();
-    AdController* controller = AdController::instance.get();
+    AdPlacement* controller = AdPlacement::current.get();
     if (!controller) return;
     if (isRewarded) {
         controller->GaveReward();
-    } else if (controller->cur_AdType == AdController::AdType::STATIC) {
+    } else if (controller->cur_AdType == AdPlacement::AdType::STATIC) {
         controller->StaticAdClosed();
-    } else if (controller->cur_AdType == AdController::AdType::INTERSTITIAL) {
+    } else if (controller->cur_AdType == AdPlacement::AdType::INTERSTITIAL) {
         controller->VideoAdClosed();
     }
 }
 
 void CrossPromotionDialog::HideNativeBanner()
 {
-    AdController* controller = AdController::instance.get();
-    if (controller && controller->IsNativeBannerAdAvailable()) controller->HideBannerAd(AdController::BannerAdTypes::NATIVE);
+    AdPlacement* controller = AdPlacement::current.get();
+    if (controller && controller->IsNativeBannerAdAvailable()) controller->HideBannerAd(AdPlacement::BannerAdTypes::NATIVE);
 }
 
 Routine CrossPromotionDialog::StartRewarded()
@@ -149,7 +149,7 @@ void CrossPromotionDialog::SubscribeHideNativeBanner()
 {
     if (nativeBannerShown_) return;
     Ref<CrossPromotionDialog> self = this;
-    nativeBannerShown_ = AdController::nativeBannerShowMethod.Add([self] {
+    nativeBannerShown_ = AdPlacement::nativeBannerShowMethod.Add([self] {
         if (self) self->HideNativeBanner();
     });
 }
@@ -159,6 +159,6 @@ void CrossPromotionDialog::UnsubscribeHideNativeBanner()
     if (!nativeBannerShown_) return;
     // The event list is class-wide: it outlives the controller, so the entry
     // is removed whether or not a controller still exists.
-    AdController::nativeBannerShowMethod.Remove(nativeBannerShown_);
+    AdPlacement::nativeBannerShowMethod.Remove(nativeBannerShown_);
     nativeBannerShown_ = {};
 }

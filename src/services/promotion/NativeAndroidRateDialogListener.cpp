@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "ads/AdConstants.h"
-#include "ads/AdController.h"
+#include "adapi/AdConstants.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -39,8 +39,9 @@ void NativeAndroidRateDialogListener::starsClicked(GameObject* starIndex)
 void NativeAndroidRateDialogListener::rateInStoreClicked()
 {
     if (index > kHighRatingAbove) {
-        if (AdController::instance && AdController::instance->iapInstance)
-            AdController::instance->iapInstance->showRateMenu();
+        // The review manager lives on the ad controller's object.
+        if (AdPlacement* ads = AdPlacement::current.get())
+            if (auto* review = ads->GetComponent<InappReviewManager>()) review->showRateMenu();
         AdConstants::userHasRatedApp();
     }
     laterBtnClicked();

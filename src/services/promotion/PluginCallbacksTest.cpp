@@ -1,7 +1,7 @@
 #include "services/promotion/PluginCallbacksTest.h"
 
-#include "ads/AdConstants.h"
-#include "ads/AdController.h"
+#include "adapi/AdConstants.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -22,40 +22,40 @@ struct Binding {
 
 // Every event the receiver listens to, with its handler.
 const Binding kBindings[] = {
-    {&AdController::gaveRewardMethod, &PluginCallbacksTest::EarnedReward},
-    {&AdController::cancelRewardedAdMethod, &PluginCallbacksTest::CancelRewardedAd},
-    {&AdController::noRewardedVideoMethod, &PluginCallbacksTest::NoRewardedVideo},
-    {&AdController::loadNextScene, &PluginCallbacksTest::LoadScene},
-    {&AdController::reviewDialogMethod, &PluginCallbacksTest::promptReviewDialog},
-    {&AdController::rewardedAdShowingMethod, &PluginCallbacksTest::ShowingRewardedAd},
-    {&AdController::rewardedAdShowingFailedMethod, &PluginCallbacksTest::ShowingFailedRewardedAd},
-    {&AdController::rewardedAdLoadMethod, &PluginCallbacksTest::RewardedAdLoaded},
-    {&AdController::rewardedAdLoadFailedMethod, &PluginCallbacksTest::RewardedAdLoadFailed},
-    {&AdController::rewardedInterstitialAdShowingMethod, &PluginCallbacksTest::ShowingInterstitialRewardedAd},
-    {&AdController::rewardedInterstitialAdShowingFailedMethod, &PluginCallbacksTest::ShowingFailedRewardedInterstitialAd},
-    {&AdController::rewardedInterstitialAdLoadMethod, &PluginCallbacksTest::RewardedInterstitialAdLoaded},
-    {&AdController::rewardedInterstitialAdLoadFailedMethod, &PluginCallbacksTest::RewardedInterstitialAdLoadFailed},
-    {&AdController::bannerLoadingFailedMethod, &PluginCallbacksTest::BannerAdFailedToLoad},
-    {&AdController::adaptiveBannerLoadingFailedMethod, &PluginCallbacksTest::AdaptiveBannerAdFailedToLoad},
-    {&AdController::nativeBannerLoadingFailedMethod, &PluginCallbacksTest::NativeBannerAdFailedToLoad},
-    {&AdController::bannerLoadingSuccessfulMethod, &PluginCallbacksTest::BannerAdLoadingSuccessful},
-    {&AdController::adaptiveBannerLoadingSuccessfulMethod, &PluginCallbacksTest::AdaptiveBannerAdLoadingSuccessful},
-    {&AdController::nativeBannerShowMethod, &PluginCallbacksTest::NativeBannerAdLoadingSuccessful},
-    {&AdController::staticAdLoadMethod, &PluginCallbacksTest::StaticAdLoaded},
-    {&AdController::staticAdLoadFailedMethod, &PluginCallbacksTest::StaticAdLoadFailed},
-    {&AdController::staticAdShowingMethod, &PluginCallbacksTest::StaticAdShowing},
-    {&AdController::staticAdShowingFailedMethod, &PluginCallbacksTest::StaticAdShowingFailed},
-    {&AdController::staticAdClosedMethod, &PluginCallbacksTest::StaticAdClosed},
-    {&AdController::videoAdLoadMethod, &PluginCallbacksTest::VideoAdLoaded},
-    {&AdController::videoAdLoadFailedMethod, &PluginCallbacksTest::VideoAdLoadFailed},
-    {&AdController::videoAdShowingMethod, &PluginCallbacksTest::VideoAdShowing},
-    {&AdController::videoAdShowingFailedMethod, &PluginCallbacksTest::VideoAdShowingFailed},
-    {&AdController::videoAdClosedMethod, &PluginCallbacksTest::VideoAdClosed},
+    {&AdPlacement::gaveRewardMethod, &PluginCallbacksTest::EarnedReward},
+    {&AdPlacement::cancelRewardedAdMethod, &PluginCallbacksTest::CancelRewardedAd},
+    {&AdPlacement::noRewardedVideoMethod, &PluginCallbacksTest::NoRewardedVideo},
+    {&AdPlacement::loadNextScene, &PluginCallbacksTest::LoadScene},
+    {&AdPlacement::reviewDialogMethod, &PluginCallbacksTest::promptReviewDialog},
+    {&AdPlacement::rewardedAdShowingMethod, &PluginCallbacksTest::ShowingRewardedAd},
+    {&AdPlacement::rewardedAdShowingFailedMethod, &PluginCallbacksTest::ShowingFailedRewardedAd},
+    {&AdPlacement::rewardedAdLoadMethod, &PluginCallbacksTest::RewardedAdLoaded},
+    {&AdPlacement::rewardedAdLoadFailedMethod, &PluginCallbacksTest::RewardedAdLoadFailed},
+    {&AdPlacement::rewardedInterstitialAdShowingMethod, &PluginCallbacksTest::ShowingInterstitialRewardedAd},
+    {&AdPlacement::rewardedInterstitialAdShowingFailedMethod, &PluginCallbacksTest::ShowingFailedRewardedInterstitialAd},
+    {&AdPlacement::rewardedInterstitialAdLoadMethod, &PluginCallbacksTest::RewardedInterstitialAdLoaded},
+    {&AdPlacement::rewardedInterstitialAdLoadFailedMethod, &PluginCallbacksTest::RewardedInterstitialAdLoadFailed},
+    {&AdPlacement::bannerLoadingFailedMethod, &PluginCallbacksTest::BannerAdFailedToLoad},
+    {&AdPlacement::adaptiveBannerLoadingFailedMethod, &PluginCallbacksTest::AdaptiveBannerAdFailedToLoad},
+    {&AdPlacement::nativeBannerLoadingFailedMethod, &PluginCallbacksTest::NativeBannerAdFailedToLoad},
+    {&AdPlacement::bannerLoadingSuccessfulMethod, &PluginCallbacksTest::BannerAdLoadingSuccessful},
+    {&AdPlacement::adaptiveBannerLoadingSuccessfulMethod, &PluginCallbacksTest::AdaptiveBannerAdLoadingSuccessful},
+    {&AdPlacement::nativeBannerShowMethod, &PluginCallbacksTest::NativeBannerAdLoadingSuccessful},
+    {&AdPlacement::staticAdLoadMethod, &PluginCallbacksTest::StaticAdLoaded},
+    {&AdPlacement::staticAdLoadFailedMethod, &PluginCallbacksTest::StaticAdLoadFailed},
+    {&AdPlacement::staticAdShowingMethod, &PluginCallbacksTest::StaticAdShowing},
+    {&AdPlacement::staticAdShowingFailedMethod, &PluginCallbacksTest::StaticAdShowingFailed},
+    {&AdPlacement::staticAdClosedMethod, &PluginCallbacksTest::StaticAdClosed},
+    {&AdPlacement::videoAdLoadMethod, &PluginCallbacksTest::VideoAdLoaded},
+    {&AdPlacement::videoAdLoadFailedMethod, &PluginCallbacksTest::VideoAdLoadFailed},
+    {&AdPlacement::videoAdShowingMethod, &PluginCallbacksTest::VideoAdShowing},
+    {&AdPlacement::videoAdShowingFailedMethod, &PluginCallbacksTest::VideoAdShowingFailed},
+    {&AdPlacement::videoAdClosedMethod, &PluginCallbacksTest::VideoAdClosed},
 };
 
-void DestroyBanner(AdController::BannerAdTypes type)
+void DestroyBanner(AdPlacement::BannerAdTypes type)
 {
-    if (AdController::instance) AdController::instance->DestroyBannerAd(type);
+    if (AdPlacement::current) AdPlacement::current->DestroyBannerAd(type);
 }
 }  // namespace
 
@@ -85,7 +85,7 @@ void PluginCallbacksTest::OnDisable()
 
 void PluginCallbacksTest::EarnedReward()
 {
-    if (AdController::instance && AdController::instance->showLogs) Debug::Log("========== Earned Reward =================");
+    if (AdPlacement::current && AdPlacement::current->showLogs) Debug::Log("========== Earned Reward =================");
 }
 
 void PluginCallbacksTest::CancelRewardedAd() { Debug::Log("========== Cancel Reward ================="); }
@@ -120,7 +120,7 @@ void PluginCallbacksTest::promptReviewDialog()
     const bool portrait = orientation == Screen::ScreenOrientation::Portrait ||
                           orientation == Screen::ScreenOrientation::PortraitUpsideDown;
     Instantiate(Resources::LoadPrefab(portrait ? kPortraitRateDialog : kLandscapeRateDialog));
-    DestroyBanner(AdController::BannerAdTypes::NATIVE);
+    DestroyBanner(AdPlacement::BannerAdTypes::NATIVE);
 }
 
 void PluginCallbacksTest::ShowingRewardedAd() { Debug::Log("Showing rewarded ad"); }
@@ -135,19 +135,19 @@ void PluginCallbacksTest::RewardedInterstitialAdLoadFailed() { Debug::Log("Fail 
 void PluginCallbacksTest::BannerAdFailedToLoad()
 {
     Debug::Log("banner failed to load");
-    DestroyBanner(AdController::BannerAdTypes::BANNER);
+    DestroyBanner(AdPlacement::BannerAdTypes::BANNER);
 }
 
 void PluginCallbacksTest::AdaptiveBannerAdFailedToLoad()
 {
     Debug::Log("adaptive banner failed to load");
-    DestroyBanner(AdController::BannerAdTypes::ADAPTIVE);
+    DestroyBanner(AdPlacement::BannerAdTypes::ADAPTIVE);
 }
 
 void PluginCallbacksTest::NativeBannerAdFailedToLoad()
 {
     Debug::Log("native banner failed to load");
-    DestroyBanner(AdController::BannerAdTypes::NATIVE);
+    DestroyBanner(AdPlacement::BannerAdTypes::NATIVE);
 }
 
 void PluginCallbacksTest::BannerAdLoadingSuccessful() { Debug::Log("banner load successful"); }

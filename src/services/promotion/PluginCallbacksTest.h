@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "ads/AdEvent.h"
+#include "adapi/AdEvent.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"

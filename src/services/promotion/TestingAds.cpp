@@ -1,7 +1,7 @@
 #include "services/promotion/TestingAds.h"
 
-#include "ads/AdConstants.h"
-#include "ads/AdController.h"
+#include "adapi/AdConstants.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -11,11 +11,11 @@ using namespace engine;
 using TrelixInternetAvailability::ConnectionResult;
 
 namespace {
-AdController* Controller() { return AdController::instance.get(); }
+AdPlacement* Controller() { return AdPlacement::current.get(); }
 
 void ShowInState(AdConstants::States state)
 {
-    AdController* controller = Controller();
+    AdPlacement* controller = Controller();
     if (!controller) return;
     AdConstants::currentState = state;
     controller->ChangeState();
@@ -46,56 +46,56 @@ void TestingAds::ShowLogsOnText(const std::string& logString, const std::string&
 
 void TestingAds::ShowBanner()
 {
-    if (AdController* c = Controller()) c->ShowBannerAd();
+    if (AdPlacement* c = Controller()) c->ShowBannerAd();
 }
 void TestingAds::HideBanner()
 {
-    if (AdController* c = Controller()) c->HideBannerAd();
+    if (AdPlacement* c = Controller()) c->HideBannerAd();
 }
 void TestingAds::DestroyBanner()
 {
-    if (AdController* c = Controller()) c->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
+    if (AdPlacement* c = Controller()) c->DestroyBannerAd(AdPlacement::BannerAdTypes::BANNER);
 }
 void TestingAds::ShowAdaptiveBanner()
 {
-    if (AdController* c = Controller()) c->ShowAdaptiveBannerAd();
+    if (AdPlacement* c = Controller()) c->ShowAdaptiveBannerAd();
 }
 void TestingAds::HideAdaptiveBanner()
 {
-    if (AdController* c = Controller()) c->HideAdaptiveBannerAd();
+    if (AdPlacement* c = Controller()) c->HideAdaptiveBannerAd();
 }
 void TestingAds::DestroyAdaptiveBanner()
 {
-    if (AdController* c = Controller()) c->DestroyBannerAd(AdController::BannerAdTypes::ADAPTIVE);
+    if (AdPlacement* c = Controller()) c->DestroyBannerAd(AdPlacement::BannerAdTypes::ADAPTIVE);
 }
 void TestingAds::ShowNativeBanner()
 {
-    if (AdController* c = Controller()) c->showNativeBannerAd();
+    if (AdPlacement* c = Controller()) c->showNativeBannerAd();
 }
 void TestingAds::HideNativeBanner()
 {
-    if (AdController* c = Controller()) c->hideNativeBannerAd();
+    if (AdPlacement* c = Controller()) c->hideNativeBannerAd();
 }
 void TestingAds::DestroyNativeBanner()
 {
-    if (AdController* c = Controller()) c->DestroyBannerAd(AdController::BannerAdTypes::NATIVE);
+    if (AdPlacement* c = Controller()) c->DestroyBannerAd(AdPlacement::BannerAdTypes::NATIVE);
 }
 void TestingAds::RequestStaticAd()
 {
-    if (AdController* c = Controller()) c->LoadAd(AdController::AdType::STATIC);
+    if (AdPlacement* c = Controller()) c->LoadAd(AdPlacement::AdType::STATIC);
 }
 void TestingAds::RequestInterstitilAd()
 {
-    if (AdController* c = Controller()) c->LoadAd(AdController::AdType::INTERSTITIAL);
+    if (AdPlacement* c = Controller()) c->LoadAd(AdPlacement::AdType::INTERSTITIAL);
 }
 void TestingAds::RequestRewardedInterstitialAd()
 {
-    if (AdController* c = Controller()) c->LoadAd(AdController::AdType::REWARDED_INTERSTITIAL);
+    if (AdPlacement* c = Controller()) c->LoadAd(AdPlacement::AdType::REWARDED_INTERSTITIAL);
 }
 void TestingAds::RequestRewardedAd()
 {
-    AdController* c = Controller();
-    if (c && !c->IsRewardedAdAvailable()) c->LoadAd(AdController::AdType::REWARDED);
+    AdPlacement* c = Controller();
+    if (c && !c->IsRewardedAdAvailable()) c->LoadAd(AdPlacement::AdType::REWARDED);
 }
 void TestingAds::ShowStaticAd() { ShowInState(AdConstants::States::OnPause); }
 void TestingAds::ShowInterstitilAd() { ShowInState(AdConstants::States::OnGameOver); }

@@ -1,6 +1,6 @@
 #include "services/promotion/WidgetRotation.h"
 
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 
 namespace WidgetRotation {
 

@@ -124,7 +124,7 @@ TEST_F(ActionsTest, TheLeverMovesTheArrowsOnAndOpensTheEntryBarrierTwoSecondsLat
     Seconds(0.2);
     EXPECT_FALSE(site.entryBarrier->GetBool("Idle")) << "open 2 s after the press";
     EXPECT_FALSE(site.entryStop->enabled()) << "the queue's stop collider is off";
-    EXPECT_EQ(site.instruction->text(), "Using the dog's assistance, search the car. ");
+    EXPECT_EQ(site.instruction->text(), "Search the car with the dog's help.");
 }
 
 TEST_F(ActionsTest, TheCriminalPlaysTheHubsThirdCutScene)
@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
         DriverActionCase{1, nullptr, false, false, false, false, {}, {}},
         DriverActionCase{2, nullptr, true, false, false, false, {}, {}},
         DriverActionCase{3, nullptr, false, false, false, false, {}, {}},
-        DriverActionCase{4, "Examine the item on the back side of the truck..", false, true, false, false, {2}, {3}},
+        DriverActionCase{4, "Examine the load at the back of the truck.", false, true, false, false, {2}, {3}},
         DriverActionCase{5, "Use a hand scanner to examine the driver.", false, false, true, false, {}, {}},
-        DriverActionCase{6, "Enter The Room And Look Up The Document On The Computer.", false, false, false, true, {2},
+        DriverActionCase{6, "Enter the room and look up the document on the computer.", false, false, false, true, {2},
                          {4}},
-        DriverActionCase{7, "Check the item on the back side of the truck.", false, true, false, false, {2}, {3}},
-        DriverActionCase{8, "Check the Body Scanner's Driver", false, false, true, false, {1}, {}},
+        DriverActionCase{7, "Check the load at the back of the truck.", false, true, false, false, {2}, {3}},
+        DriverActionCase{8, "Check the driver with the body scanner.", false, false, true, false, {1}, {}},
         DriverActionCase{9, nullptr, false, false, false, false, {}, {}}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
@@ -244,7 +244,7 @@ TEST_F(ActionsTest, TakingTheItemFoundByTheDogEndsItsBarkingAndCompletesTheCheck
     EXPECT_FALSE(dog->iscrime);
     EXPECT_TRUE(site.fps->DogIsCheck);
     EXPECT_FALSE(Shown(item));
-    EXPECT_EQ(site.instruction->text(), "Take any unlawful stuff you find and refuse the automobile. ");
+    EXPECT_EQ(site.instruction->text(), "Take any unlawful item you find and refuse the car.");
     EXPECT_FALSE(Shown(pointers[0]));
     EXPECT_FALSE(Shown(pointers[1]));
 }
@@ -263,7 +263,7 @@ TEST_P(BoxItemTest, TakingTheItemFromABoxCleansTheTruckUpTwoSecondsLaterOnce)
     ASSERT_TRUE(Press(site.hand));
     EXPECT_TRUE(site.fps->DogIsCheck);
     EXPECT_FALSE(Shown(item));
-    EXPECT_EQ(site.instruction->text(), "Take any unlawful material you find and refuse the truck. ");
+    EXPECT_EQ(site.instruction->text(), "Take any unlawful goods you find and refuse the truck.");
     EXPECT_TRUE(Shown(site.arrows[2]));
     EXPECT_FALSE(Shown(site.arrows[3]));
     EXPECT_TRUE(boxTool->state) << "back to looking for boxes";
@@ -418,6 +418,60 @@ TEST_P(ScannerVerdictTest, TheScannerLevelsSplitTheVerdictInTwoSteps)
 INSTANTIATE_TEST_SUITE_P(Verdicts, ScannerVerdictTest,
                          ::testing::Values(ScannerVerdictCase{true, true}, ScannerVerdictCase{false, false}),
                          [](const auto& info) { return info.param.granted ? "Jail" : "Access"; });
+
+struct SecondVerdictCase {
+    int level;
+    bool scanner;  // the verdict in two steps
+};
+
+class SecondVerdictTest : public ActionsTest, public ::testing::WithParamInterface<SecondVerdictCase> {
+protected:
+    void Verdict(bool jail)
+    {
+        Look(DriverSeat());
+        if (GetParam().scanner) {
+            site.fps->SetGranted(jail);
+            site.fps->GoToJailAfterScanner();
+        } else {
+            site.fps->GoToJail(jail);
+        }
+    }
+};
+
+TEST_P(SecondVerdictTest, ASecondVerdictOnTheDepartingDriverChangesNothing)
+{
+    StartWithVehicle(GetParam().level);
+    site.fps->DogIsCheck = true;
+    Verdict(false);
+    ASSERT_FALSE(site.exitBarrier->GetBool("Idle"));
+    ASSERT_EQ(car.follower->path(), car.route.get());
+
+    Verdict(true);
+    EXPECT_TRUE(site.fps->VerdictGiven());
+    EXPECT_FALSE(site.fps->ispathpoints) << "the access stands";
+    EXPECT_EQ(car.follower->path(), car.route.get()) << "the vehicle keeps its path";
+    EXPECT_FALSE(site.exitBarrier->GetBool("Idle")) << "the exit barrier stays open for it";
+    EXPECT_TRUE(site.fps->DogIsCheck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, SecondVerdictTest,
+                         ::testing::Values(SecondVerdictCase{4, false}, SecondVerdictCase{5, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(ActionsTest, TheNextVehiclesDriverGetsHisOwnVerdict)
+{
+    StartWithVehicle(4);
+    Look(DriverSeat());
+    site.fps->GoToJail(false);
+    Vehicle next = BuildVehicle("NextCar", {{-4.0f, 0.75f, 12.0f}, {-4.0f, 0.75f, 40.0f}}, 0.0f);
+    next.driverCollider->set_enabled(true);
+    next.record->gotogailpath = Route("NextJailPath", {{-4.0f, 0.75f, 12.0f}, {-20.0f, 0.75f, 12.0f}});
+    Look(next.driver->transform()->position());
+    ASSERT_EQ(site.fps->driver.get(), next.driver.get());
+    EXPECT_FALSE(site.fps->VerdictGiven());
+    site.fps->GoToJail(true);
+    EXPECT_EQ(next.follower->path(), next.record->gotogailpath.get());
+}
 
 // --- Paths and camera -------------------------------------------------------------
 

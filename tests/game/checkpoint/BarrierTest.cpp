@@ -1,4 +1,4 @@
-// The two barriers with their shared open flag, the level instruction shown
+// The two barriers, each with its own open flag, the level instruction shown
 // when the entry barrier opens, the alternative switch and the instruction bar.
 #include <gtest/gtest.h>
 
@@ -42,17 +42,17 @@ TEST_P(LevelInstructionTest, OpeningTheEntryBarrierShowsTheLevelsInstructionVerb
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelInstructionTest,
     ::testing::Values(InstructionCase{0, nullptr}, InstructionCase{1, nullptr},
-                      InstructionCase{2, "Request the driver's documents; if they don't match, decline it."},
-                      InstructionCase{3, "Using the dog's assistance, search the car. "},
-                      InstructionCase{4, "Find Out About The Driver's Baggage. "},
-                      InstructionCase{5, "Verify the driver with a handheld scanner. "},
-                      InstructionCase{6, " Proceed And Request The Files From Dirver."},
-                      InstructionCase{7, "Find Out About The Driver's Baggage. "},
+                      InstructionCase{2, "Ask the driver for the documents; if they don't match, refuse entry."},
+                      InstructionCase{3, "Search the car with the dog's help."},
+                      InstructionCase{4, "Find out about the driver's baggage."},
+                      InstructionCase{5, "Check the driver with a handheld scanner."},
+                      InstructionCase{6, "Go ahead and ask the driver for the files."},
+                      InstructionCase{7, "Find out about the driver's baggage."},
                       InstructionCase{8, "Proceed and request that the driver exit the vehicle."},
                       InstructionCase{9, nullptr}, InstructionCase{12, nullptr}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-// --- Timelines of the shared flag ----------------------------------------
+// --- Timelines of the two flags ------------------------------------------
 
 TEST_F(BarrierTest, ANormalInspectionOpensAndClosesEachBarrierOnce)
 {
@@ -74,18 +74,19 @@ TEST_F(BarrierTest, ANormalInspectionOpensAndClosesEachBarrierOnce)
     EXPECT_FALSE(EntryOpen()) << "closed poolwait after opening";
     EXPECT_FALSE(site.barrier->isOpen);
     EXPECT_FALSE(StopOn()) << "on for the close, off again in the same frame";
-    EXPECT_EQ(site.instruction->text(), "Request the driver's documents; if they don't match, decline it.")
+    EXPECT_EQ(site.instruction->text(), "Ask the driver for the documents; if they don't match, refuse entry.")
         << "the close shows the instruction once more";
 
     Until(10.0);
     site.game->AccessGranted();
     EXPECT_TRUE(ExitOpen());
-    EXPECT_TRUE(site.barrier->isOpen);
+    EXPECT_TRUE(site.barrier->isOpen2);
+    EXPECT_FALSE(site.barrier->isOpen);
     Until(15.95);
     EXPECT_TRUE(ExitOpen());
     Until(16.05);
     EXPECT_FALSE(ExitOpen()) << "closed pool2wait after opening";
-    EXPECT_FALSE(site.barrier->isOpen);
+    EXPECT_FALSE(site.barrier->isOpen2);
     Until(30.0);
     EXPECT_FALSE(EntryOpen());
     EXPECT_FALSE(ExitOpen());
@@ -114,22 +115,28 @@ TEST_F(BarrierTest, ASecondSwitchPressBeforeTheCloseClosesAndThePendingCloseReop
     EXPECT_FALSE(StopOn());
 }
 
-TEST_F(BarrierTest, GrantingAccessWhileTheEntryBarrierIsOpenLeavesTheExitClosedAndReopensTheEntry)
+TEST_F(BarrierTest, AVerdictWhileTheEntryBarrierIsOpenOpensTheExitAndEachClosesOnItsOwnTime)
 {
-    Start(4);
+    Start(4);  // poolwait 4, pool2wait 6
     site.game->SwitchChanger();
     Until(3.0);
     ASSERT_TRUE(EntryOpen());
     site.game->AccessGranted();
-    EXPECT_FALSE(ExitOpen()) << "the exit barrier takes the close branch";
-    EXPECT_FALSE(site.barrier->isOpen);
-    EXPECT_FALSE(StopOn());
+    EXPECT_TRUE(ExitOpen()) << "the vehicle is let out";
+    EXPECT_TRUE(site.barrier->isOpen2);
+    EXPECT_TRUE(EntryOpen()) << "the entry barrier is not touched";
+    EXPECT_TRUE(site.barrier->isOpen);
     Until(6.05);
-    EXPECT_TRUE(EntryOpen()) << "the entry barrier's pending close reopens it";
-    EXPECT_TRUE(StopOn());
+    EXPECT_FALSE(EntryOpen()) << "the entry barrier closes poolwait after it opened";
+    EXPECT_FALSE(StopOn());
+    EXPECT_TRUE(ExitOpen());
+    Until(8.95);
+    EXPECT_TRUE(ExitOpen());
+    Until(9.05);
+    EXPECT_FALSE(ExitOpen()) << "the exit barrier closes pool2wait after it opened";
+    Until(30.0);
+    EXPECT_FALSE(EntryOpen()) << "neither close reopens a barrier";
     EXPECT_FALSE(ExitOpen());
-    Until(20.0);
-    EXPECT_FALSE(ExitOpen()) << "no close of the exit was ever scheduled to reopen it";
 }
 
 TEST_F(BarrierTest, ThePausedGameStretchesTheBarrierWait)
@@ -169,7 +176,7 @@ TEST_F(BarrierTest, TheMoveManagerTurnsItsSwitchAndOpensTheBarrierTwoSecondsLate
     Seconds(0.2);
     EXPECT_TRUE(EntryOpen());
     EXPECT_FALSE(StopOn());
-    EXPECT_EQ(site.instruction->text(), "Verify the driver with a handheld scanner. ");
+    EXPECT_EQ(site.instruction->text(), "Check the driver with a handheld scanner.");
     Seconds(1.0);
     const Quaternion turned = Quaternion::Euler(-175.0f, -90.0f, 90.0f);
     EXPECT_NEAR(Quaternion::Angle(lever->transform()->rotation(), turned), 0.0f, 0.5f) << "turned in 3 s";

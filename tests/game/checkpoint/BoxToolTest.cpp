@@ -97,7 +97,7 @@ TEST_F(BoxToolTest, PickCarryDropAndOpen)
     EXPECT_TRUE(box->GetComponent<Rigidbody>()->isKinematic());
     EXPECT_TRUE(Shown(spot));
     EXPECT_FALSE(Shown(highlight));
-    EXPECT_EQ(site.instruction->text(), "Place The Box On This Position. ");
+    EXPECT_EQ(site.instruction->text(), "Put the box down on this spot.");
     EXPECT_TRUE(officerAgent->hasPath()) << "the officers set off";
     EXPECT_TRUE(site.Sounding(kBoxSfx));
 
@@ -123,7 +123,7 @@ TEST_F(BoxToolTest, PickCarryDropAndOpen)
     Click();
     EXPECT_TRUE(tool->isDrop);
     EXPECT_EQ(tool->checker, 2);
-    EXPECT_EQ(site.instruction->text(), "Open The Box And Check It.  ");
+    EXPECT_EQ(site.instruction->text(), "Open the box and check it.");
     EXPECT_FALSE(site.fps->DogIsCheck) << "the cargo level waits for the item";
     EXPECT_TRUE(Shown(site.arrows[3]));
     EXPECT_TRUE(Shown(pointers[1])) << "the driver's weapon pointer";
@@ -153,7 +153,7 @@ TEST_F(BoxToolTest, InTheRainLevelPuttingTheBoxDownCompletesTheCheck)
     EXPECT_TRUE(site.fps->DogIsCheck);
     EXPECT_FALSE(Shown(site.arrows[3]));
     EXPECT_EQ(site.instruction->text(),
-              "Open the Box and check in it If you find  some illegal item, take that and Reject the Truck");
+              "Open the box and look inside. If you find an illegal item, take it and refuse the truck.");
     EXPECT_TRUE(Shown(pointers[1]));
 }
 
@@ -179,7 +179,7 @@ TEST_F(BoxToolTest, AClickBeforeAnythingIsRecognisedOnlyPlaysTheEffect)
     EXPECT_FALSE(Shown(spot));
     EXPECT_TRUE(Shown(highlight));
     EXPECT_FALSE(officerAgent->hasPath());
-    EXPECT_NE(site.instruction->text(), "Place The Box On This Position. ");
+    EXPECT_NE(site.instruction->text(), "Put the box down on this spot.");
 }
 
 TEST_F(BoxToolTest, TheLastRecognisedBoxStaysTheTargetOfALaterClick)

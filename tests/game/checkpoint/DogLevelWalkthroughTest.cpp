@@ -159,7 +159,7 @@ TEST_P(DogLevelWalkthrough, TheDogLevelFromTheLeverToTheOutcome)
     EXPECT_TRUE(Shown(site.arrows[2]));
     ASSERT_TRUE(PlayUntil([&] { return !site.entryBarrier->GetBool("Idle"); }, 3.0, "the entry barrier"));
     EXPECT_NEAR(engine().time().time - lever, 2.0, 0.05);
-    EXPECT_EQ(site.instruction->text(), "Using the dog's assistance, search the car. ");
+    EXPECT_EQ(site.instruction->text(), "Search the car with the dog's help.");
 
     ASSERT_TRUE(PlayUntil([&] { return dogLevel.station->currentCar == car.body.get(); }, 10.0, "the station"));
     EXPECT_TRUE(car.driverCollider->enabled());
@@ -177,7 +177,7 @@ TEST_P(DogLevelWalkthrough, TheDogLevelFromTheLeverToTheOutcome)
     EXPECT_TRUE(site.fps->Clicked);
 
     ASSERT_TRUE(PlayUntil([&] { return Shown(dogLevel.contraband); }, 20.0, "the dog's find"));
-    EXPECT_EQ(site.instruction->text(), "Dog Found Inlegal Item , Go Check It.");
+    EXPECT_EQ(site.instruction->text(), "The dog found an illegal item. Go and check it.");
     Look(dogLevel.contraband);
     ASSERT_TRUE(Press(site.hand));
     EXPECT_TRUE(site.fps->DogIsCheck);
@@ -196,6 +196,15 @@ TEST_P(DogLevelWalkthrough, TheDogLevelFromTheLeverToTheOutcome)
     EXPECT_FALSE(site.exitBarrier->GetBool("Idle")) << "the exit barrier opens";
     EXPECT_TRUE(car.doorSwing->tween()->elapsed() == 0.0f) << "the doors are closed";
     EXPECT_EQ(dogLevel.outcomeAt, -1.0);
+
+    // The buttons put away, the departing driver is offered no second verdict.
+    site.jailButton->SetActive(false);
+    site.accessButton->SetActive(false);
+    Seconds(0.5);
+    Look(car.driver);
+    EXPECT_EQ(site.fps->driver.get(), car.driver.get());
+    EXPECT_FALSE(Shown(site.jailButton));
+    EXPECT_FALSE(Shown(site.accessButton));
 
     ASSERT_TRUE(PlayUntil([&] { return dogLevel.outcomeAt >= 0.0; }, 30.0, "the outcome"));
     EXPECT_LT(Vector3::Distance(car.body->transform()->position(), verdict.pathEnd), 0.5f)

@@ -123,11 +123,13 @@ struct DriverCase {
     bool checked;  // DogIsCheck
     bool dogSent;  // Clicked
     std::map<Ui, bool> changes;
+    bool judged = false;  // the driver has had his verdict
 };
 
 std::string Name(const DriverCase& c)
 {
-    return "Level" + std::to_string(c.level) + (c.checked ? "Checked" : "Unchecked") + (c.dogSent ? "DogSent" : "");
+    return "Level" + std::to_string(c.level) + (c.checked ? "Checked" : "Unchecked") + (c.dogSent ? "DogSent" : "") +
+           (c.judged ? "Judged" : "");
 }
 
 class DriverRowTest : public LookRayTest, public ::testing::WithParamInterface<DriverCase> {
@@ -146,6 +148,10 @@ protected:
         });
         site.fps->DogIsCheck = c.checked;
         site.fps->Clicked = c.dogSent;
+        if (c.judged) {
+            Look(target);
+            site.fps->GoToJail(false);
+        }
         for (const auto& object : Ui()) object->SetActive(startShown);
         Look(target);
         const auto ui = Ui();
@@ -175,29 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DriverCase{6, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
                       DriverCase{7, false, false, {{Hand, true}}},
                       DriverCase{7, true, false, {{Jail, true}, {Access, true}, {Panel, true}, {Book, false}}},
-                      DriverCase{8, false, false, {}}, DriverCase{8, true, false, {}}, DriverCase{9, false, false, {}},
-                      DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}}),
+                      DriverCase{8, false, false, {{Hand, true}}}, DriverCase{8, true, false, {{Hand, true}}},
+                      DriverCase{9, false, false, {}}, DriverCase{9, true, false, {}}, DriverCase{0, false, false, {}},
+                      // A driver who had his verdict is offered no second one.
+                      DriverCase{2, true, false, {{Records, false}}, true}, DriverCase{3, true, true, {}, true},
+                      DriverCase{4, true, false, {{Book, false}}, true}, DriverCase{5, true, false, {{Hand, true}}, true},
+                      DriverCase{6, true, false, {{Book, false}}, true}, DriverCase{7, true, false, {{Book, false}}, true}),
     [](const auto& info) { return Name(info.param); });
 
-TEST_F(LookRayTest, InTheBodyScannerLevelTheHandButtonKeepsWhatTheDoorLeftIt)
+TEST_F(LookRayTest, InTheBodyScannerLevelLookingAtTheDriverOffersTheHandWhateverWasLookedAtBefore)
 {
     Start(8, [this] {
         target = Solid("Driver", "Driver", kAhead);
         target->AddComponent<CheckCriminal>();
-        Solid("Door", "CarDoor", {2.0f, 1.6f, 16.0f});
     });
-    Look(Vector3{2.0f, 1.6f, 16.0f});
-    ASSERT_TRUE(Shown(site.hand));
-    Look(target);
-    ASSERT_TRUE(Shown(site.hand)) << "looking at the driver leaves it shown";
-    ASSERT_TRUE(Press(site.hand));
-    EXPECT_EQ(site.instruction->text(), "Check the Body Scanner's Driver") << "the press runs the level's driver action";
-    EXPECT_FALSE(Shown(site.arrows[1]));
-
     LookAtSky();
     ASSERT_FALSE(Shown(site.hand));
     Look(target);
-    EXPECT_FALSE(Shown(site.hand)) << "and leaves it hidden";
+    ASSERT_TRUE(Shown(site.hand)) << "the driver can be addressed straight away";
+    ASSERT_TRUE(Press(site.hand));
+    EXPECT_EQ(site.instruction->text(), "Check the driver with the body scanner.") << "the press runs the level's driver action";
+    EXPECT_FALSE(Shown(site.arrows[1]));
 }
 
 TEST_F(LookRayTest, ADriverCopiesItsRecordAndRefillsTheRecordsPanelEveryFrame)
@@ -254,6 +258,69 @@ TEST_F(LookRayTest, ADriverCopiesItsRecordAndRefillsTheRecordsPanelEveryFrame)
     Frames(1);
     EXPECT_EQ(owner->text(), "scribbled over") << "not refilled once the driver is out of sight";
     EXPECT_EQ(site.fps->driver.get(), innocent.get()) << "the last driver looked at stays the driver";
+}
+
+// --- A near miss ---------------------------------------------------------
+// A one-metre box sixteen metres ahead of the eye spans about 3.6 degrees;
+// the look is turned off its centre sideways by `aside` metres.
+
+const Vector3 kFar{0.0f, 1.6f, 28.0f};
+
+struct NearMissCase {
+    const char* name;
+    float aside;
+    bool counts;
+};
+
+class NearMissTest : public LookRayTest, public ::testing::WithParamInterface<NearMissCase> {};
+
+TEST_P(NearMissTest, AThingJustOffTheCentreCountsAndOneFurtherOffDoesNot)
+{
+    Start(5, [this] { target = Solid("Terminal", "Attandance", kFar); });
+    Look(kFar + Vector3{GetParam().aside, 0.0f, 0.0f});
+    EXPECT_EQ(Shown(site.hand), GetParam().counts);
+    EXPECT_EQ(site.fps->lookTarget.get(), GetParam().counts ? target.get() : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, NearMissTest,
+                         ::testing::Values(NearMissCase{"OnTheEdge", 0.45f, true}, NearMissCase{"InnerRing", 0.8f, true},
+                                           NearMissCase{"OuterRing", 1.3f, true}, NearMissCase{"WellOff", 2.0f, false},
+                                           NearMissCase{"WellOffTheOtherSide", -2.5f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LookRayTest, TheThingAtTheCentreBeatsOneNearIt)
+{
+    Ref<GameObject> beside;
+    Start(5, [&] {
+        target = Solid("Computer", "Computer", kFar);
+        beside = Solid("Door", "CarDoor", kFar + Vector3{1.1f, 0.0f, 0.0f});
+    });
+    Look(target);
+    EXPECT_EQ(site.fps->currentTag, "Computer");
+    EXPECT_EQ(site.fps->lookTarget.get(), target.get());
+    Look(kFar + Vector3{1.8f, 0.0f, 0.0f});
+    EXPECT_EQ(site.fps->currentTag, "CarDoor") << "off the computer, onto the door's edge";
+    EXPECT_EQ(site.fps->lookTarget.get(), beside.get());
+}
+
+TEST_F(LookRayTest, TheAssistDoesNotReachThroughAWall)
+{
+    Start(5, [this] {
+        Solid("Wall", "Untagged", {0.0f, 1.6f, 20.0f}, {8.0f, 8.0f, 0.2f});
+        target = Solid("Terminal", "Attandance", kFar);
+    });
+    site.hand->SetActive(true);
+    Look(kFar + Vector3{0.8f, 0.0f, 0.0f});
+    EXPECT_FALSE(Shown(site.hand));
+    EXPECT_EQ(site.fps->lookTarget.get(), nullptr);
+}
+
+TEST_F(LookRayTest, WhatTheHandWouldActOnIsForgottenWhenTheLookLeavesIt)
+{
+    StartLookingAt(5, "handButton");
+    ASSERT_EQ(site.fps->lookTarget.get(), target.get());
+    LookAtSky();
+    EXPECT_EQ(site.fps->lookTarget.get(), nullptr);
 }
 
 // --- Rain -----------------------------------------------------------------

@@ -69,7 +69,7 @@ TEST_F(ScannerTest, TurnsRedAndSoundsOnEveryTouchOfAnItemAndGreenWhenItLeaves)
         EXPECT_TRUE(Shown(weaponPanel));
         EXPECT_TRUE(outline->enabled());
         EXPECT_FALSE(Shown(hint));
-        EXPECT_EQ(site.instruction->text(), " You Found Inlegal Weapon. ");
+        EXPECT_EQ(site.instruction->text(), "You found an illegal weapon.");
 
         MoveScannerTo({10.0f, 1.0f, -10.0f});
         EXPECT_TRUE(Green()) << "pass " << pass;
@@ -152,7 +152,7 @@ protected:
     bool barked = false;
 };
 
-TEST_F(DogTest, AnInnocentDriversCarIsSniffedRoundWithoutABark)
+TEST_F(DogTest, AnInnocentDriversCarIsSniffedRoundWithoutABarkAndTheRoundFinishesTheCheck)
 {
     StartWithDog(false);
     EXPECT_EQ(DogManager::instance.get(), dog.get());
@@ -160,6 +160,8 @@ TEST_F(DogTest, AnInnocentDriversCarIsSniffedRoundWithoutABark)
     EXPECT_TRUE(site.fps->Clicked);
     EXPECT_TRUE(Anim().GetBool("Walk"));
     EXPECT_FALSE(Anim().GetBool("Idle"));
+    while (dog->currentWaypointIndex < 4) Watch(0.1);
+    EXPECT_FALSE(site.fps->DogIsCheck) << "not before the round is over";
     Watch(20.0);
     EXPECT_EQ(sniffs, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(barked);
@@ -167,7 +169,11 @@ TEST_F(DogTest, AnInnocentDriversCarIsSniffedRoundWithoutABark)
     EXPECT_LT(Vector3::Distance(dog->transform()->position(), {8.0f, 0.0f, 4.0f}), 0.2f);
     EXPECT_FALSE(Anim().GetBool("Walk"));
     EXPECT_FALSE(dog->weapon->activeSelf());
-    EXPECT_FALSE(site.fps->DogIsCheck) << "only taking the item completes the check";
+    EXPECT_TRUE(site.fps->DogIsCheck) << "the driver can be judged";
+    EXPECT_EQ(site.instruction->text(), "The dog found nothing. Decide on the driver.");
+    Look(driver);
+    EXPECT_TRUE(Shown(site.jailButton));
+    EXPECT_TRUE(Shown(site.accessButton));
 }
 
 TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
@@ -178,7 +184,7 @@ TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
     const double firstBark = engine().time().time;
     EXPECT_EQ(dog->currentWaypointIndex, 3);
     EXPECT_TRUE(dog->iscrime);
-    EXPECT_EQ(site.instruction->text(), "Dog Found Inlegal Item , Go Check It.");
+    EXPECT_EQ(site.instruction->text(), "The dog found an illegal item. Go and check it.");
     EXPECT_TRUE(site.Sounding(kBarkSfx));
     EXPECT_TRUE(site.music->isPaused());
     EXPECT_TRUE(dog->weapon->activeSelf());
@@ -195,7 +201,7 @@ TEST_F(DogTest, ACriminalDriversCarKeepsTheDogBarkingUntilTheItemIsTaken)
             ++cycles;
             EXPECT_TRUE(site.Sounding(kBarkSfx));
             EXPECT_TRUE(site.music->isPaused()) << "cycle " << cycles;
-            EXPECT_EQ(site.instruction->text(), "Dog Found Inlegal Item , Go Check It.") << "written again";
+            EXPECT_EQ(site.instruction->text(), "The dog found an illegal item. Go and check it.") << "written again";
         }
         site.instruction->set_text("");
         lastClipTime = site.sfx->time();

@@ -22,6 +22,7 @@ namespace {
 // Reads a value just before the loaded scenes are replaced.
 class UnloadProbe : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Custom;
     std::function<void()> onUnloading;
     void SceneUnloading() override
     {

@@ -99,6 +99,28 @@ TEST_F(Profile, ContinueWithAnEmptyNameRegistersAndClosesAfterTheClosingClip)
     EXPECT_FALSE(popup().myAnim->gameObject()->activeSelf()) << "a registered player is not asked again";
 }
 
+TEST_F(Profile, ContinuePressedAgainWhileThePopupClosesChangesNothing)
+{
+    Load();
+    Seconds(kOpenSeconds + 0.1);
+    popup().continueBtn->onClick.Invoke();
+    Seconds(kCloseSeconds / 2);
+    PlayerPrefs::SetString("IsRegistered", "marker");
+    popup().continueBtn->onClick.Invoke();
+    EXPECT_EQ(PlayerPrefs::GetString("IsRegistered"), "marker") << "the registration is not written again";
+    Seconds(kCloseSeconds / 2 + 0.05);
+    EXPECT_FALSE(popup().myAnim->gameObject()->activeSelf()) << "closed when the first close's clip ended";
+    Seconds(kCloseSeconds);
+    EXPECT_FALSE(popup().myAnim->gameObject()->activeSelf());
+
+    // Opened again later, the popup takes continue again.
+    profile->StartCoroutine(profile->HandleAvatarPopup(true));
+    Seconds(kOpenSeconds + 0.1);
+    popup().continueBtn->onClick.Invoke();
+    EXPECT_EQ(PlayerPrefs::GetString("IsRegistered"), "true");
+    EXPECT_EQ(PopupState(), "PopupClose");
+}
+
 TEST_F(Profile, TheChosenAvatarIsSavedShownAndMarkedAfterARestart)
 {
     Load();

@@ -29,12 +29,13 @@ constexpr int kCarLayer = 8;
 // A body gliding at a steady velocity with the chase camera on it.
 class ChaseTest : public testing_support::EngineTest {
 protected:
-    void Load(Vector3 velocity)
+    void Load(Vector3 velocity, Quaternion rotation = Quaternion::identity())
     {
-        LoadScene("Chase", [this, velocity] {
+        LoadScene("Chase", [this, velocity, rotation] {
             GameObject* car = GameObject::Create("Car");
             car->layer = kCarLayer;
             car->transform()->set_position({0, 0.5f, 0});
+            car->transform()->set_rotation(rotation);
             body = car->AddComponent<Rigidbody>();
             body->set_useGravity(false);
             body->set_velocity(velocity);
@@ -77,10 +78,40 @@ TEST_P(ChaseSpeed, WidensTheViewAndClosesIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(CarCamera2, ChaseSpeed,
-                         ::testing::Values(ChaseCase{"Stationary", 0.0f, 55.0f, 0.0f},
-                                           ChaseCase{"Speed35", 35.0f, 63.5f, 3.4f},
+                         ::testing::Values(ChaseCase{"Speed35", 35.0f, 63.5f, 3.4f},
                                            ChaseCase{"Speed70", 70.0f, 72.0f, 2.8f},
                                            ChaseCase{"BeyondFullSpeed", 140.0f, 72.0f, 2.8f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// At rest the smoothed velocity has no direction; the camera stays behind the car all the same.
+struct RestCase {
+    const char* name;
+    float yaw;            // the car's heading, degrees
+    Vector3 earlier;      // the velocity before it stopped; zero: it never moved
+    Vector3 behind;       // where the camera sits, from the pivot, at the full reach
+};
+
+class ChaseAtRest : public ChaseTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(ChaseAtRest, KeepsTheLastDirectionOrTheCarsForward)
+{
+    const RestCase& c = GetParam();
+    Load(c.earlier, Quaternion::Euler(0.0f, c.yaw, 0.0f));
+    Frames(30);
+    body->set_velocity(Vector3::zero());
+    chase->prevVelocity = Vector3::zero();  // the smoothing has come to rest
+    Frames(5);
+    EXPECT_NEAR(camera->fieldOfView(), 55.0f, 1e-3f);
+    const Vector3 expected = pivot() + c.behind * 4.0f;
+    EXPECT_LT(Vector3::Distance(camera->transform()->position(), expected), 1e-3f)
+        << "at " << camera->transform()->position().x << ", " << camera->transform()->position().z;
+    EXPECT_GT(Vector3::Dot(camera->transform()->forward(), -c.behind), 0.999f) << "faces the pivot";
+}
+
+INSTANTIATE_TEST_SUITE_P(CarCamera2, ChaseAtRest,
+                         ::testing::Values(RestCase{"NeverMovedFacingZ", 0.0f, {}, {0, 0, -1}},
+                                           RestCase{"NeverMovedFacingX", 90.0f, {}, {-1, 0, 0}},
+                                           RestCase{"StoppedAfterReversing", 0.0f, {0, 0, -10}, {0, 0, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChaseTest, TheSmoothedDirectionFollowsTheVelocityOnTheGroundPlane)

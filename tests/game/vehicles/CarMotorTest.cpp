@@ -329,9 +329,14 @@ TEST_F(CarMotorTest, WithoutSkidmarksTheCarIsAlwaysAirborne)
     for (const Wheel& w : car.motor->wheels) EXPECT_FALSE(w.skidmark);
 }
 
-TEST_F(CarMotorTest, TheHandbrakeLocksTheRearWheelsUntilTheNextThrottle)
+TEST_F(CarMotorTest, TheHandbrakeLowersTheRearGripWhileHeldAndLocksTheRearWheelsUntilTheNextThrottle)
 {
     TestCar car = LoadCar({});
+    for (int i : {2, 3}) {
+        WheelFrictionCurve own = car.colliders[i]->sidewaysFriction();
+        own.stiffness = 0.8f;
+        car.colliders[i]->set_sidewaysFriction(own);
+    }
     Steps(30);
     Press(KeyCode::UpArrow);
     Step();
@@ -348,10 +353,17 @@ TEST_F(CarMotorTest, TheHandbrakeLocksTheRearWheelsUntilTheNextThrottle)
     expectRear(0.5f, 35000.0f);
     Release(KeyCode::B);
     Steps(3);
-    expectRear(0.5f, 35000.0f);
+    expectRear(0.8f, 35000.0f);  // let go, the wheels have their own grip back
     Press(KeyCode::UpArrow);
     Step();
-    expectRear(0.5f, 0.0f);
+    expectRear(0.8f, 0.0f);
+    Release(KeyCode::UpArrow);
+    Press(KeyCode::B);
+    Step();
+    expectRear(0.5f, 35000.0f);  // and the handbrake works again
+    Release(KeyCode::B);
+    Step();
+    expectRear(0.8f, 35000.0f);
 }
 
 // Steering on the ground leans the car into the turn and pushes it sideways,

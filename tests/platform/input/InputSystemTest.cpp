@@ -132,9 +132,10 @@ TEST_F(InputTest, EveryMomentOfAFrameSeesTheSameState)
                                                        "update:held", "late:held"}));
 }
 
-// A module that asks for input in its own FrameBegin, created before the input module.
+// A module that asks for input in its own FrameBegin, ordered before the input module.
 class EarlyReader : public EngineSystem {
 public:
+    static constexpr SystemSlot kSystemSlot = SystemSlot::Custom;
     void FrameBegin() override { sawDown.push_back(Input::GetKeyDown(KeyCode::Return)); }
     std::vector<bool> sawDown;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,18 +110,92 @@ std::vector<Damage> Damages()
              std::string bytes = ReadBytes(dir / "prefs.sqlite3");
              WriteBytes(dir / "prefs.sqlite3", bytes.substr(0, 100));
          }},
-        {"foreign_schema",
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, PrefsRecovery, ::testing::ValuesIn(Damages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store SQLite cannot open for a reason that says nothing about its
+// contents, or a sound database of another program: it may well be
+// healthy, so it is left exactly as it is.
+struct OpenFailure {
+    const char* name;
+    std::function<void(const fs::path& dir)> apply;
+    const char* inTheWay;  // a directory beside a healthy store, removed again at the end; null: none
+};
+
+void PrintTo(const OpenFailure& f, std::ostream* os) { *os << f.name; }
+
+class PrefsOpenFailure : public ::testing::TestWithParam<OpenFailure> {
+protected:
+    prefs_test::TempDir tmp;
+};
+
+std::vector<std::string> Names(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(PrefsOpenFailure, IsAClearErrorThatTouchesNothing)
+{
+    const fs::path file = tmp.path() / "prefs.sqlite3";
+    GetParam().apply(tmp.path());
+    const std::vector<std::string> before = Names(tmp.path());
+    const std::string bytes = fs::is_regular_file(file) ? ReadBytes(file) : "";
+
+    std::vector<std::string> errors;
+    {
+        Engine e(prefs_test::DataDirOptions(tmp.path()));
+        e.log().AddListener([&](const std::string& text, LogType type) {
+            if (type != LogType::Log) errors.push_back(text);
+        });
+        auto& s = e.GetSystem<PrefsStore>();
+        EXPECT_FALSE(s.ok());
+        EXPECT_NE(s.error().find(file.string()), std::string::npos) << s.error();
+        EXPECT_NE(s.error().find("nothing was changed"), std::string::npos) << s.error();
+        s.SetInt("Level", 6);
+    }
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Names(tmp.path()), before) << "nothing moved aside, nothing added";
+    if (fs::is_regular_file(file)) {
+        EXPECT_TRUE(ReadBytes(file) == bytes) << "the store was changed";
+    }
+    if (GetParam().inTheWay) {
+        fs::remove_all(tmp.path() / GetParam().inTheWay);
+        std::string error;
+        auto kept = PrefsStore::ReadAll(tmp.path(), &error);
+        ASSERT_TRUE(kept.has_value()) << error;
+        EXPECT_EQ(kept->AsObject().size(), 400u) << "every saved value is still there";
+    }
+}
+
+std::vector<OpenFailure> OpenFailures()
+{
+    return {
+        {"DirectoryForTheStore", [](const fs::path& dir) { fs::create_directories(dir / "prefs.sqlite3" / "x"); },
+         nullptr},
+        {"DirectoryForTheLog",
+         [](const fs::path& dir) {
+             WriteHealthyStore(dir);
+             fs::create_directories(dir / "prefs.sqlite3-wal" / "x");
+         },
+         "prefs.sqlite3-wal"},
+        {"StoreOfAnotherProgram",
          [](const fs::path& dir) {
              auto db = SqliteDatabase::Open((dir / "prefs.sqlite3").string(),
                                             SqliteDatabase::Access::ReadWriteCreate, nullptr);
              ASSERT_TRUE(db);
              ASSERT_TRUE(db->Exec("CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES (1);"));
-         }},
-        {"directory_in_the_way", [](const fs::path& dir) { fs::create_directories(dir / "prefs.sqlite3" / "x"); }},
+         },
+         nullptr},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, PrefsRecovery, ::testing::ValuesIn(Damages()),
+INSTANTIATE_TEST_SUITE_P(Causes, PrefsOpenFailure, ::testing::ValuesIn(OpenFailures()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsRecoveryTwice, KeepsEveryEarlierDamagedFile)

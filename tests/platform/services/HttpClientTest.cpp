@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -37,6 +38,10 @@ protected:
         server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             res.set_content("slow", "text/plain");
+        });
+        server.server().Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(HttpClient::kHeadlessQuietSeconds * 2 + 0.1));
+            res.set_content("late", "text/plain");
         });
         server.AddHangingRoute("/hang");
         server.Start();
@@ -139,6 +144,68 @@ TEST_F(HttpClientTest, HeadlessFramesDeliverCompletionsInRequestOrderWhateverFin
     EXPECT_EQ(seen[0].response.body, "slow");
     EXPECT_EQ(seen[1].response.body, "hello");
     EXPECT_EQ(seen[0].frame, seen[1].frame);
+}
+
+// Headless, a frame stops waiting once answers stop coming: a server that
+// never answers costs the run no time of its own, and an answer slower than
+// that counts as none, so every run has the same outcome at the same frame.
+TEST_F(HttpClientTest, AHeadlessFrameDoesNotWaitOutAServerThatNeverAnswers)
+{
+    std::vector<Seen> seen;
+    const auto started = std::chrono::steady_clock::now();
+    http().Get(server.Url("/hang"), 7.0, Recorder(seen));
+    http().Get(server.Url("/late"), 7.0, Recorder(seen));
+    http().Get(server.Url("/ok"), 7.0, Recorder(seen));
+    Frames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].response.body, "hello");
+    server.Release();
+    Seconds(7.1);
+    ASSERT_EQ(seen.size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_TRUE(seen[i].response.timedOut);
+        EXPECT_TRUE(seen[i].response.body.empty());
+        EXPECT_NEAR(seen[i].realTime, 7.0, 0.05);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+}
+
+// In a window, where frames never wait for the network, many requests at
+// once run a bounded number at a time and every one is answered.
+TEST(HttpClientLoad, ManyRequestsAtOnceRunABoundedNumberAtATimeAndAllAreAnswered)
+{
+    std::atomic<int> busyNow{0};
+    std::atomic<int> busyMost{0};  // the most requests the server answered at once
+    LocalHttpServer server;
+    server.server().Get("/busy", [&](const httplib::Request&, httplib::Response& res) {
+        const int now = ++busyNow;
+        for (int most = busyMost.load(); now > most && !busyMost.compare_exchange_weak(most, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --busyNow;
+        res.set_content("busy", "text/plain");
+    });
+    // Server threads enough that only the client can limit how many requests run at once.
+    server.server().new_task_queue = [] { return new httplib::ThreadPool(128); };
+    server.Start();
+    engine::EngineOptions options;
+    options.headless = false;
+    options.clock = std::make_unique<engine::SteadyClock>();
+    engine::Engine e(std::move(options));
+    constexpr int kRequests = 100;
+    std::vector<HttpResponse> answers;
+    for (int i = 0; i < kRequests; ++i)
+        e.GetSystem<HttpClient>().Get(server.Url("/busy"), 20.0, [&](const HttpResponse& r) { answers.push_back(r); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (answers.size() < kRequests && std::chrono::steady_clock::now() < giveUp) {
+        e.Frame(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kRequests));
+    for (const auto& a : answers) EXPECT_EQ(a.body, "busy") << a.error;
+    EXPECT_GT(busyMost.load(), 1) << "transfers run side by side";
+    EXPECT_LE(busyMost.load(), static_cast<int>(HttpClient::kMaxConcurrentTransfers));
 }
 
 // A server that never answers: the time-out holds on the engine's clock,

@@ -34,6 +34,10 @@ protected:
             res.status = 429;
             res.set_header("Retry-After", "120");
         });
+        server.server().Get("/busy-for", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", req.get_param_value("after"));
+        });
         server.server().Get("/broken", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
         });
@@ -237,6 +241,38 @@ TEST_F(RemoteConfigTest, A429AnswerThrottlesUntilItsRetryAfterAndLaterFetchesDoN
     Seconds(121.0);
     ASSERT_EQ(Fetch(), FetchTaskState::Completed);
     EXPECT_EQ(server.hits(), 1);
+}
+
+TEST_F(RemoteConfigTest, ARetryAfterOfAnySizeOrFormThrottlesForABoundedTime)
+{
+    constexpr double kDay = RemoteConfig::kMaxThrottleSeconds;
+    struct Case {
+        std::string retryAfter;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"0", 0.0},
+        {"90", 90.0},
+        {"99999999999999999999", kDay},
+        {std::string(400, '9'), kDay},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", kDay},
+        {"Sun, 06 Nov 1994 08:49:37 GMT", 0.0},
+        {"soon", RemoteConfig::kDefaultThrottleSeconds},
+        {"-5", RemoteConfig::kDefaultThrottleSeconds},
+    };
+    for (const Case& c : cases) {
+        // One frame a day long ends the throttle of the case before.
+        engine().AdvanceFrames(1, kDay + 1.0);
+        std::string query;
+        for (char ch : c.retryAfter) query += ch == ' ' ? "%20" : ch == ',' ? "%2C" : std::string(1, ch);
+        config().SetSource(server.Url("/busy-for?after=" + query));
+        ASSERT_EQ(Fetch(), FetchTaskState::Faulted) << c.retryAfter.substr(0, 30);
+        const auto info = config().info();
+        EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Throttled) << c.retryAfter.substr(0, 30);
+        EXPECT_NEAR(info.throttledEndTime - engine().clock().Now(), c.seconds, 0.05) << c.retryAfter.substr(0, 30);
+    }
+    EXPECT_EQ(config().FormatTime(1e30), "9999-12-31T23:59:59Z");
+    EXPECT_EQ(config().FormatTime(-1e30), "1970-01-01T00:00:00Z");
 }
 
 TEST_F(RemoteConfigTest, AFreshCacheAnswersWithoutAskingTheSource)

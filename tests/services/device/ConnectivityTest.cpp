@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ProbeServer.h"
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"

@@ -1,8 +1,8 @@
 #include "DeviceSettingsFixture.h"
 
+#include "adapi/AdConstants.h"
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/GameObject.h"
-#include "services/device/DeviceSettingsFlags.h"
 
 using namespace engine;
 
@@ -10,7 +10,7 @@ namespace device_test {
 
 Flags Flags::Read()
 {
-    using F = DeviceSettingsFlags;
+    using F = AdConstants;
     return {F::isLowEndDevice,
             F::limitAds,
             {F::showBannerAd, F::showAdaptiveBannerAd, F::showNativeBannerAd, F::showStaticAd, F::showInterstitialAd,

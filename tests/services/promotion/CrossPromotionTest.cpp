@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PromotionFixture.h"
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "platform/core/DeviceSystem.h"
 #include "platform/core/Time.h"
 #include "services/promotion/AdWidget.h"

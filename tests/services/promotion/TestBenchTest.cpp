@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PromotionFixture.h"
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "services/device/WebsiteSettings.h"

@@ -1,15 +1,28 @@
 #pragma once
 // Class-wide flags and small helpers shared by the whole ad layer: the per-kind
-// permissions the device settings decide (taken over from the layer below),
-// the internet status the connectivity check finds, the markers that coordinate rewarded and app-open ads, the ad layer's saved
-// keys, and helpers for log colouring, collection and installed packages.
+// permissions the device settings decide, the internet status the
+// connectivity check finds, the markers that coordinate rewarded and app-open
+// ads, the ad layer's saved keys, and helpers for log colouring, collection
+// and installed packages.
 #include <string>
 
-#include "services/device/DeviceSettingsFlags.h"
-
-class AdConstants : public DeviceSettingsFlags {
+class AdConstants {
 public:
     AdConstants() = delete;
+
+    // Decided by the device settings: whether the device counts as low-end,
+    // whether ads are limited, and which of the eight ad kinds may be shown.
+    // Every new engine starts from not low-end, not limited and every kind allowed.
+    static bool isLowEndDevice;
+    static bool limitAds;
+    static bool showBannerAd;
+    static bool showAdaptiveBannerAd;
+    static bool showNativeBannerAd;
+    static bool showStaticAd;
+    static bool showInterstitialAd;
+    static bool showRewardedAd;
+    static bool showRewardedInterstitialAd;
+    static bool showAppOpenAd;
 
     // The placement states `ChangeState` turns into an ad type.
     enum class States {

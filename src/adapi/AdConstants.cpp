@@ -1,9 +1,9 @@
-#include "ads/AdConstants.h"
+#include "adapi/AdConstants.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ads/AdController.h"
+#include "adapi/AdPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -13,6 +13,16 @@
 
 using namespace engine;
 
+bool AdConstants::isLowEndDevice = false;
+bool AdConstants::limitAds = false;
+bool AdConstants::showBannerAd = true;
+bool AdConstants::showAdaptiveBannerAd = true;
+bool AdConstants::showNativeBannerAd = true;
+bool AdConstants::showStaticAd = true;
+bool AdConstants::showInterstitialAd = true;
+bool AdConstants::showRewardedAd = true;
+bool AdConstants::showRewardedInterstitialAd = true;
+bool AdConstants::showAppOpenAd = true;
 AdConstants::States AdConstants::currentState = AdConstants::States::OnGameOver;
 bool AdConstants::isInternetAvaialble = false;
 bool AdConstants::isInternetBeingChecked = false;
@@ -22,6 +32,16 @@ bool AdConstants::IsAdWasShowing = false;
 
 namespace {
 const bool kRegistered = ResetRegistry::Add([] {
+    AdConstants::isLowEndDevice = false;
+    AdConstants::limitAds = false;
+    AdConstants::showBannerAd = true;
+    AdConstants::showAdaptiveBannerAd = true;
+    AdConstants::showNativeBannerAd = true;
+    AdConstants::showStaticAd = true;
+    AdConstants::showInterstitialAd = true;
+    AdConstants::showRewardedAd = true;
+    AdConstants::showRewardedInterstitialAd = true;
+    AdConstants::showAppOpenAd = true;
     AdConstants::currentState = AdConstants::States::OnGameOver;
     AdConstants::isInternetAvaialble = false;
     AdConstants::isInternetBeingChecked = false;
@@ -44,8 +64,7 @@ void AdConstants::userHasRatedApp()
 {
     PlayerPrefs::SetInt(kRateKey, 0);
     PlayerPrefs::Save();
-    if (AdController* controller = AdController::instance.get())
-        controller->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
+    if (AdPlacement* ads = AdPlacement::current.get()) ads->DestroyBannerAd(AdPlacement::BannerAdTypes::BANNER);
 }
 
 bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt(kCrossPromoMenuKey, 1) == 1; }
