@@ -62,7 +62,8 @@ add_library(PkgConfig::LIBAV INTERFACE IMPORTED)
 set(CHECKPOINT_DESKTOP_ONLY
     platform/render/Window.cpp platform/render/GlContext.cpp platform/render/WindowEventPump.cpp
     platform/render/SdlInputBackend.cpp platform/render/SdlKeyMap.cpp platform/render/SdlAudioOutput.cpp
-    platform/services/HttpClient.cpp platform/services/LoopbackResponder.cpp platform/services/CallbackThread.cpp
+    platform/services/HttpClient.cpp platform/services/HttpTransfers.cpp platform/services/LoopbackResponder.cpp
+    platform/services/CallbackThread.cpp
     platform/anim/VideoFile.cpp
     app/WindowRunner.cpp app/main.cpp)
 
