@@ -2,6 +2,30 @@
 # and the layer rule shows in the link lines.
 set(CHECKPOINT_WARNINGS -Wall -Wextra -Werror)
 
+# Nearly every source includes the standard containers and the engine's core
+# headers, and parsing them is most of its compile time: each target parses
+# them once, into a precompiled header, instead of once per source.
+option(CHECKPOINT_PRECOMPILED_HEADERS "Precompile the headers every source includes" ON)
+set(CHECKPOINT_COMMON_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string>
+    <unordered_map> <utility> <vector>
+    "${CMAKE_SOURCE_DIR}/src/platform/core/Behaviour.h" "${CMAKE_SOURCE_DIR}/src/platform/core/Engine.h"
+    "${CMAKE_SOURCE_DIR}/src/platform/core/GameObject.h")
+# ccache caches sources built on a precompiled header only when told to ignore
+# the header's timestamp and the macros it defines.
+if(CHECKPOINT_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CMAKE_CXX_COMPILER_LAUNCHER})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# Gives `target` a precompiled header of the common headers and `ARGN`.
+function(checkpoint_precompile target)
+    if(CHECKPOINT_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${CHECKPOINT_COMMON_HEADERS} ${ARGN})
+    endif()
+endfunction()
+
 function(checkpoint_module name dir)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
@@ -10,6 +34,7 @@ function(checkpoint_module name dir)
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
         target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+        checkpoint_precompile(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -28,6 +53,7 @@ function(checkpoint_tests name dir)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+    checkpoint_precompile(${name} <gmock/gmock.h> <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     # The system's GL driver and its message bus keep allocations until exit,
     # in libraries unloaded before the leak check: not this program's leaks.

@@ -1,5 +1,5 @@
-// The two rewarded formats: on-demand requests behind a counter, the choice
-// between the formats, the reward decision after a close, and the no-ad
+// The two rewarded formats: on-demand requests, the choice between the
+// formats once loaded, the reward decision after a close, and the no-ad
 // handling with its dialogs.
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
@@ -19,73 +19,30 @@ constexpr float kDialogueSeconds = 10.0f;
 
 }  // namespace
 
-// ---- the user asks for a reward --------------------------------------------
-
-void AdController::ShowRewardedAd()
-{
-    RewardedAdTypeToShow = "Rewarded";
-    if (!AdConstants::isInternetReachable()) {
-        StartCoroutine(ShowDialogue(internetNotAvailable));
-        return;
-    }
-    RequestAndLoadRewardedAd();
-    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
-}
-
-void AdController::ShowRewardedInterstitialAd()
-{
-    RewardedAdTypeToShow = "RewardedInterstitial";
-    ShowRewardedInterstitialAdFunc();
-}
-
-void AdController::ShowRewardedInterstitialAdFunc()
-{
-    if (!AdConstants::isInternetReachable()) {
-        StartCoroutine(ShowDialogue(internetNotAvailable));
-        return;
-    }
-    RequestAndLoadRewardedInterstitialAd();
-    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
-}
-
-void AdController::ShowRewardedAdWithOrWithoutConfirmatation(bool state)
-{
-    if (state) {
-        if (RewardConfirmationPanel) RewardConfirmationPanel->SetActive(true);
-        return;
-    }
-    if (canShowAds && AdConstants::GetInternetStatus() && AdConstants::showRewardedInterstitialAd)
-        ShowRewardedInterstitialAd();
-    else if (!AdConstants::showRewardedInterstitialAd && AdConstants::showRewardedAd)
-        ShowAd(AdType::REWARDED);
-    else
-        showNoRewardedAdDialog();
-}
-
 // ---- requests --------------------------------------------------------------
 
 void AdController::RequestAndLoadRewardedAd()
 {
-    if (UnitId(ANDROID_Rewarded, IOS_Rewarded).empty() || !AdConstants::GetInternetStatus() || isRewardedAdBeingRequested ||
+    if (UnitId(ANDROID_Rewarded, IOS_Rewarded).empty() || !AdConstants::GetInternetStatus() || rewarded_.requesting ||
         !AdConstants::showRewardedAd) {
         if (!isFirstAdsFlowdone) RequestAndLoadStaticlAd();
         return;
     }
-    if (DeferWhileOtherGroupBusy(AdType::REWARDED, isStaticAdBeingRequested || isInterstitialAdBeingRequested)) return;
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED, FullScreenGroupBusy())) return;
     SendRewardedRequest();
 }
 
 void AdController::RequestAndLoadRewardedInterstitialAd()
 {
     if (UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty() || !AdConstants::GetInternetStatus() ||
-        isRewardedInterstitialAdBeingRequested || !AdConstants::showRewardedInterstitialAd) {
+        rewardedInterstitial_.requesting || !AdConstants::showRewardedInterstitialAd) {
         if (!isFirstAdsFlowdone) {
             isFirstAdsFlowdone = true;
             canShowAds = true;
         }
         return;
     }
-    if (DeferWhileOtherGroupBusy(AdType::REWARDED_INTERSTITIAL, isStaticAdBeingRequested || isInterstitialAdBeingRequested))
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED_INTERSTITIAL, FullScreenGroupBusy()))
         return;
     SendRewardedInterstitialRequest();
 }
@@ -93,28 +50,27 @@ void AdController::RequestAndLoadRewardedInterstitialAd()
 void AdController::SendRewardedRequest()
 {
     Log("------ REQUESTING REWARDED AD -------");
-    if (rewardedAd) rewardedAd->Destroy();
-    rewardedAd = RewardedAd::Create(UnitId(ANDROID_Rewarded, IOS_Rewarded));
+    rewarded_.Drop();
+    rewarded_.ad = RewardedAd::Create(UnitId(ANDROID_Rewarded, IOS_Rewarded));
     const AdCallbackBridge bridge = Bridge();
-    const std::weak_ptr<RewardedAd> from = rewardedAd;
-    rewardedAd->OnAdLoaded.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedLoaded(from); }));
-    rewardedAd->OnAdFailedToLoad.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedLoadFailed(from); }));
-    rewardedAd->OnAdOpening.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedOpening(from); }));
-    rewardedAd->OnAdFailedToShow.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedShowFailed(from); }));
-    rewardedAd->OnAdClosed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedClosed(from); }));
-    rewardedAd->OnUserEarnedReward.Add(bridge.Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedEarned(from); }));
+    const std::weak_ptr<RewardedAd> from = rewarded_.ad;
+    rewarded_.ad->OnAdLoaded.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedLoaded(from); }));
+    rewarded_.ad->OnAdFailedToLoad.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedLoadFailed(from); }));
+    rewarded_.ad->OnAdOpening.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedOpening(from); }));
+    rewarded_.ad->OnAdFailedToShow.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedShowFailed(from); }));
+    rewarded_.ad->OnAdClosed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedClosed(from); }));
+    rewarded_.ad->OnUserEarnedReward.Add(bridge.Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedEarned(from); }));
     if (sendAdPaidEvents)
-        rewardedAd->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedPaid(from, value); }));
-    isRewardedAdBeingRequested = true;
-    rewardedAd->Load(AdRequest{});
+        rewarded_.ad->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedPaid(from, value); }));
+    rewarded_.requesting = true;
+    rewarded_.ad->Load(AdRequest{});
 }
 
 void AdController::SendRewardedInterstitialRequest()
 {
     Log("------ REQUESTING REWARDED INTERSTITIAL AD -------");
-    isRewardedInterstitialAdBeingRequested = true;
-    if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
-    rewardedInterstitialAd.reset();
+    rewardedInterstitial_.requesting = true;
+    rewardedInterstitial_.Drop();
     const std::uint64_t request = ++rewardedInterstitialRequest_;
     RewardedInterstitialAd::Load(
         UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial), AdRequest{},
@@ -128,10 +84,10 @@ void AdController::SendRewardedInterstitialRequest()
 
 void AdController::OnRewardedLoaded(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Debug::Log("(------ REWARDED AD LOADED ------");
-    isRewardedAdBeingRequested = false;
-    isRewardedAdLoaded = true;
+    rewarded_.requesting = false;
+    rewarded_.loaded = true;
     RewardedAdLoaded();
     canShowAds = true;
     AfterRewardedResult();
@@ -139,12 +95,11 @@ void AdController::OnRewardedLoaded(const std::weak_ptr<RewardedAd>& from)
 
 void AdController::OnRewardedLoadFailed(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Debug::Log("(------ LOAD FAILED REWARDED AD ------");
-    rewardedAd->Destroy();
-    rewardedAd.reset();
-    isRewardedAdBeingRequested = false;
-    isRewardedAdLoaded = true;
+    rewarded_.Drop();
+    rewarded_.requesting = false;
+    rewarded_.loaded = true;
     RewardedAdLoadFailed();
     canShowAds = true;
     AfterRewardedResult();
@@ -154,7 +109,7 @@ void AdController::AfterRewardedResult()
 {
     // The start-up chain: a rewarded result passes on to the static request.
     if (!isFirstAdsFlowdone) return RequestAndLoadStaticlAd();
-    if (!isRewardedInterstitialAdBeingRequested) ReleaseDeferredFullScreen();
+    if (!rewardedInterstitial_.requesting) ReleaseDeferredFullScreen();
 }
 
 void AdController::OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<RewardedInterstitialAd> ad,
@@ -167,18 +122,17 @@ void AdController::OnRewardedInterstitialLoad(std::uint64_t request, std::shared
     }
     if (error || !ad) {
         Debug::Log("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
-        if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
-        rewardedInterstitialAd.reset();
-        isRewardedInterstitialLoaded = true;
-        isRewardedInterstitialAdBeingRequested = false;
+        rewardedInterstitial_.Drop();
+        rewardedInterstitial_.loaded = true;
+        rewardedInterstitial_.requesting = false;
         RewardedInterstitialAdLoadFailed();
         AfterRewardedInterstitialResult();
         return;
     }
-    rewardedInterstitialAd = ad;
+    rewardedInterstitial_.ad = ad;
     Debug::Log("(------ REWARDED INTERSTITIAL AD LOADED ------");
-    isRewardedInterstitialLoaded = true;
-    isRewardedInterstitialAdBeingRequested = false;
+    rewardedInterstitial_.loaded = true;
+    rewardedInterstitial_.requesting = false;
     RewardedInterstitialAdLoaded();
     AfterRewardedInterstitialResult();
     AttachRewardedInterstitialHandlers(ad);
@@ -191,7 +145,7 @@ void AdController::AfterRewardedInterstitialResult()
         canShowAds = true;
         return;
     }
-    if (!isRewardedAdBeingRequested) ReleaseDeferredFullScreen();
+    if (!rewarded_.requesting) ReleaseDeferredFullScreen();
 }
 
 void AdController::AttachRewardedInterstitialHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad)
@@ -210,9 +164,9 @@ void AdController::AttachRewardedInterstitialHandlers(const std::shared_ptr<Rewa
 
 // ---- the choice ------------------------------------------------------------
 
-bool AdController::IsRewardedAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
+bool AdController::IsRewardedAdAvailable() const { return rewarded_.ad && rewarded_.ad->IsLoaded(); }
 bool AdController::IsRewardedAdIsAvailable() const { return IsRewardedAdAvailable(); }
-bool AdController::IsRewardedInterstitialAdAvailable() const { return static_cast<bool>(rewardedInterstitialAd); }
+bool AdController::IsRewardedInterstitialAdAvailable() const { return static_cast<bool>(rewardedInterstitial_.ad); }
 bool AdController::IsRewardedInterstitialAdIsAvailable() const { return IsRewardedInterstitialAdAvailable(); }
 
 void AdController::CheckWhichAdToShow()
@@ -243,17 +197,17 @@ void AdController::CheckWhichAdToShow()
 
 void AdController::ShowHeldRewardedAd()
 {
-    isRewardedAdBeingRequested = false;
+    rewarded_.requesting = false;
     AdConstants::IsAdWasShowing = true;
-    rewardedAd->Show();
+    rewarded_.ad->Show();
 }
 
 void AdController::ShowHeldRewardedInterstitialAd()
 {
-    isRewardedInterstitialAdBeingRequested = false;
+    rewardedInterstitial_.requesting = false;
     AdConstants::IsAdWasShowing = true;
-    const std::weak_ptr<RewardedInterstitialAd> from = rewardedInterstitialAd;
-    rewardedInterstitialAd->Show(
+    const std::weak_ptr<RewardedInterstitialAd> from = rewardedInterstitial_.ad;
+    rewardedInterstitial_.ad->Show(
         Bridge().Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedInterstitialEarned(from); }));
 }
 
@@ -261,37 +215,37 @@ void AdController::ShowHeldRewardedInterstitialAd()
 
 void AdController::OnRewardedOpening(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Debug::Log("(------ SHOWING REWARDED AD ------");
     ReportAd("REWARDED");
     // Without a rewarded-interstitial unit there is nothing to alternate with.
     if (!UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty())
         AdConstants::previousRewardedAdShown = ShowState::Rewarded;
     RewardedAdShowing();
-    isRewardedAdBeingRequested = false;
+    rewarded_.requesting = false;
 }
 
 void AdController::OnRewardedEarned(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Log("------ WATCHED REWARDED AD ------");
     AdConstants::sawRewarded = true;
 }
 
 void AdController::OnRewardedShowFailed(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Debug::Log("(------ SHOWING FAILED REWARDED AD ------");
     NoRewardedAdAvailable();
     RewardedAdShowingFailed();
-    isRewardedAdBeingRequested = false;
+    rewarded_.requesting = false;
 }
 
 void AdController::OnRewardedClosed(const std::weak_ptr<RewardedAd>& from)
 {
-    if (!Holds(rewardedAd, from)) return;
+    if (!rewarded_.Holds(from)) return;
     Debug::Log("(------ CLOSED REWARDED AD ------");
-    isRewardedAdBeingRequested = false;
+    rewarded_.requesting = false;
     QueueRewardDecision();
 }
 
@@ -305,39 +259,39 @@ void AdController::OnRewardedPaid(const std::weak_ptr<RewardedAd>& from, const A
 
 void AdController::OnRewardedInterstitialPresented(const std::weak_ptr<RewardedInterstitialAd>& from)
 {
-    if (!Holds(rewardedInterstitialAd, from)) return;
+    if (!rewardedInterstitial_.Holds(from)) return;
     Debug::Log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
     ReportAd("REWARDED_INTERSTITIAL");
     AdConstants::previousRewardedAdShown = ShowState::RewardedInterstitial;
     RewardedInterstitialAdShowing();
-    isRewardedInterstitialAdBeingRequested = false;
+    rewardedInterstitial_.requesting = false;
 }
 
 void AdController::OnRewardedInterstitialEarned(const std::weak_ptr<RewardedInterstitialAd>& from)
 {
-    if (!Holds(rewardedInterstitialAd, from)) return;
+    if (!rewardedInterstitial_.Holds(from)) return;
     Log("------ WATCHED REWARDED INTERSTITIAL AD ------");
     AdConstants::sawRewarded = true;
 }
 
 void AdController::OnRewardedInterstitialFailedToPresent(const std::weak_ptr<RewardedInterstitialAd>& from)
 {
-    if (!Holds(rewardedInterstitialAd, from)) return;
+    if (!rewardedInterstitial_.Holds(from)) return;
     Debug::Log("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
     NoRewardedAdAvailable();
     RewardedInterstitialAdShowingFailed();
-    rewardedInterstitialAd.reset();
-    isRewardedInterstitialAdBeingRequested = false;
+    rewardedInterstitial_.ad.reset();
+    rewardedInterstitial_.requesting = false;
 }
 
 void AdController::OnRewardedInterstitialDismissed(const std::weak_ptr<RewardedInterstitialAd>& from)
 {
-    if (!Holds(rewardedInterstitialAd, from)) return;
+    if (!rewardedInterstitial_.Holds(from)) return;
     Debug::Log("(------ CLOSED REWARDED INTERSTITIAL AD ------");
-    isRewardedInterstitialAdBeingRequested = false;
+    rewardedInterstitial_.requesting = false;
     AdConstants::IsAdWasShowing = true;
     QueueRewardDecision();
-    rewardedInterstitialAd.reset();
+    rewardedInterstitial_.ad.reset();
 }
 
 void AdController::OnRewardedInterstitialPaid(const std::weak_ptr<RewardedInterstitialAd>& from, const AdValue& value)

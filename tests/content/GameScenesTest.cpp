@@ -268,7 +268,7 @@ TEST_F(GameScenesTest, TheHudHoldsEveryPanelAndTheSoundItsEffects)
                              H::kCompletePanel, H::kFailPanel, H::kPausePanel, H::kResumeButton, H::kGroomingPanel,
                              H::NextButton(H::kCompletePanel), H::RestartButton(H::kFailPanel), H::HomeButton(H::kPausePanel)};
     for (const std::string& name : parts) EXPECT_TRUE(present(name)) << name;
-    SoundManager* sound = SoundManager::soundmanager.get();
+    SoundManager* sound = SoundManager::instance.get();
     ASSERT_NE(sound, nullptr);
     ASSERT_FALSE(sound->mainMusicClip.empty());
     for (int effect : {2, 7, 8}) {
