@@ -25,6 +25,8 @@
 #include "ads/FullScreenSlot.h"
 #include "ads/HeldAd.h"
 #include "ads/OpenAdSlot.h"
+#include "ads/RewardedInterstitialSlot.h"
+#include "ads/RewardedSlot.h"
 #include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassWide.h"
@@ -39,9 +41,6 @@
 #include "platform/services/RemoteConfig.h"
 
 namespace engine {
-class InterstitialAd;
-class RewardedAd;
-class RewardedInterstitialAd;
 class Settings;
 }  // namespace engine
 
@@ -279,17 +278,19 @@ public:
     void RewardedAdNotAvailable();
     // A copy of `dialogue` at the top of the scene for 10 s of game time.
     engine::Routine ShowDialogue(engine::Prefab dialogue);
-    bool IsRewardedAdBeingRequested() const { return rewarded_.requesting; }
-    void set_IsRewardedAdBeingRequested(bool v) { rewarded_.requesting = v; }
-    bool IsRewardedInterstitialAdBeingRequested() const { return rewardedInterstitial_.requesting; }
-    void set_IsRewardedInterstitialAdBeingRequested(bool v) { rewardedInterstitial_.requesting = v; }
-    bool IsRewardedAdLoaded() const { return rewarded_.loaded; }
-    void set_IsRewardedAdLoaded(bool v) { rewarded_.loaded = v; }
-    bool IsRewardedInterstitialLoaded() const { return rewardedInterstitial_.loaded; }
-    void set_IsRewardedInterstitialLoaded(bool v) { rewardedInterstitial_.loaded = v; }
+    bool IsRewardedAdBeingRequested() const { return rewarded_.held.requesting; }
+    void set_IsRewardedAdBeingRequested(bool v) { rewarded_.held.requesting = v; }
+    bool IsRewardedInterstitialAdBeingRequested() const { return rewardedInterstitial_.held.requesting; }
+    void set_IsRewardedInterstitialAdBeingRequested(bool v) { rewardedInterstitial_.held.requesting = v; }
+    bool IsRewardedAdLoaded() const { return rewarded_.held.loaded; }
+    void set_IsRewardedAdLoaded(bool v) { rewarded_.held.loaded = v; }
+    bool IsRewardedInterstitialLoaded() const { return rewardedInterstitial_.held.loaded; }
+    void set_IsRewardedInterstitialLoaded(bool v) { rewardedInterstitial_.held.loaded = v; }
 
 private:
     friend class FullScreenSlot;
+    friend class RewardedInterstitialSlot;
+    friend class RewardedSlot;
     struct BannerKind;
 
     // Start-up.
@@ -319,7 +320,7 @@ private:
     void ReleaseDeferredRewarded();
     void ReleaseDeferredFullScreen();
     bool FullScreenGroupBusy() const { return staticSlot_.held.requesting || interstitialSlot_.held.requesting; }
-    bool RewardedGroupBusy() const { return rewarded_.requesting || rewardedInterstitial_.requesting; }
+    bool RewardedGroupBusy() const { return rewarded_.held.requesting || rewardedInterstitial_.held.requesting; }
     // A load answer of `slot`: the start-up chain goes on, or deferred requests go out.
     void AfterFullScreenResult(const FullScreenSlot& slot);
 
@@ -347,29 +348,9 @@ private:
     void OnBannerPaid(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from,
                       const engine::AdValue& value);
 
-    // Rewarded.
-    void SendRewardedRequest();
-    void SendRewardedInterstitialRequest();
-    void OnRewardedLoaded(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedLoadFailed(const std::weak_ptr<engine::RewardedAd>& from);
+    // Rewarded: a load answer of either format.
     void AfterRewardedResult();
-    void OnRewardedOpening(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedEarned(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedShowFailed(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedClosed(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedPaid(const std::weak_ptr<engine::RewardedAd>& from, const engine::AdValue& value);
-    void OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                                    const std::optional<engine::AdError>& error);
     void AfterRewardedInterstitialResult();
-    void AttachRewardedInterstitialHandlers(const std::shared_ptr<engine::RewardedInterstitialAd>& ad);
-    void OnRewardedInterstitialPresented(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialEarned(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialFailedToPresent(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialDismissed(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialPaid(const std::weak_ptr<engine::RewardedInterstitialAd>& from,
-                                    const engine::AdValue& value);
-    void ShowHeldRewardedAd();
-    void ShowHeldRewardedInterstitialAd();
     void QueueRewardDecision();
     engine::Routine RewardDecision();
     engine::Routine NoRewardedAdAfterDelay();
@@ -389,16 +370,14 @@ private:
     FullScreenSlot staticSlot_{FullScreenSlot::kStatic, &AdController::staticSlot_};
     FullScreenSlot interstitialSlot_{FullScreenSlot::kInterstitial, &AdController::interstitialSlot_};
     OpenAdSlot openAd_;
-    HeldAd<engine::RewardedAd> rewarded_;
-    HeldAd<engine::RewardedInterstitialAd> rewardedInterstitial_;
+    RewardedSlot rewarded_;
+    RewardedInterstitialSlot rewardedInterstitial_;
     // The banner set, by BannerAdTypes.
     std::array<HeldAd<engine::BannerView>, 3> banners_;
     // The deferred-load list: at most one entry per type, each to be requested
     // once the other request group is idle.
     std::vector<AdType> methodstobeloaded;
 
-    // Only the answer of the latest rewarded-interstitial request counts.
-    std::uint64_t rewardedInterstitialRequest_ = 0;
     engine::Coroutine noRewardRoutine_;
     engine::DelegateToken lowMemoryToken_;
     bool lowMemoryHandled_ = false;

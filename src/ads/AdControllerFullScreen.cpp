@@ -139,10 +139,7 @@ void AdController::ShowStaticAdAfterCounter() { staticSlot_.ShowHeld(); }
 
 void AdController::ShowRewardedAdAfterCounter()
 {
-    if (!rewarded_) return;
-    rewarded_.requesting = false;
-    AdConstants::IsAdWasShowing = true;
-    rewarded_.ad->Show();
+    if (rewarded_.held) rewarded_.ShowHeld();
 }
 
 void AdController::ShowAdsLoadingUI()

@@ -89,10 +89,7 @@ void FullScreenSlot::OnLoaded(AdController& controller, const std::weak_ptr<Inte
 {
     if (!held.Holds(from)) return;
     Debug::Log(kind_.loaded);
-    held.loaded = true;
-    held.requesting = false;
-    (controller.*kind_.loadedEvent)();
-    controller.AfterFullScreenResult(*this);
+    Answered(controller, kind_.loadedEvent);
 }
 
 void FullScreenSlot::OnLoadFailed(AdController& controller, const std::weak_ptr<InterstitialAd>& from)
@@ -100,8 +97,14 @@ void FullScreenSlot::OnLoadFailed(AdController& controller, const std::weak_ptr<
     if (!held.Holds(from)) return;
     Debug::Log(kind_.loadFailed);
     Destroy();
+    Answered(controller, kind_.loadFailedEvent);
+}
+
+void FullScreenSlot::Answered(AdController& controller, Step event)
+{
     held.loaded = true;
-    (controller.*kind_.loadFailedEvent)();
+    held.requesting = false;
+    (controller.*event)();
     controller.AfterFullScreenResult(*this);
 }
 

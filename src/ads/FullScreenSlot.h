@@ -41,7 +41,6 @@ public:
     // find it there once they reach the main thread.
     FullScreenSlot(const Kind& kind, FullScreenSlot AdController::*self) : kind_(kind), self_(self) {}
 
-    const Kind& kind() const { return kind_; }
     // A new ad of `unit` replaces the held one, and its load is in flight.
     void Send(AdController& controller, const std::string& unit);
     // A destroyed ad answers nothing: no request of it is in flight any more.
@@ -56,6 +55,8 @@ private:
     void Attach(AdController& controller);
     void OnLoaded(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnLoadFailed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
+    // A load answer came: the flags say so, then `event` fires.
+    void Answered(AdController& controller, Step event);
     void OnOpening(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnShowFailed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnClosed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);

@@ -222,13 +222,15 @@ void InGameHud(Hud& hud, Transform* parent)
     objective->gameObject()->SetActive(false);
 
     hud.pauseButton = RoundButton(Hud::kPauseButton, g, UiKit::kTopRight, {-60, -60}, 80, UiKit::kPanel, "II");
+    // Under the pause button: beside it the instruction bar's end is near on narrow screens.
     hud.cashLabel = UiKit::Label("CashLabel", g,
                                  {.anchor = UiKit::kTopRight,
-                                  .position = {-220, -60},
-                                  .size = {200, 50},
+                                  .position = {-100, -128},
+                                  .size = {180, 40},
                                   .text = "",
-                                  .fontSize = 28,
+                                  .fontSize = 26,
                                   .bold = true});
+    hud.cashLabel->set_alignment(TextAnchor::MiddleRight);
 
     Image* grooming =
         UiKit::Box(Hud::kGroomingPanel, g,

@@ -18,11 +18,14 @@ namespace {
 // A held key lights up: brighter and nearly opaque.
 Color Pressed(Color rest)
 {
-    return {std::min(1.0f, rest.r * 1.6f + 0.1f), std::min(1.0f, rest.g * 1.6f + 0.1f), std::min(1.0f, rest.b * 1.6f + 0.1f),
-            0.95f};
+    return {std::min(1.0f, rest.r * 1.6f + 0.1f), std::min(1.0f, rest.g * 1.6f + 0.1f),
+            std::min(1.0f, rest.b * 1.6f + 0.1f), 0.95f};
 }
 
-float Yaw(Vector3 v) { return std::atan2(v.x, v.z) * Mathf::Rad2Deg; }
+float Yaw(Vector3 v)
+{
+    return std::atan2(v.x, v.z) * Mathf::Rad2Deg;
+}
 
 }  // namespace
 
@@ -92,7 +95,8 @@ void PatrolGauges::ShowTarget()
     if (!targetLabel) return;
     const bool chasing = runner_ && next + 1 == static_cast<int>(targets_.size());
     const int gates = static_cast<int>(targets_.size()) - (runner_ ? 1 : 0);
-    targetLabel->set_text(chasing ? "CATCH THE RUNNER" : "GATE " + std::to_string(next + 1) + " OF " + std::to_string(gates));
+    targetLabel->set_text(chasing ? "CATCH THE RUNNER"
+                                  : "GATE " + std::to_string(next + 1) + " OF " + std::to_string(gates));
 }
 
 }  // namespace content

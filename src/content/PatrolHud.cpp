@@ -19,8 +19,11 @@ constexpr Color kBrakeColor{0.7f, 0.2f, 0.2f, 0.6f};
 constexpr Color kHandbrakeColor{0.75f, 0.5f, 0.1f, 0.6f};
 constexpr int kPictureSize = 64;
 
-// The signed distance-like test of a point against one edge of a triangle.
-float Side(Vector2 p, Vector2 a, Vector2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+// Which side of the edge from a to b the point p lies on, by its sign.
+float Side(Vector2 p, Vector2 a, Vector2 b)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c)
 {
@@ -77,9 +80,9 @@ TouchKey* Key(PatrolGauges& gauges, const std::string& name, Transform* parent, 
 
 TouchKey* SteerKey(PatrolGauges& gauges, const std::string& name, Transform* parent, float x, KeyCode key, bool right)
 {
-    TouchKey* touch = Key(gauges, name, parent,
-                          {.anchor = UiKit::kBottomLeft, .position = {x, 120}, .size = {160, 160}, .color = kKeyColor},
-                          key, "", 0);
+    TouchKey* touch =
+        Key(gauges, name, parent,
+            {.anchor = UiKit::kBottomLeft, .position = {x, 120}, .size = {160, 160}, .color = kKeyColor}, key, "", 0);
     Image* icon = UiKit::Box("Icon", touch->transform(), {.size = {110, 110}, .color = Color::white()});
     icon->set_sprite(SteerPicture(right));
     icon->set_raycastTarget(false);
@@ -114,19 +117,26 @@ PatrolHud PatrolHud::Build(Transform* hudGroup)
         {.anchor = UiKit::kBottomRight, .position = {-275, 275}, .size = {150, 100}, .color = kHandbrakeColor},
         KeyCode::B, "HANDBRAKE", 20);
 
-    Image* clockFace = UiKit::Box(kClock, a, {.anchor = UiKit::kTop, .position = {0, -128}, .size = {170, 64}, .color = UiKit::kPanel});
-    gauges->clock = UiKit::Label("Time", clockFace->transform(), {.size = {170, 64}, .text = "0:00", .fontSize = 40, .bold = true});
+    Image* clockFace = UiKit::Box(
+        kClock, a, {.anchor = UiKit::kTop, .position = {0, -128}, .size = {170, 64}, .color = UiKit::kPanel});
+    gauges->clock =
+        UiKit::Label("Time", clockFace->transform(), {.size = {170, 64}, .text = "0:00", .fontSize = 40, .bold = true});
 
     for (int i = 0; i < kArrowFrames; ++i) gauges->arrowFrames.push_back(ArrowPicture(360.0f * i / kArrowFrames));
-    gauges->arrow = UiKit::Box(kTargetArrow, a, {.anchor = UiKit::kTop, .position = {0, -210}, .size = {84, 84}, .color = Color::white()});
+    gauges->arrow = UiKit::Box(
+        kTargetArrow, a, {.anchor = UiKit::kTop, .position = {0, -210}, .size = {84, 84}, .color = Color::white()});
     gauges->arrow->set_sprite(gauges->arrowFrames.front());
     gauges->targetLabel =
-        UiKit::Label(kTargetLabel, a, {.anchor = UiKit::kTop, .position = {0, -272}, .size = {520, 40}, .fontSize = 24, .bold = true});
+        UiKit::Label(kTargetLabel, a,
+                     {.anchor = UiKit::kTop, .position = {0, -272}, .size = {520, 40}, .fontSize = 24, .bold = true});
 
     // Beside the steering keys, clear of the car the camera trails.
-    Image* dial = UiKit::Box(kSpeedometer, a, {.anchor = UiKit::kBottomLeft, .position = {470, 110}, .size = {140, 140}, .color = Color::white()});
+    Image* dial =
+        UiKit::Box(kSpeedometer, a,
+                   {.anchor = UiKit::kBottomLeft, .position = {470, 110}, .size = {140, 140}, .color = Color::white()});
     UiKit::SetBadge(dial, UiKit::kPanel, UiKit::kAccent, kSpeedometer);
-    gauges->speed = UiKit::Label("Speed", dial->transform(), {.position = {0, 12}, .size = {140, 70}, .text = "0", .fontSize = 50, .bold = true});
+    gauges->speed = UiKit::Label("Speed", dial->transform(),
+                                 {.position = {0, 12}, .size = {140, 70}, .text = "0", .fontSize = 50, .bold = true});
     UiKit::Label("Unit", dial->transform(), {.position = {0, -36}, .size = {140, 30}, .text = "MPH", .fontSize = 20});
 
     area->gameObject()->SetActive(false);

@@ -28,26 +28,15 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "GameWindowTest.h"
 #include "support/window/WindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-class GameplayWindowTest : public render_test::WindowTest {
+class GameplayWindowTest : public app_test::GameWindowTest {
 protected:
-    GameplayWindowTest()
-    {
-        width_ = 1280;
-        height_ = 720;
-    }
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
-    }
     void OpenLevel(int level, int mode = 0)
     {
         PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);

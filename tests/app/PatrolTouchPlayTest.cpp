@@ -25,6 +25,7 @@
 #include "platform/render/ScreenshotWriter.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "GameWindowTest.h"
 #include "support/window/WindowTest.h"
 
 using namespace engine;
@@ -33,21 +34,8 @@ namespace {
 
 using content::PatrolHud;
 
-class PatrolTouchPlayTest : public render_test::WindowTest {
+class PatrolTouchPlayTest : public app_test::GameWindowTest {
 protected:
-    PatrolTouchPlayTest()
-    {
-        width_ = 1280;
-        height_ = 720;
-    }
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
-    }
-
     // The centre of an on-screen control, once the HUD shows it and takes presses.
     static std::optional<Vector2> Control(const char* name)
     {
@@ -89,8 +77,9 @@ TEST_F(PatrolTouchPlayTest, TheLaneChangeIsWonWithTheOnScreenControlsAlone)
         output->Flush();
         if (shots && frame % 300 == 0) {
             std::string ignored;
-            ScreenshotWriter::WritePng(Render(1), std::filesystem::path(shots) / ("patrol-touch-" + std::to_string(frame / 60) + "s.png"),
-                                       &ignored);
+            ScreenshotWriter::WritePng(
+                Render(1), std::filesystem::path(shots) / ("patrol-touch-" + std::to_string(frame / 60) + "s.png"),
+                &ignored);
         } else {
             Step();
         }

@@ -77,14 +77,15 @@ protected:
 
 TEST(PatrolGaugesText, TheClockRoundsUpToWholeSeconds)
 {
-    const std::pair<float, const char*> cases[] = {{60.0f, "1:00"}, {59.2f, "1:00"}, {59.0f, "0:59"}, {9.5f, "0:10"},
-                                                   {0.4f, "0:01"},  {0.0f, "0:00"},  {-3.0f, "0:00"}, {605.0f, "10:05"}};
+    const std::pair<float, const char*> cases[] = {{60.0f, "1:00"}, {59.2f, "1:00"},  {59.0f, "0:59"},
+                                                   {9.5f, "0:10"},  {0.4f, "0:01"},   {0.0f, "0:00"},
+                                                   {-3.0f, "0:00"}, {605.0f, "10:05"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(PatrolGauges::ClockText(seconds), text) << seconds;
 }
 
 TEST(PatrolGaugesText, TheArrowTakesTheNearestOfItsPictures)
 {
-    const std::pair<float, int> cases[] = {{0.0f, 0},    {7.0f, 0},     {8.0f, 1},   {-8.0f, 23}, {90.0f, 6},
+    const std::pair<float, int> cases[] = {{0.0f, 0},    {7.0f, 0},    {8.0f, 1},     {-8.0f, 23}, {90.0f, 6},
                                            {-90.0f, 18}, {180.0f, 12}, {-180.0f, 12}, {359.0f, 0}, {-352.0f, 1}};
     for (const auto& [degrees, frame] : cases) EXPECT_EQ(PatrolGauges::ArrowFrame(degrees, 24), frame) << degrees;
 }
