@@ -33,7 +33,7 @@ bool AdConstants::shouldDisplayCPMenu() { return PlayerPrefs::GetInt(kCrossPromo
 bool AdConstants::IsCurrentPackageAvailable(const std::string& packageName)
 {
     const std::vector<std::string> installed = InstalledPackages::List();
-    return std::ranges::find(installed, packageName) != installed.end();
+    return std::find(installed.begin(), installed.end(), packageName) != installed.end();
 }
 
 bool AdConstants::checkPackageAppIsPresent(const std::string& package) { return IsCurrentPackageAvailable(package); }

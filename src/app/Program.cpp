@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "app/HeadlessRunner.h"
-#include "app/WindowRunner.h"
 #include "app/LogFile.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SettingsLoader.h"
@@ -14,7 +13,12 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsStore.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebRunner.h"
+#else
+#include "app/WindowRunner.h"
 #include "platform/render/Window.h"
+#endif
 
 namespace app {
 
@@ -170,6 +174,16 @@ bool Program::DisplayNamed() const
 
 std::unique_ptr<Runner> Program::MakeRunner(const Options& options, std::string* error) const
 {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page is the window, and there is no other.
+    if (options.headless || options.screenshot) {
+        *error = "a page runs in its browser window: no --headless, no --screenshot";
+        return nullptr;
+    }
+    // The built-in player steps the game as a headless run does, so a page plays it the same way however fast it draws.
+    const double fixedStep = options.autoplay ? 1.0 / options.fps : 0.0;
+    return std::make_unique<WebRunner>(ResolveDataDir(options).value_or("/"), fixedStep, err_);
+#else
     if (options.screenshot) {
         std::error_code ec;
         std::filesystem::path dir = options.screenshot->parent_path();
@@ -198,6 +212,7 @@ std::unique_ptr<Runner> Program::MakeRunner(const Options& options, std::string*
         return nullptr;
     }
     return std::make_unique<HeadlessRunner>(options.fps);
+#endif
 }
 
 int Program::Fail(const std::string& message)

@@ -48,6 +48,14 @@ void DeviceSystem::FrameBegin()
                     children_.end());
 }
 
+#ifdef __EMSCRIPTEN__
+// A page starts no programs; it hands links to the browser with a launcher of its own.
+bool DeviceSystem::Spawn(const std::vector<std::string>& argv, int*)
+{
+    if (!argv.empty()) Debug::LogWarning("cannot start '" + argv[0] + "' from a page");
+    return false;
+}
+#else
 bool DeviceSystem::Spawn(const std::vector<std::string>& argv, int* pid)
 {
     if (argv.empty()) return false;
@@ -68,5 +76,6 @@ bool DeviceSystem::Spawn(const std::vector<std::string>& argv, int* pid)
     if (pid) *pid = child;
     return true;
 }
+#endif
 
 }  // namespace engine

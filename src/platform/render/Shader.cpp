@@ -23,10 +23,18 @@ std::string InfoLog(GLuint object, bool program)
     return text.data();
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 reads GLSL ES 3.00: the shaders' language, with the precision stated.
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+
 GLuint Compile(GLenum type, const char* source, std::string* error)
 {
     GLuint shader = glCreateShader(type);
-    const char* sources[] = {"#version 330 core\n", source};
+    const char* sources[] = {kVersion, source};
     glShaderSource(shader, 2, sources, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

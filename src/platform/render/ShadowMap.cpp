@@ -36,7 +36,9 @@ std::unique_ptr<ShadowMap> ShadowMap::Create(int size, std::string* error)
     glGenFramebuffers(1, &map->framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, map->framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map->texture_, 0);
-    glDrawBuffer(GL_NONE);
+    // A depth-only target; glDrawBuffers is the form WebGL 2 has as well.
+    const GLenum noColour = GL_NONE;
+    glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
