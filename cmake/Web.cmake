@@ -5,8 +5,9 @@
 # CHECKPOINT_WEB_DEPS), and the window, input, sound and HTTP backends are
 # the game's own on the browser's APIs (src/platform/web/).
 set(CHECKPOINT_WEB_DEPS "" CACHE PATH "Folder with bullet/ and sqlite/ sources (scripts/web-deps.sh)")
-if(NOT IS_DIRECTORY "${CHECKPOINT_WEB_DEPS}/bullet/src" OR NOT EXISTS "${CHECKPOINT_WEB_DEPS}/sqlite/sqlite3.c")
-    message(FATAL_ERROR "CHECKPOINT_WEB_DEPS='${CHECKPOINT_WEB_DEPS}' holds no Bullet and SQLite sources: run scripts/web-deps.sh")
+if(NOT IS_DIRECTORY "${CHECKPOINT_WEB_DEPS}/bullet/src" OR NOT EXISTS "${CHECKPOINT_WEB_DEPS}/sqlite/sqlite3.c"
+   OR NOT EXISTS "${CHECKPOINT_WEB_DEPS}/ffmpeg/lib/libavcodec.a")
+    message(FATAL_ERROR "CHECKPOINT_WEB_DEPS='${CHECKPOINT_WEB_DEPS}' holds no Bullet, SQLite and ffmpeg builds: run scripts/web-deps.sh")
 endif()
 
 # Small and quick to build: optimised, no debug information.
@@ -55,7 +56,13 @@ add_library(CURL::libcurl INTERFACE IMPORTED)
 add_library(SDL2::SDL2 INTERFACE IMPORTED)
 add_library(GLEW::GLEW INTERFACE IMPORTED)
 add_library(OpenGL::GL INTERFACE IMPORTED)
+
+# The video decoder: ffmpeg's libraries as scripts/web-deps.sh built them, in link order.
+set(_ffmpeg ${CHECKPOINT_WEB_DEPS}/ffmpeg)
 add_library(PkgConfig::LIBAV INTERFACE IMPORTED)
+target_include_directories(PkgConfig::LIBAV SYSTEM INTERFACE ${_ffmpeg}/include)
+target_link_libraries(PkgConfig::LIBAV INTERFACE ${_ffmpeg}/lib/libavformat.a ${_ffmpeg}/lib/libavcodec.a
+    ${_ffmpeg}/lib/libswscale.a ${_ffmpeg}/lib/libswresample.a ${_ffmpeg}/lib/libavutil.a)
 
 # Sources of the desktop backends, left out of the browser build; each has a
 # counterpart in src/platform/web/.
@@ -64,7 +71,6 @@ set(CHECKPOINT_DESKTOP_ONLY
     platform/render/SdlInputBackend.cpp platform/render/SdlKeyMap.cpp platform/render/SdlAudioOutput.cpp
     platform/services/HttpClient.cpp platform/services/HttpTransfers.cpp platform/services/LoopbackResponder.cpp
     platform/services/CallbackThread.cpp
-    platform/anim/VideoFile.cpp
     app/WindowRunner.cpp app/main.cpp)
 
 # Drops the desktop-only sources from the list variable `sources`.

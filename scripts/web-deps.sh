@@ -2,7 +2,8 @@
 # Everything the browser build and its test need, installed once and quiet
 # after that: Debian's emscripten, chromium, Node.js and npm; Bullet, and SQLite
 # as its one-file amalgamation, from Debian's source packages (a deb-src entry
-# for the machine's own Debian archive is added when there is none); and
+# for the machine's own Debian archive is added when there is none), with
+# ffmpeg's WebM, VP8 and Vorbis decoding built from its source package; and
 # puppeteer-core from npm, which drives the installed Chromium and downloads
 # no browser. They go to $CHECKPOINT_WEB_DEPS (default build/web-deps), once
 # per version; the folder is printed on the last line.
@@ -89,6 +90,26 @@ if [ -d sqlite.src ]; then
         { echo "web-deps: building sqlite3.c failed" >&2; exit 1; }
     rm -rf sqlite && mkdir sqlite && cp sqlite.build/sqlite3.c sqlite.build/sqlite3.h sqlite/
     rm -rf sqlite.src sqlite.build && mv sqlite.version.new sqlite.version
+fi
+
+fetch ffmpeg ffmpeg
+if [ -d ffmpeg.src ]; then
+    # Only what the game's news video needs: the WebM demuxer, the VP8 and
+    # Vorbis decoders and the picture and sound converters, as static
+    # WebAssembly libraries with their headers.
+    rm -rf ffmpeg.build ffmpeg && mkdir ffmpeg.build
+    (cd ffmpeg.build && emconfigure ../ffmpeg.src/configure --prefix="$deps/ffmpeg" \
+        --cc=emcc --cxx=em++ --ar=emar --ranlib=emranlib --nm=emnm \
+        --target-os=none --arch=x86_32 --enable-cross-compile \
+        --disable-asm --disable-inline-asm --disable-x86asm --disable-stripping --disable-debug \
+        --disable-programs --disable-doc --disable-network --disable-autodetect \
+        --disable-pthreads --disable-w32threads --disable-os2threads \
+        --disable-everything --enable-demuxer=matroska --enable-decoder=vp8,vorbis \
+        --enable-parser=vp8,vorbis --enable-swscale --enable-swresample \
+        --disable-avdevice --disable-avfilter --disable-postproc >/dev/null &&
+        emmake make -s -j"$(nproc)" >/dev/null 2>&1 && emmake make -s install >/dev/null 2>&1) ||
+        { echo "web-deps: building ffmpeg's decoders failed" >&2; exit 1; }
+    rm -rf ffmpeg.src ffmpeg.build && mv ffmpeg.version.new ffmpeg.version
 fi
 
 if [ ! -f node/node_modules/puppeteer-core/package.json ] ||
