@@ -101,7 +101,7 @@ void BM_SceneFrame(benchmark::State& state)
     state.counters["median_ms"] = *middle;
     state.counters["median_fps"] = 1000.0 / *middle;
     state.counters["shapes"] = renderer->stats().shapeRenderers;
-    state.counters["samples"] = renderer->stats().samples;
+    state.counters["smoothed"] = renderer->stats().smoothed ? 1 : 0;
 }
 
 // The heaviest levels: the cargo in the rain, and the storm chase.

@@ -5,51 +5,12 @@
 
 #include "adapi/AdPlacement.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/InstalledPackages.h"
 #include "platform/services/MemoryControl.h"
 #include "platform/services/NetworkEnvironment.h"
 
 using namespace engine;
-
-bool AdConstants::isLowEndDevice = false;
-bool AdConstants::limitAds = false;
-bool AdConstants::showBannerAd = true;
-bool AdConstants::showAdaptiveBannerAd = true;
-bool AdConstants::showNativeBannerAd = true;
-bool AdConstants::showStaticAd = true;
-bool AdConstants::showInterstitialAd = true;
-bool AdConstants::showRewardedAd = true;
-bool AdConstants::showRewardedInterstitialAd = true;
-bool AdConstants::showAppOpenAd = true;
-AdConstants::States AdConstants::currentState = AdConstants::States::OnGameOver;
-bool AdConstants::isInternetAvaialble = false;
-bool AdConstants::isInternetBeingChecked = false;
-AdConstants::RewardedAdsShowState AdConstants::previousRewardedAdShown = AdConstants::RewardedAdsShowState::None;
-bool AdConstants::sawRewarded = false;
-bool AdConstants::IsAdWasShowing = false;
-
-namespace {
-const bool kRegistered = ResetRegistry::Add([] {
-    AdConstants::isLowEndDevice = false;
-    AdConstants::limitAds = false;
-    AdConstants::showBannerAd = true;
-    AdConstants::showAdaptiveBannerAd = true;
-    AdConstants::showNativeBannerAd = true;
-    AdConstants::showStaticAd = true;
-    AdConstants::showInterstitialAd = true;
-    AdConstants::showRewardedAd = true;
-    AdConstants::showRewardedInterstitialAd = true;
-    AdConstants::showAppOpenAd = true;
-    AdConstants::currentState = AdConstants::States::OnGameOver;
-    AdConstants::isInternetAvaialble = false;
-    AdConstants::isInternetBeingChecked = false;
-    AdConstants::previousRewardedAdShown = AdConstants::RewardedAdsShowState::None;
-    AdConstants::sawRewarded = false;
-    AdConstants::IsAdWasShowing = false;
-});
-}  // namespace
 
 bool AdConstants::GetInternetStatus() { return isInternetAvaialble && isInternetReachable(); }
 

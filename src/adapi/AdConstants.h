@@ -6,6 +6,8 @@
 // and installed packages.
 #include <string>
 
+#include "platform/core/ClassWide.h"
+
 class AdConstants {
 public:
     AdConstants() = delete;
@@ -13,16 +15,16 @@ public:
     // Decided by the device settings: whether the device counts as low-end,
     // whether ads are limited, and which of the eight ad kinds may be shown.
     // Every new engine starts from not low-end, not limited and every kind allowed.
-    static bool isLowEndDevice;
-    static bool limitAds;
-    static bool showBannerAd;
-    static bool showAdaptiveBannerAd;
-    static bool showNativeBannerAd;
-    static bool showStaticAd;
-    static bool showInterstitialAd;
-    static bool showRewardedAd;
-    static bool showRewardedInterstitialAd;
-    static bool showAppOpenAd;
+    static inline engine::ClassWide<bool> isLowEndDevice{false};
+    static inline engine::ClassWide<bool> limitAds{false};
+    static inline engine::ClassWide<bool> showBannerAd{true};
+    static inline engine::ClassWide<bool> showAdaptiveBannerAd{true};
+    static inline engine::ClassWide<bool> showNativeBannerAd{true};
+    static inline engine::ClassWide<bool> showStaticAd{true};
+    static inline engine::ClassWide<bool> showInterstitialAd{true};
+    static inline engine::ClassWide<bool> showRewardedAd{true};
+    static inline engine::ClassWide<bool> showRewardedInterstitialAd{true};
+    static inline engine::ClassWide<bool> showAppOpenAd{true};
 
     // The placement states `ChangeState` turns into an ad type.
     enum class States {
@@ -45,16 +47,16 @@ public:
     // Saved: 1 while the cross-promotion menu may be offered.
     static constexpr const char* kCrossPromoMenuKey = "CP_Menu";
 
-    static States currentState;
+    static inline engine::ClassWide<States> currentState{States::OnGameOver};
     // The last internet check reached a probe site / a check is running.
-    static bool isInternetAvaialble;
-    static bool isInternetBeingChecked;
-    static RewardedAdsShowState previousRewardedAdShown;
+    static inline engine::ClassWide<bool> isInternetAvaialble{false};
+    static inline engine::ClassWide<bool> isInternetBeingChecked{false};
+    static inline engine::ClassWide<RewardedAdsShowState> previousRewardedAdShown{RewardedAdsShowState::None};
     // The user earned the reward of the rewarded ad now closing.
-    static bool sawRewarded;
+    static inline engine::ClassWide<bool> sawRewarded{false};
     // A full-screen ad or a cross-promotion dialog was just shown: the next
     // app-open attempt is skipped and clears it.
-    static bool IsAdWasShowing;
+    static inline engine::ClassWide<bool> IsAdWasShowing{false};
 
     // The internet works and the device is reachable through some network.
     static bool GetInternetStatus();

@@ -17,6 +17,18 @@ class AdEvent<std::function<void(Args...)>> {
 public:
     using Delegate = std::function<void(Args...)>;
 
+    AdEvent() = default;
+    // A copy holds the subscriptions the original held when copied.
+    AdEvent(const AdEvent& other) : list_(other.Snapshot()) {}
+    AdEvent& operator=(const AdEvent& other)
+    {
+        if (this == &other) return *this;
+        engine::DelegateList<Args...> copy = other.Snapshot();
+        std::lock_guard lock(mutex_);
+        list_ = std::move(copy);
+        return *this;
+    }
+
     engine::DelegateToken Add(Delegate callback)
     {
         std::lock_guard lock(mutex_);
@@ -37,17 +49,15 @@ public:
         std::lock_guard lock(mutex_);
         return list_.count();
     }
-    void Invoke(Args... args) const
-    {
-        engine::DelegateList<Args...> snapshot;
-        {
-            std::lock_guard lock(mutex_);
-            snapshot = list_;
-        }
-        snapshot.Invoke(args...);
-    }
+    void Invoke(Args... args) const { Snapshot().Invoke(args...); }
 
 private:
+    engine::DelegateList<Args...> Snapshot() const
+    {
+        std::lock_guard lock(mutex_);
+        return list_;
+    }
+
     mutable std::mutex mutex_;
     engine::DelegateList<Args...> list_;
 };

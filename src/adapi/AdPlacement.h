@@ -12,6 +12,7 @@
 
 #include "adapi/AdEvent.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/services/BannerView.h"
 #include "platform/services/RemoteConfig.h"
@@ -57,41 +58,41 @@ public:
     using RemoteConfigFetched = std::function<void(const RemoteValues& keyValues)>;
 
     // The class-wide events; they outlive scenes, so a subscriber removes its
-    // token before it goes away.
-    static inline AdEvent<reviewDialog> reviewDialogMethod;
-    static inline AdEvent<LoadNextScene> loadNextScene;
-    static inline AdEvent<rewardedInterstitialAdLoad> rewardedInterstitialAdLoadMethod;
-    static inline AdEvent<rewardedInterstitialAdLoadFailed> rewardedInterstitialAdLoadFailedMethod;
-    static inline AdEvent<rewardedInterstitialAdShowing> rewardedInterstitialAdShowingMethod;
-    static inline AdEvent<rewardedInterstitialAdShowingFailed> rewardedInterstitialAdShowingFailedMethod;
-    static inline AdEvent<rewardedVideoWatched> gaveRewardMethod;
-    static inline AdEvent<rewardedAdLoad> rewardedAdLoadMethod;
-    static inline AdEvent<rewardedAdLoadFailed> rewardedAdLoadFailedMethod;
-    static inline AdEvent<rewardedAdShowing> rewardedAdShowingMethod;
-    static inline AdEvent<rewardedAdShowingFailed> rewardedAdShowingFailedMethod;
-    static inline AdEvent<NoRewardedAd> noRewardedVideoMethod;
-    static inline AdEvent<cancelRewardedAd> cancelRewardedAdMethod;
-    static inline AdEvent<bannerLoadingSuccessful> bannerLoadingSuccessfulMethod;
-    static inline AdEvent<bannerLoadingFailed> bannerLoadingFailedMethod;
-    static inline AdEvent<adaptiveBannerLoadingSuccessful> adaptiveBannerLoadingSuccessfulMethod;
-    static inline AdEvent<adaptiveBannerLoadingFailed> adaptiveBannerLoadingFailedMethod;
-    static inline AdEvent<nativeBannerShow> nativeBannerShowMethod;
-    static inline AdEvent<nativeBannerLoadingFailed> nativeBannerLoadingFailedMethod;
-    static inline AdEvent<staticAdLoad> staticAdLoadMethod;
-    static inline AdEvent<staticAdLoadFailed> staticAdLoadFailedMethod;
-    static inline AdEvent<staticAdShowing> staticAdShowingMethod;
-    static inline AdEvent<staticAdShowingFailed> staticAdShowingFailedMethod;
-    static inline AdEvent<staticAdClosed> staticAdClosedMethod;
-    static inline AdEvent<videoAdLoad> videoAdLoadMethod;
-    static inline AdEvent<videoAdLoadFailed> videoAdLoadFailedMethod;
-    static inline AdEvent<videoAdShowing> videoAdShowingMethod;
-    static inline AdEvent<videoAdShowingFailed> videoAdShowingFailedMethod;
-    static inline AdEvent<videoAdClosed> videoAdClosedMethod;
-    static inline AdEvent<AdsLoadingUI> adsLoadingUIMethod;
-    static inline AdEvent<RemoteConfigFetched> onRemoteConfigSuccess;
+    // token before it goes away. Each engine starts them empty.
+    static inline engine::ClassWide<AdEvent<reviewDialog>> reviewDialogMethod;
+    static inline engine::ClassWide<AdEvent<LoadNextScene>> loadNextScene;
+    static inline engine::ClassWide<AdEvent<rewardedInterstitialAdLoad>> rewardedInterstitialAdLoadMethod;
+    static inline engine::ClassWide<AdEvent<rewardedInterstitialAdLoadFailed>> rewardedInterstitialAdLoadFailedMethod;
+    static inline engine::ClassWide<AdEvent<rewardedInterstitialAdShowing>> rewardedInterstitialAdShowingMethod;
+    static inline engine::ClassWide<AdEvent<rewardedInterstitialAdShowingFailed>> rewardedInterstitialAdShowingFailedMethod;
+    static inline engine::ClassWide<AdEvent<rewardedVideoWatched>> gaveRewardMethod;
+    static inline engine::ClassWide<AdEvent<rewardedAdLoad>> rewardedAdLoadMethod;
+    static inline engine::ClassWide<AdEvent<rewardedAdLoadFailed>> rewardedAdLoadFailedMethod;
+    static inline engine::ClassWide<AdEvent<rewardedAdShowing>> rewardedAdShowingMethod;
+    static inline engine::ClassWide<AdEvent<rewardedAdShowingFailed>> rewardedAdShowingFailedMethod;
+    static inline engine::ClassWide<AdEvent<NoRewardedAd>> noRewardedVideoMethod;
+    static inline engine::ClassWide<AdEvent<cancelRewardedAd>> cancelRewardedAdMethod;
+    static inline engine::ClassWide<AdEvent<bannerLoadingSuccessful>> bannerLoadingSuccessfulMethod;
+    static inline engine::ClassWide<AdEvent<bannerLoadingFailed>> bannerLoadingFailedMethod;
+    static inline engine::ClassWide<AdEvent<adaptiveBannerLoadingSuccessful>> adaptiveBannerLoadingSuccessfulMethod;
+    static inline engine::ClassWide<AdEvent<adaptiveBannerLoadingFailed>> adaptiveBannerLoadingFailedMethod;
+    static inline engine::ClassWide<AdEvent<nativeBannerShow>> nativeBannerShowMethod;
+    static inline engine::ClassWide<AdEvent<nativeBannerLoadingFailed>> nativeBannerLoadingFailedMethod;
+    static inline engine::ClassWide<AdEvent<staticAdLoad>> staticAdLoadMethod;
+    static inline engine::ClassWide<AdEvent<staticAdLoadFailed>> staticAdLoadFailedMethod;
+    static inline engine::ClassWide<AdEvent<staticAdShowing>> staticAdShowingMethod;
+    static inline engine::ClassWide<AdEvent<staticAdShowingFailed>> staticAdShowingFailedMethod;
+    static inline engine::ClassWide<AdEvent<staticAdClosed>> staticAdClosedMethod;
+    static inline engine::ClassWide<AdEvent<videoAdLoad>> videoAdLoadMethod;
+    static inline engine::ClassWide<AdEvent<videoAdLoadFailed>> videoAdLoadFailedMethod;
+    static inline engine::ClassWide<AdEvent<videoAdShowing>> videoAdShowingMethod;
+    static inline engine::ClassWide<AdEvent<videoAdShowingFailed>> videoAdShowingFailedMethod;
+    static inline engine::ClassWide<AdEvent<videoAdClosed>> videoAdClosedMethod;
+    static inline engine::ClassWide<AdEvent<AdsLoadingUI>> adsLoadingUIMethod;
+    static inline engine::ClassWide<AdEvent<RemoteConfigFetched>> onRemoteConfigSuccess;
 
     // The live ad controller; empty while there is none.
-    static inline engine::Ref<AdPlacement> current;
+    static inline engine::ClassWide<engine::Ref<AdPlacement>> current;
 
     // The log lines marked as written only when logging is on.
     bool showLogs = true;

@@ -10,6 +10,8 @@
 // The network calls back on its own thread; every callback is carried to the
 // main thread before it touches the controller. A callback of an ad object
 // the controller no longer holds is dropped, as a destroyed ad sends nothing.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +22,14 @@
 
 #include "adapi/AdConstants.h"
 #include "adapi/AdPlacement.h"
+#include "ads/FullScreenSlot.h"
+#include "ads/HeldAd.h"
+#include "ads/OpenAdSlot.h"
+#include "ads/RewardedInterstitialSlot.h"
+#include "ads/RewardedSlot.h"
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -32,10 +41,6 @@
 #include "platform/services/RemoteConfig.h"
 
 namespace engine {
-class AppOpenAd;
-class InterstitialAd;
-class RewardedAd;
-class RewardedInterstitialAd;
 class Settings;
 }  // namespace engine
 
@@ -46,7 +51,7 @@ class DeviceSettingsManager;
 class InappReviewManager;
 class TrelixAnalysisManager;
 
-class AdController : public AdPlacement {
+class AdController : public AdPlacement, public SingletonStorage<AdController> {
 public:
     // The device class reported to analytics; its name is what is sent.
     enum class DeviceSetting {
@@ -60,11 +65,11 @@ public:
     };
 
     // The live controller: the first one created; later ones remove their object.
-    static inline engine::Ref<AdController> instance;
+    using SingletonStorage<AdController>::instance;
     // Set by the first effective initialisation of the ad network; never cleared.
-    static bool isInitialized;
+    static inline engine::ClassWide<bool> isInitialized{false};
     // Which ad the counter panel shows when its count ends: "Interstial", "Static" or "Rewarded".
-    static std::string adtypeToShow;
+    static inline engine::ClassWide<std::string> adtypeToShow{"Interstial"};
 
     // Per-installation settings. The constructor reads them from the "ads"
     // group of the settings file; a scene may still set them on its object.
@@ -185,16 +190,16 @@ public:
     bool IsStaticAdIsAvailable() const;
     bool IsInterstitialAdAvailable() const;
     bool IsInterstitialAdIsAvailable() const;
-    bool IsStaticAdBeingRequested() const { return isStaticAdBeingRequested; }
-    void set_IsStaticAdBeingRequested(bool v) { isStaticAdBeingRequested = v; }
-    bool IsInterstitialAdBeingRequested() const { return isInterstitialAdBeingRequested; }
-    void set_IsInterstitialAdBeingRequested(bool v) { isInterstitialAdBeingRequested = v; }
-    bool IsOpenAdBeingRequested() const { return isOpenAdBeingRequested; }
-    void set_IsOpenAdBeingRequested(bool v) { isOpenAdBeingRequested = v; }
-    bool IsStaticAdLoaded() const { return isStaticAdLoaded; }
-    void set_IsStaticAdLoaded(bool v) { isStaticAdLoaded = v; }
-    bool IsInterstitialLoaded() const { return isInterstitialLoaded; }
-    void set_IsInterstitialLoaded(bool v) { isInterstitialLoaded = v; }
+    bool IsStaticAdBeingRequested() const { return staticSlot_.held.requesting; }
+    void set_IsStaticAdBeingRequested(bool v) { staticSlot_.held.requesting = v; }
+    bool IsInterstitialAdBeingRequested() const { return interstitialSlot_.held.requesting; }
+    void set_IsInterstitialAdBeingRequested(bool v) { interstitialSlot_.held.requesting = v; }
+    bool IsOpenAdBeingRequested() const { return openAd_.onScreen; }
+    void set_IsOpenAdBeingRequested(bool v) { openAd_.onScreen = v; }
+    bool IsStaticAdLoaded() const { return staticSlot_.held.loaded; }
+    void set_IsStaticAdLoaded(bool v) { staticSlot_.held.loaded = v; }
+    bool IsInterstitialLoaded() const { return interstitialSlot_.held.loaded; }
+    void set_IsInterstitialLoaded(bool v) { interstitialSlot_.held.loaded = v; }
 
     // ---- banners ----
     // The standard banner, behind the remote key "Banner_Ad_Active".
@@ -213,17 +218,17 @@ public:
     // Both arguments are ignored: the native banner always uses
     // nativebannerPosition and the medium-rectangle size.
     void RequestNativeBannerAd(int width, engine::AdPosition position);
-    bool IsBannerAdAvailable() const { return static_cast<bool>(bannerView); }
-    bool IsAdaptiveBannerAdAvailable() const { return static_cast<bool>(adaptiveBannerView); }
-    bool IsNativeBannerAdAvailable() const override { return static_cast<bool>(nativeBannerView); }
-    const std::shared_ptr<engine::BannerView>& BannerView() const { return bannerView; }
-    void set_BannerView(std::shared_ptr<engine::BannerView> view) { bannerView = std::move(view); }
-    bool IsBannerAdBeingRequested() const { return isBannerAdBeingRequested; }
-    void set_IsBannerAdBeingRequested(bool v) { isBannerAdBeingRequested = v; }
-    bool IsAdaptiveBannerBeingRequested() const { return isAdaptiveBannerBeingRequested; }
-    void set_IsAdaptiveBannerBeingRequested(bool v) { isAdaptiveBannerBeingRequested = v; }
-    bool IsNativeBannerAdBeingRequested() const { return isNativeBannerAdBeingRequested; }
-    void set_IsNativeBannerAdBeingRequested(bool v) { isNativeBannerAdBeingRequested = v; }
+    bool IsBannerAdAvailable() const { return static_cast<bool>(Banner(BannerAdTypes::BANNER)); }
+    bool IsAdaptiveBannerAdAvailable() const { return static_cast<bool>(Banner(BannerAdTypes::ADAPTIVE)); }
+    bool IsNativeBannerAdAvailable() const override { return static_cast<bool>(Banner(BannerAdTypes::NATIVE)); }
+    const std::shared_ptr<engine::BannerView>& BannerView() const { return Banner(BannerAdTypes::BANNER).ad; }
+    void set_BannerView(std::shared_ptr<engine::BannerView> view) { Banner(BannerAdTypes::BANNER).ad = std::move(view); }
+    bool IsBannerAdBeingRequested() const { return Banner(BannerAdTypes::BANNER).requesting; }
+    void set_IsBannerAdBeingRequested(bool v) { Banner(BannerAdTypes::BANNER).requesting = v; }
+    bool IsAdaptiveBannerBeingRequested() const { return Banner(BannerAdTypes::ADAPTIVE).requesting; }
+    void set_IsAdaptiveBannerBeingRequested(bool v) { Banner(BannerAdTypes::ADAPTIVE).requesting = v; }
+    bool IsNativeBannerAdBeingRequested() const { return Banner(BannerAdTypes::NATIVE).requesting; }
+    void set_IsNativeBannerAdBeingRequested(bool v) { Banner(BannerAdTypes::NATIVE).requesting = v; }
 
     // ---- event hub: the firing operations ----
     void PromptRateMenu(bool ratePopUp);
@@ -273,25 +278,20 @@ public:
     void RewardedAdNotAvailable();
     // A copy of `dialogue` at the top of the scene for 10 s of game time.
     engine::Routine ShowDialogue(engine::Prefab dialogue);
-    bool IsRewardedAdBeingRequested() const { return isRewardedAdBeingRequested; }
-    void set_IsRewardedAdBeingRequested(bool v) { isRewardedAdBeingRequested = v; }
-    bool IsRewardedInterstitialAdBeingRequested() const { return isRewardedInterstitialAdBeingRequested; }
-    void set_IsRewardedInterstitialAdBeingRequested(bool v) { isRewardedInterstitialAdBeingRequested = v; }
-    bool IsRewardedAdLoaded() const { return isRewardedAdLoaded; }
-    void set_IsRewardedAdLoaded(bool v) { isRewardedAdLoaded = v; }
-    bool IsRewardedInterstitialLoaded() const { return isRewardedInterstitialLoaded; }
-    void set_IsRewardedInterstitialLoaded(bool v) { isRewardedInterstitialLoaded = v; }
+    bool IsRewardedAdBeingRequested() const { return rewarded_.held.requesting; }
+    void set_IsRewardedAdBeingRequested(bool v) { rewarded_.held.requesting = v; }
+    bool IsRewardedInterstitialAdBeingRequested() const { return rewardedInterstitial_.held.requesting; }
+    void set_IsRewardedInterstitialAdBeingRequested(bool v) { rewardedInterstitial_.held.requesting = v; }
+    bool IsRewardedAdLoaded() const { return rewarded_.held.loaded; }
+    void set_IsRewardedAdLoaded(bool v) { rewarded_.held.loaded = v; }
+    bool IsRewardedInterstitialLoaded() const { return rewardedInterstitial_.held.loaded; }
+    void set_IsRewardedInterstitialLoaded(bool v) { rewardedInterstitial_.held.loaded = v; }
 
 private:
+    friend class FullScreenSlot;
+    friend class RewardedInterstitialSlot;
+    friend class RewardedSlot;
     struct BannerKind;
-
-    // Whether the ad a callback came from is still the one held in `held`.
-    template <class T>
-    static bool Holds(const std::shared_ptr<T>& held, const std::weak_ptr<T>& from)
-    {
-        const std::shared_ptr<T> ad = from.lock();
-        return ad && ad == held;
-    }
 
     // Start-up.
     void ReadInstallationSettings(const engine::Settings& settings);
@@ -319,20 +319,10 @@ private:
     bool DeferWhileOtherGroupBusy(AdType type, bool otherGroupInFlight);
     void ReleaseDeferredRewarded();
     void ReleaseDeferredFullScreen();
-
-    // Static and interstitial.
-    void SendStaticRequest();
-    void SendInterstitialRequest();
-    void AttachFullScreenHandlers(const std::shared_ptr<engine::InterstitialAd>& ad, bool isStatic);
-    void OnFullScreenLoaded(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnFullScreenLoadFailed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnFullScreenOpening(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnFullScreenShowFailed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnFullScreenClosed(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnFullScreenPaid(bool isStatic, const std::weak_ptr<engine::InterstitialAd>& from,
-                          const engine::AdValue& value);
-    void AfterFullScreenResult(bool isStatic);
-    std::shared_ptr<engine::InterstitialAd>& HeldFullScreen(bool isStatic);
+    bool FullScreenGroupBusy() const { return staticSlot_.held.requesting || interstitialSlot_.held.requesting; }
+    bool RewardedGroupBusy() const { return rewarded_.held.requesting || rewardedInterstitial_.held.requesting; }
+    // A load answer of `slot`: the start-up chain goes on, or deferred requests go out.
+    void AfterFullScreenResult(const FullScreenSlot& slot);
 
     // App-open.
     void SendOpenAdRequest();
@@ -346,8 +336,8 @@ private:
 
     // Banners.
     static const BannerKind& KindOf(BannerAdTypes type);
-    std::shared_ptr<engine::BannerView>& ViewOf(BannerAdTypes type);
-    bool& RequestingOf(BannerAdTypes type);
+    HeldAd<engine::BannerView>& Banner(BannerAdTypes type) { return banners_[static_cast<std::size_t>(type)]; }
+    const HeldAd<engine::BannerView>& Banner(BannerAdTypes type) const { return banners_[static_cast<std::size_t>(type)]; }
     void RequestBanner(BannerAdTypes type);
     void SizeBackground(BannerAdTypes type, const engine::BannerView& view);
     void DefaultBackground(BannerAdTypes type);
@@ -358,29 +348,9 @@ private:
     void OnBannerPaid(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from,
                       const engine::AdValue& value);
 
-    // Rewarded.
-    void SendRewardedRequest();
-    void SendRewardedInterstitialRequest();
-    void OnRewardedLoaded(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedLoadFailed(const std::weak_ptr<engine::RewardedAd>& from);
+    // Rewarded: a load answer of either format.
     void AfterRewardedResult();
-    void OnRewardedOpening(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedEarned(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedShowFailed(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedClosed(const std::weak_ptr<engine::RewardedAd>& from);
-    void OnRewardedPaid(const std::weak_ptr<engine::RewardedAd>& from, const engine::AdValue& value);
-    void OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<engine::RewardedInterstitialAd> ad,
-                                    const std::optional<engine::AdError>& error);
     void AfterRewardedInterstitialResult();
-    void AttachRewardedInterstitialHandlers(const std::shared_ptr<engine::RewardedInterstitialAd>& ad);
-    void OnRewardedInterstitialPresented(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialEarned(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialFailedToPresent(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialDismissed(const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    void OnRewardedInterstitialPaid(const std::weak_ptr<engine::RewardedInterstitialAd>& from,
-                                    const engine::AdValue& value);
-    void ShowHeldRewardedAd();
-    void ShowHeldRewardedInterstitialAd();
     void QueueRewardDecision();
     engine::Routine RewardDecision();
     engine::Routine NoRewardedAdAfterDelay();
@@ -396,38 +366,18 @@ private:
     // Pause alternation of ChangeState: odd shows static, even interstitial.
     int staticAdCount = 1;
 
-    std::shared_ptr<engine::InterstitialAd> staticAd;
-    std::shared_ptr<engine::InterstitialAd> interstitialAd;
-    std::shared_ptr<engine::AppOpenAd> openAd;
-    std::shared_ptr<engine::RewardedAd> rewardedAd;
-    std::shared_ptr<engine::RewardedInterstitialAd> rewardedInterstitialAd;
-    std::shared_ptr<engine::BannerView> bannerView;
-    std::shared_ptr<engine::BannerView> adaptiveBannerView;
-    std::shared_ptr<engine::BannerView> nativeBannerView;
-
-    bool isStaticAdBeingRequested = false;
-    bool isInterstitialAdBeingRequested = false;
-    // An app-open ad is on screen (it does not mark a request).
-    bool isOpenAdBeingRequested = false;
-    bool isStaticAdLoaded = false;
-    bool isInterstitialLoaded = false;
-    bool isRewardedAdBeingRequested = false;
-    bool isRewardedInterstitialAdBeingRequested = false;
-    bool isRewardedAdLoaded = false;
-    bool isRewardedInterstitialLoaded = false;
-    bool isBannerAdBeingRequested = false;
-    bool isAdaptiveBannerBeingRequested = false;
-    bool isNativeBannerAdBeingRequested = false;
+    // One slot per ad kind.
+    FullScreenSlot staticSlot_{FullScreenSlot::kStatic, &AdController::staticSlot_};
+    FullScreenSlot interstitialSlot_{FullScreenSlot::kInterstitial, &AdController::interstitialSlot_};
+    OpenAdSlot openAd_;
+    RewardedSlot rewarded_;
+    RewardedInterstitialSlot rewardedInterstitial_;
+    // The banner set, by BannerAdTypes.
+    std::array<HeldAd<engine::BannerView>, 3> banners_;
     // The deferred-load list: at most one entry per type, each to be requested
     // once the other request group is idle.
     std::vector<AdType> methodstobeloaded;
 
-    // The app-open ad that is on screen, and the one whose presentation
-    // handlers are attached (each ad gets them once).
-    std::weak_ptr<engine::AppOpenAd> openAdOnScreen_;
-    std::weak_ptr<engine::AppOpenAd> openAdWired_;
-    // Only the answer of the latest rewarded-interstitial request counts.
-    std::uint64_t rewardedInterstitialRequest_ = 0;
     engine::Coroutine noRewardRoutine_;
     engine::DelegateToken lowMemoryToken_;
     bool lowMemoryHandled_ = false;

@@ -13,7 +13,7 @@ using namespace engine;
 struct AdController::BannerKind {
     std::string AdController::*androidUnit;
     std::string AdController::*iosUnit;
-    bool* showFlag;
+    engine::ClassWide<bool>* showFlag;
     // The default area on refusal is reserved even without network reachability.
     bool defaultAlwaysOnRefusal;
     // A held view is shown before its background is sized.
@@ -95,26 +95,6 @@ const AdController::BannerKind& AdController::KindOf(BannerAdTypes type)
     return kBanner;
 }
 
-std::shared_ptr<engine::BannerView>& AdController::ViewOf(BannerAdTypes type)
-{
-    switch (type) {
-    case BannerAdTypes::ADAPTIVE: return adaptiveBannerView;
-    case BannerAdTypes::NATIVE: return nativeBannerView;
-    case BannerAdTypes::BANNER: break;
-    }
-    return bannerView;
-}
-
-bool& AdController::RequestingOf(BannerAdTypes type)
-{
-    switch (type) {
-    case BannerAdTypes::ADAPTIVE: return isAdaptiveBannerBeingRequested;
-    case BannerAdTypes::NATIVE: return isNativeBannerAdBeingRequested;
-    case BannerAdTypes::BANNER: break;
-    }
-    return isBannerAdBeingRequested;
-}
-
 // ---- entry points ----------------------------------------------------------
 
 void AdController::ShowBannerAd()
@@ -150,17 +130,15 @@ void AdController::ShowBannerAd(BannerAdTypes type)
 
 void AdController::HideBannerAd(BannerAdTypes type)
 {
-    if (const auto& view = ViewOf(type)) view->Hide();
+    if (const auto& view = Banner(type).ad) view->Hide();
     ClearBackground(type);
 }
 
 void AdController::DestroyBannerAd(BannerAdTypes type)
 {
-    std::shared_ptr<engine::BannerView>& view = ViewOf(type);
-    if (view) view->Destroy();
-    view.reset();
+    Banner(type).Drop();
     // A destroyed view answers nothing, so its load is no longer in flight.
-    RequestingOf(type) = false;
+    Banner(type).requesting = false;
     ClearBackground(type);
 }
 
@@ -175,14 +153,14 @@ void AdController::RequestNativeBannerAd(int, AdPosition) { RequestBanner(Banner
 void AdController::RequestBanner(BannerAdTypes type)
 {
     const BannerKind& kind = KindOf(type);
-    bool& requesting = RequestingOf(type);
+    bool& requesting = Banner(type).requesting;
     if (UnitId(this->*kind.androidUnit, this->*kind.iosUnit).empty() || requesting || !*kind.showFlag) {
         if (kind.defaultAlwaysOnRefusal || AdConstants::isInternetReachable()) DefaultBackground(type);
         return;
     }
     Log(kind.requesting);
 
-    std::shared_ptr<engine::BannerView>& view = ViewOf(type);
+    std::shared_ptr<engine::BannerView>& view = Banner(type).ad;
     if (view) {
         // A held view is shown again; nothing is loaded.
         if (kind.showBeforeSizing) view->Show();
@@ -254,34 +232,32 @@ void AdController::ClearBackground(BannerAdTypes type)
 
 void AdController::OnBannerLoaded(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from)
 {
-    if (!Holds(ViewOf(type), from)) return;
+    if (!Banner(type).Holds(from)) return;
     const BannerKind& kind = KindOf(type);
     Log(kind.loaded);
     ReportAd(kind.loadedReport);
-    RequestingOf(type) = false;
+    Banner(type).requesting = false;
     (this->*kind.success)();
 }
 
 void AdController::OnBannerLoadFailed(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from)
 {
-    if (!Holds(ViewOf(type), from)) return;
+    if (!Banner(type).Holds(from)) return;
     const BannerKind& kind = KindOf(type);
     Log(kind.loadFailed);
-    RequestingOf(type) = false;
+    Banner(type).requesting = false;
     // Not retried, and the background keeps its area: a failure subscriber
     // may destroy the banner, which frees it.
-    std::shared_ptr<engine::BannerView>& view = ViewOf(type);
-    view->Destroy();
-    view.reset();
+    Banner(type).Drop();
     (this->*kind.failure)();
 }
 
 void AdController::OnBannerOpening(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from)
 {
-    if (!Holds(ViewOf(type), from)) return;
+    if (!Banner(type).Holds(from)) return;
     const BannerKind& kind = KindOf(type);
     Log(kind.opening);
-    RequestingOf(type) = false;
+    Banner(type).requesting = false;
     if (*kind.openingReport) ReportAd(kind.openingReport);
 }
 

@@ -26,7 +26,7 @@ void AdController::ShowAd(AdType type)
         return;
     case AdType::REWARDED_INTERSTITIAL: ShowRewardedAdWithOrWithoutConfirmatation(true); return;
     case AdType::OPEN_AD:
-        if (ready && !isOpenAdBeingRequested && AdConstants::showAppOpenAd) ShowAdIfAvailable();
+        if (ready && !openAd_.onScreen && AdConstants::showAppOpenAd) ShowAdIfAvailable();
         return;
     }
 }
@@ -72,4 +72,47 @@ void AdController::ShowCrossPromo(bool isRewarded)
 bool AdController::CanShowCrossPromotions() const
 {
     return showCrossPromotions && crossPromoManager && AdConstants::GetInternetStatus();
+}
+
+// ---- the user asks for a reward --------------------------------------------
+
+void AdController::ShowRewardedAd()
+{
+    RewardedAdTypeToShow = "Rewarded";
+    if (!AdConstants::isInternetReachable()) {
+        StartCoroutine(ShowDialogue(internetNotAvailable));
+        return;
+    }
+    RequestAndLoadRewardedAd();
+    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
+}
+
+void AdController::ShowRewardedInterstitialAd()
+{
+    RewardedAdTypeToShow = "RewardedInterstitial";
+    ShowRewardedInterstitialAdFunc();
+}
+
+void AdController::ShowRewardedInterstitialAdFunc()
+{
+    if (!AdConstants::isInternetReachable()) {
+        StartCoroutine(ShowDialogue(internetNotAvailable));
+        return;
+    }
+    RequestAndLoadRewardedInterstitialAd();
+    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
+}
+
+void AdController::ShowRewardedAdWithOrWithoutConfirmatation(bool state)
+{
+    if (state) {
+        if (RewardConfirmationPanel) RewardConfirmationPanel->SetActive(true);
+        return;
+    }
+    if (canShowAds && AdConstants::GetInternetStatus() && AdConstants::showRewardedInterstitialAd)
+        ShowRewardedInterstitialAd();
+    else if (!AdConstants::showRewardedInterstitialAd && AdConstants::showRewardedAd)
+        ShowAd(AdType::REWARDED);
+    else
+        showNoRewardedAdDialog();
 }

@@ -1,5 +1,5 @@
-// The two rewarded formats: on-demand requests behind a counter, the choice
-// between the formats, the reward decision after a close, and the no-ad
+// The two rewarded formats: on-demand requests, the choice between the
+// formats once loaded, the reward decision after a close, and the no-ad
 // handling with its dialogs.
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
@@ -19,169 +19,42 @@ constexpr float kDialogueSeconds = 10.0f;
 
 }  // namespace
 
-// ---- the user asks for a reward --------------------------------------------
-
-void AdController::ShowRewardedAd()
-{
-    RewardedAdTypeToShow = "Rewarded";
-    if (!AdConstants::isInternetReachable()) {
-        StartCoroutine(ShowDialogue(internetNotAvailable));
-        return;
-    }
-    RequestAndLoadRewardedAd();
-    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
-}
-
-void AdController::ShowRewardedInterstitialAd()
-{
-    RewardedAdTypeToShow = "RewardedInterstitial";
-    ShowRewardedInterstitialAdFunc();
-}
-
-void AdController::ShowRewardedInterstitialAdFunc()
-{
-    if (!AdConstants::isInternetReachable()) {
-        StartCoroutine(ShowDialogue(internetNotAvailable));
-        return;
-    }
-    RequestAndLoadRewardedInterstitialAd();
-    if (RewardAdsCounter) RewardAdsCounter->SetActive(true);
-}
-
-void AdController::ShowRewardedAdWithOrWithoutConfirmatation(bool state)
-{
-    if (state) {
-        if (RewardConfirmationPanel) RewardConfirmationPanel->SetActive(true);
-        return;
-    }
-    if (canShowAds && AdConstants::GetInternetStatus() && AdConstants::showRewardedInterstitialAd)
-        ShowRewardedInterstitialAd();
-    else if (!AdConstants::showRewardedInterstitialAd && AdConstants::showRewardedAd)
-        ShowAd(AdType::REWARDED);
-    else
-        showNoRewardedAdDialog();
-}
-
 // ---- requests --------------------------------------------------------------
 
 void AdController::RequestAndLoadRewardedAd()
 {
-    if (UnitId(ANDROID_Rewarded, IOS_Rewarded).empty() || !AdConstants::GetInternetStatus() || isRewardedAdBeingRequested ||
+    if (UnitId(ANDROID_Rewarded, IOS_Rewarded).empty() || !AdConstants::GetInternetStatus() || rewarded_.held.requesting ||
         !AdConstants::showRewardedAd) {
         if (!isFirstAdsFlowdone) RequestAndLoadStaticlAd();
         return;
     }
-    if (DeferWhileOtherGroupBusy(AdType::REWARDED, isStaticAdBeingRequested || isInterstitialAdBeingRequested)) return;
-    SendRewardedRequest();
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED, FullScreenGroupBusy())) return;
+    Log("------ REQUESTING REWARDED AD -------");
+    rewarded_.Send(*this, UnitId(ANDROID_Rewarded, IOS_Rewarded));
 }
 
 void AdController::RequestAndLoadRewardedInterstitialAd()
 {
     if (UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty() || !AdConstants::GetInternetStatus() ||
-        isRewardedInterstitialAdBeingRequested || !AdConstants::showRewardedInterstitialAd) {
+        rewardedInterstitial_.held.requesting || !AdConstants::showRewardedInterstitialAd) {
         if (!isFirstAdsFlowdone) {
             isFirstAdsFlowdone = true;
             canShowAds = true;
         }
         return;
     }
-    if (DeferWhileOtherGroupBusy(AdType::REWARDED_INTERSTITIAL, isStaticAdBeingRequested || isInterstitialAdBeingRequested))
-        return;
-    SendRewardedInterstitialRequest();
-}
-
-void AdController::SendRewardedRequest()
-{
-    Log("------ REQUESTING REWARDED AD -------");
-    if (rewardedAd) rewardedAd->Destroy();
-    rewardedAd = RewardedAd::Create(UnitId(ANDROID_Rewarded, IOS_Rewarded));
-    const AdCallbackBridge bridge = Bridge();
-    const std::weak_ptr<RewardedAd> from = rewardedAd;
-    rewardedAd->OnAdLoaded.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedLoaded(from); }));
-    rewardedAd->OnAdFailedToLoad.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedLoadFailed(from); }));
-    rewardedAd->OnAdOpening.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedOpening(from); }));
-    rewardedAd->OnAdFailedToShow.Add(bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedShowFailed(from); }));
-    rewardedAd->OnAdClosed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedClosed(from); }));
-    rewardedAd->OnUserEarnedReward.Add(bridge.Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedEarned(from); }));
-    if (sendAdPaidEvents)
-        rewardedAd->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedPaid(from, value); }));
-    isRewardedAdBeingRequested = true;
-    rewardedAd->Load(AdRequest{});
-}
-
-void AdController::SendRewardedInterstitialRequest()
-{
+    if (DeferWhileOtherGroupBusy(AdType::REWARDED_INTERSTITIAL, FullScreenGroupBusy())) return;
     Log("------ REQUESTING REWARDED INTERSTITIAL AD -------");
-    isRewardedInterstitialAdBeingRequested = true;
-    if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
-    rewardedInterstitialAd.reset();
-    const std::uint64_t request = ++rewardedInterstitialRequest_;
-    RewardedInterstitialAd::Load(
-        UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial), AdRequest{},
-        Bridge().Relay<std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>>(
-            [request](AdController& c, const std::shared_ptr<RewardedInterstitialAd>& ad, const std::optional<AdError>& error) {
-                c.OnRewardedInterstitialLoad(request, ad, error);
-            }));
+    rewardedInterstitial_.Send(*this, UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial));
 }
 
 // ---- load results ----------------------------------------------------------
-
-void AdController::OnRewardedLoaded(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Debug::Log("(------ REWARDED AD LOADED ------");
-    isRewardedAdBeingRequested = false;
-    isRewardedAdLoaded = true;
-    RewardedAdLoaded();
-    canShowAds = true;
-    AfterRewardedResult();
-}
-
-void AdController::OnRewardedLoadFailed(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Debug::Log("(------ LOAD FAILED REWARDED AD ------");
-    rewardedAd->Destroy();
-    rewardedAd.reset();
-    isRewardedAdBeingRequested = false;
-    isRewardedAdLoaded = true;
-    RewardedAdLoadFailed();
-    canShowAds = true;
-    AfterRewardedResult();
-}
 
 void AdController::AfterRewardedResult()
 {
     // The start-up chain: a rewarded result passes on to the static request.
     if (!isFirstAdsFlowdone) return RequestAndLoadStaticlAd();
-    if (!isRewardedInterstitialAdBeingRequested) ReleaseDeferredFullScreen();
-}
-
-void AdController::OnRewardedInterstitialLoad(std::uint64_t request, std::shared_ptr<RewardedInterstitialAd> ad,
-                                              const std::optional<AdError>& error)
-{
-    if (request != rewardedInterstitialRequest_) {
-        // An answer to a request that a later one replaced.
-        if (ad) ad->Destroy();
-        return;
-    }
-    if (error || !ad) {
-        Debug::Log("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
-        if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
-        rewardedInterstitialAd.reset();
-        isRewardedInterstitialLoaded = true;
-        isRewardedInterstitialAdBeingRequested = false;
-        RewardedInterstitialAdLoadFailed();
-        AfterRewardedInterstitialResult();
-        return;
-    }
-    rewardedInterstitialAd = ad;
-    Debug::Log("(------ REWARDED INTERSTITIAL AD LOADED ------");
-    isRewardedInterstitialLoaded = true;
-    isRewardedInterstitialAdBeingRequested = false;
-    RewardedInterstitialAdLoaded();
-    AfterRewardedInterstitialResult();
-    AttachRewardedInterstitialHandlers(ad);
+    if (!rewardedInterstitial_.held.requesting) ReleaseDeferredFullScreen();
 }
 
 void AdController::AfterRewardedInterstitialResult()
@@ -191,28 +64,14 @@ void AdController::AfterRewardedInterstitialResult()
         canShowAds = true;
         return;
     }
-    if (!isRewardedAdBeingRequested) ReleaseDeferredFullScreen();
-}
-
-void AdController::AttachRewardedInterstitialHandlers(const std::shared_ptr<RewardedInterstitialAd>& ad)
-{
-    const AdCallbackBridge bridge = Bridge();
-    const std::weak_ptr<RewardedInterstitialAd> from = ad;
-    ad->OnAdPresented.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedInterstitialPresented(from); }));
-    ad->OnAdFailedToPresent.Add(
-        bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.OnRewardedInterstitialFailedToPresent(from); }));
-    ad->OnAdDismissed.Add(bridge.Relay<>([from](AdController& c) { c.OnRewardedInterstitialDismissed(from); }));
-    if (sendAdPaidEvents) {
-        ad->OnAdPaid.Add(
-            bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnRewardedInterstitialPaid(from, value); }));
-    }
+    if (!rewarded_.held.requesting) ReleaseDeferredFullScreen();
 }
 
 // ---- the choice ------------------------------------------------------------
 
-bool AdController::IsRewardedAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
+bool AdController::IsRewardedAdAvailable() const { return rewarded_.Ready(); }
 bool AdController::IsRewardedAdIsAvailable() const { return IsRewardedAdAvailable(); }
-bool AdController::IsRewardedInterstitialAdAvailable() const { return static_cast<bool>(rewardedInterstitialAd); }
+bool AdController::IsRewardedInterstitialAdAvailable() const { return static_cast<bool>(rewardedInterstitial_.held.ad); }
 bool AdController::IsRewardedInterstitialAdIsAvailable() const { return IsRewardedInterstitialAdAvailable(); }
 
 void AdController::CheckWhichAdToShow()
@@ -222,131 +81,23 @@ void AdController::CheckWhichAdToShow()
     // With both at hand the formats alternate; with None the asked-for one goes first.
     if (RewardedAdTypeToShow == "Rewarded") {
         if (rewarded && (!rewardedInterstitial || AdConstants::previousRewardedAdShown != ShowState::Rewarded)) {
-            ShowHeldRewardedAd();
+            rewarded_.ShowHeld();
         } else if (!rewardedInterstitial) {
             AdConstants::previousRewardedAdShown = ShowState::None;
             showNoRewardedAdDialog();
         } else {
-            ShowHeldRewardedInterstitialAd();
+            rewardedInterstitial_.ShowHeld(*this);
         }
     } else if (RewardedAdTypeToShow == "RewardedInterstitial") {
         if (rewardedInterstitial && (!rewarded || AdConstants::previousRewardedAdShown != ShowState::RewardedInterstitial)) {
-            ShowHeldRewardedInterstitialAd();
+            rewardedInterstitial_.ShowHeld(*this);
         } else if (!rewarded) {
             AdConstants::previousRewardedAdShown = ShowState::None;
             showNoRewardedAdDialog();
         } else {
-            ShowHeldRewardedAd();
+            rewarded_.ShowHeld();
         }
     }
-}
-
-void AdController::ShowHeldRewardedAd()
-{
-    isRewardedAdBeingRequested = false;
-    AdConstants::IsAdWasShowing = true;
-    rewardedAd->Show();
-}
-
-void AdController::ShowHeldRewardedInterstitialAd()
-{
-    isRewardedInterstitialAdBeingRequested = false;
-    AdConstants::IsAdWasShowing = true;
-    const std::weak_ptr<RewardedInterstitialAd> from = rewardedInterstitialAd;
-    rewardedInterstitialAd->Show(
-        Bridge().Relay<Reward>([from](AdController& c, const Reward&) { c.OnRewardedInterstitialEarned(from); }));
-}
-
-// ---- while and after the ad is shown ---------------------------------------
-
-void AdController::OnRewardedOpening(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Debug::Log("(------ SHOWING REWARDED AD ------");
-    ReportAd("REWARDED");
-    // Without a rewarded-interstitial unit there is nothing to alternate with.
-    if (!UnitId(ANDROID_Rewarded_Interstitial, IOS_Rewarded_Interstitial).empty())
-        AdConstants::previousRewardedAdShown = ShowState::Rewarded;
-    RewardedAdShowing();
-    isRewardedAdBeingRequested = false;
-}
-
-void AdController::OnRewardedEarned(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Log("------ WATCHED REWARDED AD ------");
-    AdConstants::sawRewarded = true;
-}
-
-void AdController::OnRewardedShowFailed(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Debug::Log("(------ SHOWING FAILED REWARDED AD ------");
-    NoRewardedAdAvailable();
-    RewardedAdShowingFailed();
-    isRewardedAdBeingRequested = false;
-}
-
-void AdController::OnRewardedClosed(const std::weak_ptr<RewardedAd>& from)
-{
-    if (!Holds(rewardedAd, from)) return;
-    Debug::Log("(------ CLOSED REWARDED AD ------");
-    isRewardedAdBeingRequested = false;
-    QueueRewardDecision();
-}
-
-void AdController::OnRewardedPaid(const std::weak_ptr<RewardedAd>& from, const AdValue& value)
-{
-    const std::shared_ptr<RewardedAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log("(------ PAID EVENT REWARDED AD ------");
-    if (TrelixAnalysisManager* analytics = Analytics()) analytics->PaidAdAnalytics("REWARDED", ad->GetResponseInfo(), value);
-}
-
-void AdController::OnRewardedInterstitialPresented(const std::weak_ptr<RewardedInterstitialAd>& from)
-{
-    if (!Holds(rewardedInterstitialAd, from)) return;
-    Debug::Log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
-    ReportAd("REWARDED_INTERSTITIAL");
-    AdConstants::previousRewardedAdShown = ShowState::RewardedInterstitial;
-    RewardedInterstitialAdShowing();
-    isRewardedInterstitialAdBeingRequested = false;
-}
-
-void AdController::OnRewardedInterstitialEarned(const std::weak_ptr<RewardedInterstitialAd>& from)
-{
-    if (!Holds(rewardedInterstitialAd, from)) return;
-    Log("------ WATCHED REWARDED INTERSTITIAL AD ------");
-    AdConstants::sawRewarded = true;
-}
-
-void AdController::OnRewardedInterstitialFailedToPresent(const std::weak_ptr<RewardedInterstitialAd>& from)
-{
-    if (!Holds(rewardedInterstitialAd, from)) return;
-    Debug::Log("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
-    NoRewardedAdAvailable();
-    RewardedInterstitialAdShowingFailed();
-    rewardedInterstitialAd.reset();
-    isRewardedInterstitialAdBeingRequested = false;
-}
-
-void AdController::OnRewardedInterstitialDismissed(const std::weak_ptr<RewardedInterstitialAd>& from)
-{
-    if (!Holds(rewardedInterstitialAd, from)) return;
-    Debug::Log("(------ CLOSED REWARDED INTERSTITIAL AD ------");
-    isRewardedInterstitialAdBeingRequested = false;
-    AdConstants::IsAdWasShowing = true;
-    QueueRewardDecision();
-    rewardedInterstitialAd.reset();
-}
-
-void AdController::OnRewardedInterstitialPaid(const std::weak_ptr<RewardedInterstitialAd>& from, const AdValue& value)
-{
-    const std::shared_ptr<RewardedInterstitialAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log("(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
-    if (TrelixAnalysisManager* analytics = Analytics())
-        analytics->PaidAdAnalytics("REWARDED_INTERSTITIAL", ad->GetResponseInfo(), value);
 }
 
 // ---- the reward decision ---------------------------------------------------

@@ -1,5 +1,7 @@
 #include "content/GameplayHud.h"
 
+#include "content/BannerInset.h"
+#include "content/HudIcons.h"
 #include "content/ResultScreens.h"
 #include "content/UiKit.h"
 #include "game/progression/AddXpParticles.h"
@@ -49,6 +51,23 @@ Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, 
                                     .caption = caption,
                                     .fontSize = 22});
     UiKit::SetBadge(button->GetComponent<Image>(), color, UiKit::kText, name);
+    return button;
+}
+
+// A round button with its icon over a smaller caption.
+Button* IconButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size, Color color,
+                   const std::string& caption, HudIcons::Icon icon)
+{
+    Button* button = RoundButton(name, parent, anchor, position, size, color, caption);
+    Image* picture = UiKit::Box("Icon", button->transform(), {.position = {0, size * 0.1f}, .size = {size * 0.5f, size * 0.5f}});
+    picture->set_sprite(HudIcons::Picture(icon));
+    picture->set_raycastTarget(false);
+    if (Transform* label = button->transform()->Find("Caption")) {
+        auto* rect = label->GetComponent<RectTransform>();
+        rect->set_anchoredPosition({0, -size * 0.28f});
+        rect->set_sizeDelta({size, size * 0.25f});
+        label->GetComponent<Text>()->set_fontSize(static_cast<int>(size * 0.14f));
+    }
     return button;
 }
 
@@ -152,18 +171,20 @@ void InGameHud(Hud& hud, Transform* parent)
     GameObject* canvas = UiKit::CanvasRoot(Hud::kHudCanvas, kHudOrder, parent);
     canvas->SetActive(false);  // the start-up chain switches it on
     RectTransform* group = UiKit::Stretch("HudGroup", canvas->transform());
+    group->gameObject()->AddComponent<BannerInset>();
     group->gameObject()->AddComponent<CanvasGroup>()->set_alpha(0.0f);
     Transform* g = group->transform();
     hud.hudCanvas = canvas;
     hud.hudGroup = group->gameObject();
     hud.playerControls = PlayerControls(g);
+    hud.patrol = PatrolHud::Build(g);
 
-    hud.handButton = RoundButton(Hud::kHandButton, g, UiKit::kBottomRight, {-140, 170}, 150, UiKit::kAccent, "HAND");
-    hud.dogButton = RoundButton(Hud::kDogButton, g, UiKit::kBottomRight, {-320, 110}, 110, UiKit::kNeutral, "DOG");
-    hud.scannerButton = RoundButton(Hud::kScannerButton, g, UiKit::kBottomRight, {-320, 240}, 110, UiKit::kNeutral, "SCAN");
-    hud.recordsButton = RoundButton(Hud::kRecordsButton, g, UiKit::kBottomRight, {-320, 370}, 110, UiKit::kNeutral, "FILES");
+    hud.handButton = IconButton(Hud::kHandButton, g, UiKit::kBottomRight, {-140, 170}, 150, UiKit::kAccent, "HAND", HudIcons::Icon::Hand);
+    hud.dogButton = IconButton(Hud::kDogButton, g, UiKit::kBottomRight, {-320, 110}, 110, UiKit::kNeutral, "DOG", HudIcons::Icon::Paw);
+    hud.scannerButton = IconButton(Hud::kScannerButton, g, UiKit::kBottomRight, {-320, 240}, 110, UiKit::kNeutral, "SCAN", HudIcons::Icon::Scanner);
+    hud.recordsButton = IconButton(Hud::kRecordsButton, g, UiKit::kBottomRight, {-320, 370}, 110, UiKit::kNeutral, "FILES", HudIcons::Icon::Files);
     // The box tool's own button: pick up, then put down.
-    hud.pickButton = RoundButton(Hud::kPickButton, g, UiKit::kBottomRight, {-140, 340}, 120, UiKit::kGo, "BOX");
+    hud.pickButton = IconButton(Hud::kPickButton, g, UiKit::kBottomRight, {-140, 340}, 120, UiKit::kGo, "BOX", HudIcons::Icon::Box);
     for (const auto& button : {hud.handButton, hud.dogButton, hud.scannerButton, hud.recordsButton, hud.pickButton})
         button->gameObject()->SetActive(false);
 
@@ -201,13 +222,15 @@ void InGameHud(Hud& hud, Transform* parent)
     objective->gameObject()->SetActive(false);
 
     hud.pauseButton = RoundButton(Hud::kPauseButton, g, UiKit::kTopRight, {-60, -60}, 80, UiKit::kPanel, "II");
+    // Under the pause button: beside it the instruction bar's end is near on narrow screens.
     hud.cashLabel = UiKit::Label("CashLabel", g,
                                  {.anchor = UiKit::kTopRight,
-                                  .position = {-220, -60},
-                                  .size = {200, 50},
+                                  .position = {-100, -128},
+                                  .size = {180, 40},
                                   .text = "",
-                                  .fontSize = 28,
+                                  .fontSize = 26,
                                   .bold = true});
+    hud.cashLabel->set_alignment(TextAnchor::MiddleRight);
 
     Image* grooming =
         UiKit::Box(Hud::kGroomingPanel, g,
@@ -248,6 +271,7 @@ void StoryCanvas(Hud& hud, Transform* parent)
 
     // Children by index: 0 portrait, 1 name, 2 the mark shown while a line is up, 3 the line; then next.
     RectTransform* container = UiKit::Stretch("DialogueContainer", c);
+    container->gameObject()->AddComponent<BannerInset>();
     Image* panel =
         UiKit::Box(Hud::kDialoguePanel, container->transform(),
                    {.anchor = UiKit::kBottom, .position = {0, 130}, .size = {1040, 220}, .color = UiKit::kPanel});

@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 
+#include "content/PatrolHud.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -70,6 +71,8 @@ public:
 
     engine::Ref<UIManager> ui;
     engine::Ref<engine::GameObject> hudCanvas, hudGroup, playerControls;
+    // The patrol's controls and gauges, shown while a course is driven.
+    PatrolHud patrol;
     engine::Ref<engine::Button> handButton, dogButton, scannerButton, recordsButton, pickButton;
     engine::Ref<engine::GameObject> verdictPanel;
     engine::Ref<engine::Button> jailButton, accessButton;

@@ -313,7 +313,7 @@ void GameplayScene::Build()
     game->timelineManger = cutScenes;
 
     Player(c);
-    LookHighlight::Build(c.hud.hudGroup.get(), c.hud.handButton->gameObject());
+    LookHighlight::Build(c.hud.hudCanvas.get(), c.hud.hudGroup.get(), c.hud.handButton->gameObject());
     game->audioListeners.push_back(c.patrol.listener);
     Records(c, hub);
     Verdicts(c);

@@ -54,7 +54,7 @@ void BannerStep(bool garageOpen)
 
 Garage* GaragePanel::Build(Transform* root, GameObject* menu, SaveManager* save, const std::vector<SpriteRef>& avatars)
 {
-    Image* panel = UiKit::Panel(kPanel, root, Color(0.1f, 0.14f, 0.22f, 0.97f));
+    Image* panel = UiKit::Panel(kPanel, root, Color(0.1f, 0.14f, 0.22f, 1.0f));
     Transform* p = panel->transform();
     auto* garage = panel->gameObject()->AddComponent<Garage>();
     garage->saveManager = save;

@@ -1,7 +1,6 @@
 #include "content/LevelSelectionScene.h"
 
 #include <array>
-#include <cmath>
 
 #include "adapi/AdConstants.h"
 #include "ads/AdController.h"
@@ -9,6 +8,7 @@
 #include "content/GameAssets.h"
 #include "content/GarageCatalog.h"
 #include "content/GaragePanel.h"
+#include "content/Portraits.h"
 #include "content/PromoWidgets.h"
 #include "content/GameSounds.h"
 #include "content/UiKit.h"
@@ -46,28 +46,14 @@ namespace {
 
 using Scene = LevelSelectionScene;
 
-// The avatars: a face in one of six colours on a contrasting ground.
+// The avatars: officers of six looks, each on a ground of its own colour.
 SpriteRef Avatar(int index)
 {
-    static constexpr std::array<Color, Scene::kAvatars> kSkin{
-        Color(0.96f, 0.8f, 0.65f), Color(0.85f, 0.65f, 0.45f), Color(0.6f, 0.42f, 0.28f),
-        Color(0.4f, 0.28f, 0.18f), Color(0.98f, 0.86f, 0.76f), Color(0.72f, 0.52f, 0.36f)};
     static constexpr std::array<Color, Scene::kAvatars> kGround{
         Color(0.2f, 0.4f, 0.75f), Color(0.75f, 0.3f, 0.25f), Color(0.25f, 0.6f, 0.35f),
         Color(0.6f, 0.35f, 0.7f), Color(0.9f, 0.6f, 0.15f), Color(0.2f, 0.6f, 0.65f)};
-    constexpr int kSize = 48;
-    const Color skin = kSkin[static_cast<size_t>(index)], ground = kGround[static_cast<size_t>(index)];
-    return UiKit::Picture(
-        kSize, kSize,
-        [=](int x, int y) {
-            const float cx = x + 0.5f - kSize / 2.0f, cy = y + 0.5f - kSize / 2.0f;
-            const float face = std::sqrt(cx * cx + (cy - 2) * (cy - 2));
-            const bool eye = (std::abs(cx - 6) < 2.5f || std::abs(cx + 6) < 2.5f) && std::abs(cy - 6) < 2.5f;
-            const bool mouth = std::abs(cy + 6) < 1.5f && std::abs(cx) < 7;
-            if (face < 16) return eye || mouth ? Color(0.1f, 0.1f, 0.12f) : skin;
-            return ground;
-        },
-        "Avatar " + std::to_string(index));
+    return Portraits::Face(Portraits::Officer(index, kGround[static_cast<size_t>(index)]), Portraits::kPixels,
+                           "Avatar " + std::to_string(index));
 }
 
 std::shared_ptr<RuntimeAnimatorController> PopupAnimations()

@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "game/checkpoint/FPS.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace content {
 
@@ -42,9 +43,9 @@ SpriteRef CrosshairPicture()
 
 }  // namespace
 
-LookHighlight* LookHighlight::Build(GameObject* hud, GameObject* handButton)
+LookHighlight* LookHighlight::Build(GameObject* canvas, GameObject* hud, GameObject* handButton)
 {
-    Image* cross = UiKit::Box(kCrosshair, hud->transform(), {.size = {kCrosshairSize, kCrosshairSize}, .color = kIdle});
+    Image* cross = UiKit::Box(kCrosshair, canvas->transform(), {.size = {kCrosshairSize, kCrosshairSize}, .color = kIdle});
     cross->set_sprite(CrosshairPicture());
     cross->set_raycastTarget(false);
     auto* highlight = hud->AddComponent<LookHighlight>();
@@ -77,8 +78,15 @@ GameObject* LookHighlight::Drawn(GameObject* target)
 void LookHighlight::LateUpdate()
 {
     FPS* inspector = FPS::instance.get();
-    GameObject* target = inspector && inspector->isActiveAndEnabled() ? inspector->lookTarget.get() : nullptr;
-    if (crosshair) crosshair->set_color(target ? UiKit::kAccent : kIdle);
+    // While the HUD is faded out (a conversation, a cut-scene) nothing is offered, so nothing is marked.
+    const CanvasGroup* hud = GetComponent<CanvasGroup>();
+    const bool onFoot = inspector && inspector->isActiveAndEnabled() && (!hud || hud->alpha() > 0.5f);
+    GameObject* target = onFoot ? inspector->lookTarget.get() : nullptr;
+    if (crosshair) {
+        // Only the inspector on foot aims; at the wheel of the patrol car there is nothing to aim.
+        if (crosshair->gameObject()->activeSelf() != onFoot) crosshair->gameObject()->SetActive(onFoot);
+        crosshair->set_color(target ? UiKit::kAccent : kIdle);
+    }
     if (hint && target) hint->set_text(Word(target->tag));
     Mark(target ? Drawn(target) : nullptr);
 }

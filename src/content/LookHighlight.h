@@ -1,6 +1,6 @@
 #pragma once
 // Shows what the inspector's look would act on: a crosshair at the centre of
-// the view (lit while something usable is in sight), an outline round that
+// the view while on foot (lit while something usable is in sight), an outline round that
 // thing, and one word over the hand button saying what the hand will do.
 // The inspector's look ray (with its aim assist) decides the thing; this
 // only shows it.
@@ -27,8 +27,9 @@ public:
     engine::Ref<engine::Image> crosshair;
     engine::Ref<engine::Text> hint;
 
-    // The crosshair at the centre of `hud`, the hint over `handButton`, and the highlight on `hud`'s object.
-    static LookHighlight* Build(engine::GameObject* hud, engine::GameObject* handButton);
+    // The crosshair at the centre of `canvas` (the whole screen), the hint over
+    // `handButton`, and the highlight on `hud`'s object (which fades the HUD).
+    static LookHighlight* Build(engine::GameObject* canvas, engine::GameObject* hud, engine::GameObject* handButton);
     // The hand's word for a thing of this tag; empty for a thing it does not use.
     static std::string Word(const std::string& tag);
     // The object that carries the shapes of a looked-at thing (its collider may sit on an empty child).

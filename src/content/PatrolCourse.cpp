@@ -149,7 +149,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
         });
     }
 
-    if (c.hud.hudGroup) Marker(c.hud.hudGroup->transform(), targets);
+    // On the canvas itself: the HUD group gives way to banners, the marker keeps to the screen.
+    if (c.hud.hudCanvas) Marker(c.hud.hudCanvas->transform(), targets);
 
     if (setup.night) {
         auto* atmosphere = level->AddComponent<LevelAtmosphere>();
@@ -169,6 +170,7 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     Ref<InstructionManager> bar = c.instructions;
     Ref<DelayEvent> countdown = timer;
     Ref<GameObject> first = targets.empty() ? Ref<GameObject>() : targets.front();
+    const std::vector<Ref<GameObject>> route = targets;
     const std::string objectiveText = GameAssets::current().LevelObjective(1, setup.level);
     const float limit = setup.timeLimit;
     const bool rain = setup.rain;
@@ -176,7 +178,8 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
     const bool storm = setup.rain && setup.night;
     const bool chase = setup.runner;
     level->AddComponent<ActiveInActiveEvent>()->enable.AddListener(
-        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, objectiveText, limit, rain, storm, chase] {
+        [hud, site, rig, game, player, highway, ambient, bar, countdown, first, route, objectiveText, limit, rain, storm,
+         chase] {
             hud.verdictPanel->SetActive(false);
             // Out on the highway the checkpoint and its life are out of sight.
             if (site.root) site.root->SetActive(false);
@@ -198,9 +201,11 @@ void PatrolCourse::Build(GameplayContext& c, GameObject* level, const PatrolSetu
                 if (Transform* siren = rig.car->transform()->Find(GameplaySounds::kSiren))
                     siren->gameObject()->SetActive(chase);
             if (first) first->SetActive(true);
+            hud.patrol.Show(rig.car.get(), route, chase, limit);
             if (bar) {
                 bar->ObjectiveCall(objectiveText);
-                bar->CurrentInstruction("Drive through the gates with the arrow keys before time runs out.");
+                bar->CurrentInstruction(
+                    "Drive through the gates before time runs out (arrow keys or on-screen controls).");
             }
             if (countdown) countdown->CallDelay(limit);
         });

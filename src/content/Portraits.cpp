@@ -105,6 +105,17 @@ FaceLook Portraits::Civilian(std::uint32_t seed, Color ground)
     return look;
 }
 
+FaceLook Portraits::Officer(int index, Color ground)
+{
+    const auto i = static_cast<std::size_t>(std::max(0, index));
+    return {.skin = kSkins[i % kSkins.size()],
+            .hair = kHair[i % kHair.size()],
+            .outfit = kCap,
+            .ground = ground,
+            .cap = true,
+            .beard = false};
+}
+
 std::uint32_t Portraits::Seed(const std::string& text)
 {
     // FNV-1a: stable across runs and platforms.

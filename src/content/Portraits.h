@@ -29,6 +29,8 @@ public:
     // A civilian's look picked from a seed (a driver's name), so the same
     // person always has the same face; `ground` is their badge's colour.
     static FaceLook Civilian(std::uint32_t seed, engine::Color ground);
+    // The player's officers: look `index` of six skins and five hair colours, in uniform and cap.
+    static FaceLook Officer(int index, engine::Color ground);
     static std::uint32_t Seed(const std::string& text);
 };
 

@@ -1,11 +1,10 @@
 #include "content/PromoWidgets.h"
 
-#include <algorithm>
-
 #include "content/UiKit.h"
-#include "content/VideoScreenPicture.h"
+#include "content/PromoClipPicture.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Mask.h"
 #include "services/promotion/AdWidget.h"
 #include "services/promotion/CrossPromoCreater.h"
 #include "services/promotion/VideoAdWidget.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr Vector2 kSize{300, 160};
 constexpr Color kFrame{0.05f, 0.06f, 0.1f, 0.9f};
-constexpr double kClipFrameRate = 30.0;
-constexpr long kClipFrames = static_cast<long>(PromoWidgets::kClipSeconds * kClipFrameRate);
 
 // The widget's frame, with the cross that closes it drawn last, over the rest.
 GameObject* Frame(const char* name, Transform* parent, Vector2 anchor, Vector2 position)
@@ -89,26 +86,29 @@ GameObject* PromoWidgets::Video(Transform* parent, Vector2 anchor, Vector2 posit
     promo->videoplayer = player;
     promo->clickableButton = ClickArea(widget);
 
-    engine::Image* screen = UiKit::Box("VideoArea", widget->transform(), {.size = kSize - Vector2{12, 12}});
+    // The video area masks the art that pans behind it.
+    const Vector2 area = kSize - Vector2{12, 12};
+    engine::Image* screen = UiKit::Box("VideoArea", widget->transform(), {.size = area, .color = Color::black()});
     screen->set_raycastTarget(false);
+    screen->gameObject()->AddComponent<Mask>();
+    engine::Image* art = UiKit::Box("Art", screen->transform(), {.size = area});
+    art->set_raycastTarget(false);
     screen->gameObject()->SetActive(false);
-    auto* picture = widget->AddComponent<VideoScreenPicture>();
+    auto* picture = widget->AddComponent<PromoClipPicture>();
     picture->player = player;
-    picture->screen = screen;
+    picture->picture = art;
+    picture->area = area;
     promo->videoArea = screen->gameObject();
     Ref<engine::Image> adMark, download;
     Marks(widget, adMark, download);
     promo->adAread = adMark->gameObject();
 
-    // One clip per promoted game: the camera pans across its promo picture.
+    // One clip per promoted game, over its promo picture.
     for (const Asset* asset : Resources::LoadAll(CrossPromoCreater::kResourceFolder)) {
         const CrossPromoCard* card = asset->As<CrossPromoCard>();
         if (!card || !*card || !(*card)->sprite_Promo) continue;
-        std::shared_ptr<const Texture2D> picture = (*card)->sprite_Promo->texture();
-        auto clip = VideoClip::Create((*card)->game_Title, kClipSeconds, kClipFrameRate, [picture](long frame) {
-            const int x = static_cast<int>(frame * (picture->width() - 1) / std::max(1L, kClipFrames - 1));
-            return picture->GetPixel(x, picture->height() / 2);
-        });
+        auto clip = VideoClip::Create((*card)->game_Title, kClipSeconds);
+        picture->art[clip.get()] = (*card)->sprite_Promo;
         promo->customAds.push_back({clip, (*card)->bundle_Id, (*card)->ios_GameID});
     }
     CloseButton(widget);

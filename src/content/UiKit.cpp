@@ -1,5 +1,6 @@
 #include "content/UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -104,14 +105,22 @@ void UiKit::SetBadge(engine::Image* image, Color fill, Color ring, const std::st
 
 SpriteRef UiKit::Badge(Color fill, Color ring, const std::string& name)
 {
-    constexpr int kSize = 32;
+    // Large enough to be drawn near its own size, its edges shaded by how much
+    // of each pixel the circle covers (from the distance to the edge), so the
+    // round buttons stay smooth at any size.
+    constexpr int kSize = 128;
+    constexpr float kRadius = kSize / 2.0f - 1.0f;
+    constexpr float kRingWidth = 14.0f;
     return Picture(
         kSize, kSize,
         [=](int x, int y) {
             const float dx = x + 0.5f - kSize / 2.0f, dy = y + 0.5f - kSize / 2.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
-            if (r > kSize / 2.0f - 0.5f) return Color::clear();
-            return r > kSize / 2.0f - 4.0f ? ring : fill;
+            const float inside = std::clamp(kRadius - r + 0.5f, 0.0f, 1.0f);
+            const float ringShare = std::clamp(r - (kRadius - kRingWidth) + 0.5f, 0.0f, 1.0f);
+            Color c = Color::Lerp(fill, ring, ringShare);
+            c.a *= inside;
+            return c;
         },
         name);
 }

@@ -6,9 +6,9 @@
 
 #include "AdsTest.h"
 #include "ads/AdsEvents.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -102,7 +102,7 @@ TEST_F(Hubs, ANewEngineStartsWithEveryEventEmpty)
     CreateController();
     AdController::reviewDialogMethod.Add([] {});
     AdController::onRemoteConfigSuccess.Add([](const AdController::RemoteValues&) {});
-    ResetRegistry::ResetAll();
+    ClassWideState::ResetAll();
     EXPECT_EQ(AdController::reviewDialogMethod.count(), 0);
     EXPECT_EQ(AdController::onRemoteConfigSuccess.count(), 0);
     EXPECT_FALSE(AdController::instance);

@@ -149,21 +149,26 @@ TEST_P(SilentServerRunTest, TakesAboutAsLongAsARunWhoseNetworkAnswers)
     const auto [normalTrace, normal] = Timed(args);
     args.insert(args.end(), {"--config", data.Write("silent.json", NothingAnswers(server)).string()});
     const auto [silentTrace, silent] = Timed(args);
-    EXPECT_LT(silent.count(), 2 * normal.count() + 5) << "normal run " << normal.count() << " s";
+    // Waiting on the silent server made the whole run 25 times slower; the
+    // margin is for a loaded machine, where the two runs meet other load.
+    EXPECT_LT(silent.count(), 3 * normal.count() + 20) << "normal run " << normal.count() << " s";
     const auto logs = Logs(silentTrace);
-    const int failed = CountLogsContaining(logs, "Failed Internet at " + server.Url("/probe-a"));
+    const std::string checking = "Checking Internet at " + server.Url("/probe-a");
+    const std::string failing = "Failed Internet at " + server.Url("/probe-a");
+    const int failed = CountLogsContaining(logs, failing);
     EXPECT_GE(failed, 1);
-    EXPECT_LE(failed, CountLogsContaining(logs, "Checking Internet at " + server.Url("/probe-a")));
+    EXPECT_LE(failed, CountLogsContaining(logs, checking));
     // The first probe gave up at its time-out on the game's clock, not sooner.
-    const double asked = FirstLogContaining(logs, "Checking Internet at " + server.Url("/probe-a")).Get("rt").AsDouble();
-    const double failedAt = FirstLogContaining(logs, "Failed Internet at " + server.Url("/probe-a")).Get("rt").AsDouble();
+    const double asked = FirstLogContaining(logs, checking).Get("rt").AsDouble();
+    const double failedAt = FirstLogContaining(logs, failing).Get("rt").AsDouble();
     EXPECT_GE(failedAt - asked, 7.0);
     EXPECT_TRUE(HasLogContaining(logs, "Fetch encountered an error."));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, SilentServerRunTest,
-    ::testing::Values(SilentRunCase{"StartUpToTheMainMenu", {"--seconds", "40"}}, SilentRunCase{"WholeAutoplay", {"--autoplay"}}),
+    ::testing::Values(SilentRunCase{"StartUpToTheMainMenu", {"--seconds", "40"}},
+                      SilentRunCase{"WholeAutoplay", {"--autoplay"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

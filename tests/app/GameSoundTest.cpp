@@ -17,8 +17,8 @@
 #include "core/ProgressKeys.h"
 #include "game/checkpoint/DogManager.h"
 #include "game/progression/SoundManager.h"
-#include "platform/anim/AudioSystem.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -100,8 +100,8 @@ TEST_F(GameSoundTest, TheDogLevelSoundsEachThingAsItHappens)
         Step();
         speakers.Queue(audio);
         // Only the effects: the music would mask them.
-        if (SoundManager::soundmanager && SoundManager::soundmanager->mainMusic)
-            SoundManager::soundmanager->mainMusic->Stop();
+        if (SoundManager::instance && SoundManager::instance->mainMusic)
+            SoundManager::instance->mainMusic->Stop();
         const double now = static_cast<double>(recording.size()) / kRate;
         const std::vector<float> mix = audio.MixLastFrame(kRate);
         recording.insert(recording.end(), mix.begin(), mix.end());

@@ -13,6 +13,8 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "content/Content.h"
 #include "content/GameplayScene.h"
+#include "content/GameplayHud.h"
+#include "content/LookHighlight.h"
 #include "content/SiteLayout.h"
 #include "content/UiKit.h"
 #include "core/ProgressKeys.h"
@@ -23,27 +25,18 @@
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/ScreenshotWriter.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "GameWindowTest.h"
 #include "support/window/WindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-class GameplayWindowTest : public render_test::WindowTest {
+class GameplayWindowTest : public app_test::GameWindowTest {
 protected:
-    GameplayWindowTest()
-    {
-        width_ = 1280;
-        height_ = 720;
-    }
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
-    }
     void OpenLevel(int level, int mode = 0)
     {
         PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
@@ -62,7 +55,7 @@ protected:
         eye->set_localRotation(Quaternion::Euler(std::atan2(-to.y, flat) * Mathf::Rad2Deg, 0, 0));
     }
 
-    // Points inside the round button, above and below its caption.
+    // Points inside the round button, clear of its icon and its caption.
     std::vector<Vector2> InsideHandButton()
     {
         // Hidden objects are not found by name; the inspector holds the button.
@@ -70,7 +63,7 @@ protected:
         if (!inspector || !inspector->HandButton) return {};
         const Rect r = inspector->HandButton->GetComponent<RectTransform>()->screenRect();
         const Vector2 c = r.center();
-        return {{c.x, c.y + 0.3f * r.height}, {c.x, c.y - 0.3f * r.height}, {c.x - 0.12f * r.width, c.y + 0.25f * r.height}};
+        return {{c.x - 0.33f * r.width, c.y}, {c.x + 0.33f * r.width, c.y}, {c.x - 0.25f * r.width, c.y - 0.25f * r.height}};
     }
     static const std::uint8_t* At(const PixelImage& image, Vector2 p)
     {
@@ -101,6 +94,70 @@ TEST_F(GameplayWindowTest, TheHandButtonShowsInItsRectangleWhenTheTerminalIsInSi
     for (Vector2 p : inside)
         EXPECT_TRUE(render_test::Near(At(terminal, p), content::UiKit::kAccent))
             << p.x << "," << p.y << ": " << render_test::Describe(At(terminal, p));
+}
+
+// A person's first level, with nothing but what the screen shows and the X
+// server's mouse: the level starts facing the terminal, the highlight says
+// what the hand would do, the person clicks the hand button, reads the
+// chief's lines (clicking NEXT once each is typed out) and watches the tour
+// to the end. The built-in player takes no part. With PLAY_PNG_DIR set, the
+// view as the highlight first shows lands there.
+TEST_F(GameplayWindowTest, APersonPlaysTheFirstLevelByTheHighlightAlone)
+{
+    std::string error;
+    auto mouse = app_test::XTestHandsOutput::Open(display(), window().handle(), &error);
+    if (!mouse) GTEST_SKIP() << "no X test extension: " << error;
+    OpenLevel(0);
+    std::string outcome;
+    auto click = [&mouse](GameObject* button) {
+        const Vector2 at = button->GetComponent<RectTransform>()->screenRect().center();
+        mouse->Send(PointerButtonEvent{0, true, at}, 0);
+        mouse->Send(PointerButtonEvent{0, false, at}, 2);
+    };
+    std::string hintSeen;
+    int handClicks = 0;
+    int lineSteadyFrames = 0, pressedAt = -100;
+    std::string lastLine;
+    constexpr int kMaxFrames = 60 * 60;
+    for (int frame = 1; frame <= kMaxFrames && outcome.empty(); ++frame) {
+        mouse->Flush();
+        Step();
+        if (GameObject::Find(content::GameplayHud::kCompletePanel)) outcome = "complete";
+        if (GameObject::Find(content::GameplayHud::kFailPanel)) outcome = "failed";
+        if (frame - pressedAt < 20) continue;  // the last click lands first
+        if (GameObject* next = GameObject::Find(content::GameplayHud::kDialogueNext)) {
+            // A line is read once it has stopped typing for half a second.
+            Transform* panel = GameObject::Find(content::GameplayHud::kDialoguePanel)->transform();
+            const std::string text = panel->GetChild(3)->gameObject()->GetComponent<Text>()->text();
+            lineSteadyFrames = text == lastLine ? lineSteadyFrames + 1 : 0;
+            lastLine = text;
+            if (lineSteadyFrames >= 30) {
+                click(next);
+                pressedAt = frame;
+                lineSteadyFrames = 0;
+            }
+            continue;
+        }
+        // The HUD shows once it has faded in; a click that did not take is tried again a second later.
+        GameObject* hint = GameObject::Find(content::LookHighlight::kHint);
+        GameObject* group = GameObject::Find("HudGroup");
+        const auto* hud = group ? group->GetComponent<CanvasGroup>() : nullptr;
+        if (hint && hud && hud->alpha() >= 1.0f && hud->blocksRaycasts() && frame - pressedAt >= 60) {
+            hintSeen = hint->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text();
+            if (const char* shots = std::getenv("PLAY_PNG_DIR"); shots && handClicks == 0)
+                ScreenshotWriter::WritePng(Render(1), std::filesystem::path(shots) / "first-level-highlight.png", &error);
+            auto* inspector = engine().FindObjectOfType<FPS>();
+            ASSERT_NE(inspector, nullptr);
+            click(inspector->HandButton.get());
+            ++handClicks;
+            pressedAt = frame;
+        }
+    }
+    EXPECT_EQ(hintSeen, "ATTEND") << "the highlight named what the hand would do at the terminal";
+    EXPECT_GE(handClicks, 1);
+    EXPECT_EQ(outcome, "complete") << "the level did not end well within a minute";
+    EXPECT_TRUE(mouse->refused().empty());
+    EXPECT_EQ(engine().GetSystem<InputSystem>().scripted(), nullptr) << "the window's own input stayed in place";
 }
 
 // The built-in player's hands become X mouse and keyboard events, which reach

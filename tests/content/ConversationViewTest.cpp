@@ -4,18 +4,14 @@
 // player's eye is back where it was.
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
-#include "content/GameplayScene.h"
-#include "core/ProgressKeys.h"
 #include "game/story/CoversationManager.h"
 #include "game/story/DialogAction.h"
 #include "game/story/HumanBehaviour.h"
 #include "game/story/StoryLinks.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
-#include "support/EngineTest.h"
+#include "SceneTest.h"
 
 using namespace engine;
 
@@ -28,17 +24,9 @@ struct SpeakerCase {
 
 void PrintTo(const SpeakerCase& c, std::ostream* os) { *os << c.name; }
 
-class ConversationView : public testing_support::EngineTest, public ::testing::WithParamInterface<SpeakerCase> {
+class ConversationView : public content_test::SceneTest, public ::testing::WithParamInterface<SpeakerCase> {
 protected:
-    ConversationView()
-    {
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
-        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, 0);
-        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(0), GetParam().level);
-        engine().scenes().LoadScene(content::GameplayScene::kName);
-        Frames(2);
-    }
+    ConversationView() { LoadLevel(0, GetParam().level); }
 };
 
 TEST_P(ConversationView, TheCameraFramesTheFaceAboveThePanelAndGivesTheEyeBack)

@@ -34,7 +34,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/EngineTest.h"
+#include "SceneTest.h"
 
 using namespace engine;
 
@@ -50,12 +50,10 @@ public:
     }
 };
 
-class EconomyScenesTest : public testing_support::EngineTest {
+class EconomyScenesTest : public content_test::SceneTest {
 protected:
     EconomyScenesTest()
     {
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
         engine().trace().SetObserver([this](const std::string& type, const JsonValue& line) {
             if (type == "url") urls.push_back(line.Get("url").AsString());
         });
@@ -65,17 +63,6 @@ protected:
         GameObject* go = GameObject::Create("AdController");
         Object::DontDestroyOnLoad(go);
         return go->AddComponent<AskedAds>();
-    }
-    void Load(const char* name)
-    {
-        engine().scenes().LoadScene(name);
-        Frames(2);
-    }
-    void LoadLevel(int mode, int level)
-    {
-        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
-        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
-        Load(content::GameplayScene::kName);
     }
     static void Press(const std::string& name)
     {

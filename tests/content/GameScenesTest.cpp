@@ -31,32 +31,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "support/EngineTest.h"
+#include "SceneTest.h"
 
 using namespace engine;
 
 namespace {
 
-class GameScenesTest : public testing_support::EngineTest {
+class GameScenesTest : public content_test::SceneTest {
 protected:
     GameScenesTest()
     {
         engine().trace().SetObserver([this](const std::string& type, const JsonValue& line) {
             if (type == "scene") scenes.push_back(line.Get("name").AsString());
         });
-        content::RegisterScenes(engine().scenes());
-        content::RegisterAssets(engine());
-    }
-    void Load(const char* name)
-    {
-        engine().scenes().LoadScene(name);
-        Frames(2);
-    }
-    void LoadLevel(int mode, int level)
-    {
-        PlayerPrefs::SetInt(ProgressKeys::ModeNumber, mode);
-        PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
-        Load(content::GameplayScene::kName);
     }
     static bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
     std::vector<std::string> scenes;
@@ -268,7 +255,7 @@ TEST_F(GameScenesTest, TheHudHoldsEveryPanelAndTheSoundItsEffects)
                              H::kCompletePanel, H::kFailPanel, H::kPausePanel, H::kResumeButton, H::kGroomingPanel,
                              H::NextButton(H::kCompletePanel), H::RestartButton(H::kFailPanel), H::HomeButton(H::kPausePanel)};
     for (const std::string& name : parts) EXPECT_TRUE(present(name)) << name;
-    SoundManager* sound = SoundManager::soundmanager.get();
+    SoundManager* sound = SoundManager::instance.get();
     ASSERT_NE(sound, nullptr);
     ASSERT_FALSE(sound->mainMusicClip.empty());
     for (int effect : {2, 7, 8}) {

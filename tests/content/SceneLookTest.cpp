@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "content/BannerInset.h"
 #include "content/Content.h"
 #include "content/GameplayHud.h"
 #include "content/GameplayScene.h"
+#include "content/HudIcons.h"
 #include "content/Lamps.h"
 #include "content/LightBar.h"
 #include "content/LookHighlight.h"
@@ -40,7 +43,8 @@ protected:
         PlayerPrefs::SetInt(ProgressKeys::LevelOfMode(mode), level);
         PlayerPrefs::SetInt(ProgressKeys::UnlockLevel(mode + 1, level), 1);
         engine().scenes().LoadScene(content::GameplayScene::kName);
-        Frames(3);
+        // The HUD fades in over the first seconds; the highlight shows with it.
+        Seconds(3.0);
     }
     static int LitLamps()
     {
@@ -153,6 +157,7 @@ TEST_F(SceneLookTest, TheChaseMarksTheNextTargetOnTheHud)
     ASSERT_FALSE(marker->targets.empty());
     EXPECT_TRUE(marker->marker->gameObject()->activeSelf());
     EXPECT_NE(marker->distance->text().find(" m"), std::string::npos);
+    EXPECT_EQ(GameObject::Find(content::LookHighlight::kCrosshair), nullptr) << "no crosshair at the wheel";
 }
 
 class CareerStart : public SceneLookTest, public ::testing::WithParamInterface<int> {};
@@ -182,11 +187,14 @@ TEST_F(SceneLookTest, TheOutlineGoesAndTheCrosshairDimsWhenTheLookLeaves)
     LoadLevel(0, 0);
     Ref<GameObject> terminal = FPS::instance->lookTarget;
     ASSERT_TRUE(terminal);
+    ASSERT_NE(terminal->GetComponent<Outline>(), nullptr);
+    EXPECT_TRUE(terminal->GetComponent<Outline>()->enabled());
     auto* highlight = FindObjectOfType<content::LookHighlight>();
     Transform* eye = GameObject::Find(content::GameplayScene::kPlayerCamera)->transform();
     eye->set_localRotation(Quaternion::Euler(-80, 0, 0));
     Frames(2);
     EXPECT_EQ(FPS::instance->lookTarget.get(), nullptr);
+    ASSERT_NE(terminal->GetComponent<Outline>(), nullptr);
     EXPECT_FALSE(terminal->GetComponent<Outline>()->enabled());
     EXPECT_EQ(highlight->crosshair->color(), content::LookHighlight::kIdle);
     eye->LookAt(terminal->transform()->position());
@@ -206,5 +214,56 @@ TEST(LookHighlightWords, EveryUsableTagHasOneWordAndOthersNone)
     EXPECT_FALSE(FPS::Usable("Untagged"));
     EXPECT_EQ(content::LookHighlight::Word("Untagged"), "");
 }
+
+struct InsetCase {
+    const char* name;
+    std::vector<Rect> banners;
+    float bottom, top;
+};
+
+class BannerInsets : public ::testing::TestWithParam<InsetCase> {};
+
+TEST_P(BannerInsets, TheInterfaceStopsAtTheBannersAlongTheEdges)
+{
+    const auto in = content::BannerInset::Measure(GetParam().banners, 720.0f);
+    EXPECT_FLOAT_EQ(in.bottom, GetParam().bottom);
+    EXPECT_FLOAT_EQ(in.top, GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BannerInsets,
+                         ::testing::Values(InsetCase{"None", {}, 0, 0},
+                                           InsetCase{"Bottom", {Rect(480, 0, 320, 50)}, 50, 0},
+                                           InsetCase{"TopAndBottom", {Rect(0, 630, 1280, 90), Rect(0, 0, 320, 100)}, 100, 90},
+                                           InsetCase{"Centre", {Rect(480, 300, 320, 250)}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each icon is ink at a point of its own shape and clear at the corners, so
+// it reads as a shape on its round button and not as a filled square.
+struct IconCase {
+    const char* name;
+    content::HudIcons::Icon icon;
+    float x, y;  // a point inside the shape
+};
+
+class IconShapes : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(IconShapes, InkWhereTheShapeIsAndClearCorners)
+{
+    const IconCase c = GetParam();
+    EXPECT_LT(content::HudIcons::Distance(c.icon, c.x, c.y), 0.0f);
+    for (float x : {0.02f, 0.98f})
+        for (float y : {0.02f, 0.98f}) EXPECT_GT(content::HudIcons::Distance(c.icon, x, y), 0.0f) << x << "," << y;
+    auto picture = content::HudIcons::Picture(c.icon);
+    ASSERT_TRUE(picture && picture->texture());
+    EXPECT_EQ(picture->texture()->GetPixel(0, 0).a, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, IconShapes,
+                         ::testing::Values(IconCase{"Hand", content::HudIcons::Icon::Hand, 0.5f, 0.36f},
+                                           IconCase{"Paw", content::HudIcons::Icon::Paw, 0.5f, 0.33f},
+                                           IconCase{"Scanner", content::HudIcons::Icon::Scanner, 0.3f, 0.3f},
+                                           IconCase{"Files", content::HudIcons::Icon::Files, 0.3f, 0.5f},
+                                           IconCase{"Box", content::HudIcons::Icon::Box, 0.5f, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

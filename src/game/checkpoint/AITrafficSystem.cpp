@@ -1,13 +1,10 @@
 #include "game/checkpoint/AITrafficSystem.h"
 
-#include "platform/core/ResetRegistry.h"
 #include "platform/motion/PathFollower.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { AITrafficSystem::instance = {}; });
-
 void Release(const Ref<GameObject>& walker)
 {
     if (walker) walker->SetActive(true);

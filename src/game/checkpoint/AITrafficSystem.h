@@ -4,6 +4,7 @@
 // pedestrians along their path, alternating between the templates.
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -30,10 +31,10 @@ struct AIPedestrainData {
     float newtalkingPedestrainSpawnTime = 0.0f;
 };
 
-class AITrafficSystem : public engine::Behaviour {
+class AITrafficSystem : public engine::Behaviour, public SingletonStorage<AITrafficSystem> {
 public:
     // The traffic system created last.
-    static inline engine::Ref<AITrafficSystem> instance;
+    using SingletonStorage<AITrafficSystem>::instance;
 
     AICarData ACD;
     AIPedestrainData APD;

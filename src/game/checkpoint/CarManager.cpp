@@ -1,14 +1,9 @@
 #include "game/checkpoint/CarManager.h"
 
 #include "game/checkpoint/CheckCriminal.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace engine;
-
-namespace {
-const bool kRegistered = ResetRegistry::Add([] { CarManager::instance = {}; });
-}
 
 CarManager::CarManager() { instance = this; }
 

@@ -4,6 +4,7 @@
 // its doors when the verdict is given. It also holds the player's verdict.
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -12,10 +13,10 @@
 #include "platform/motion/TweenAnimation.h"
 #include "platform/motion/WaypointPath.h"
 
-class CarManager : public engine::Behaviour {
+class CarManager : public engine::Behaviour, public SingletonStorage<CarManager> {
 public:
     // The station created last.
-    static inline engine::Ref<CarManager> instance;
+    using SingletonStorage<CarManager>::instance;
 
     engine::Ref<engine::GameObject> currentCar;
     // Every tween found in the current vehicle when it arrived: its doors,

@@ -5,13 +5,10 @@
 #include "game/checkpoint/ButtonInfo.h"
 #include "game/checkpoint/FPS.h"
 #include "game/checkpoint/LevelIndex.h"
-#include "platform/core/ResetRegistry.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { DataPanelManager::instance = {}; });
-
 constexpr int kCompareCountForDone = 5;
 constexpr int kBodyScannerLevel = 8;
 

@@ -4,6 +4,7 @@
 // after five comparisons the Done button appears.
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "game/checkpoint/PlayerData.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -32,10 +33,10 @@ struct CompareButton {
     engine::Ref<engine::Button> ColorcompareBtn;
 };
 
-class DataPanelManager : public engine::Behaviour {
+class DataPanelManager : public engine::Behaviour, public SingletonStorage<DataPanelManager> {
 public:
     // The records panel created last.
-    static inline engine::Ref<DataPanelManager> instance;
+    using SingletonStorage<DataPanelManager>::instance;
 
     OriginalButtons OriginalButtuns;
     CompareButton CompareButtuns;

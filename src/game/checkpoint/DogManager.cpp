@@ -6,14 +6,11 @@
 #include "game/progression/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/motion/Tweens.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { DogManager::instance = {}; });
-
 constexpr int kBarkWaypoint = 3;
 constexpr float kTurnSeconds = 0.3f;
 constexpr int kBarkSound = 2;

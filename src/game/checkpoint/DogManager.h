@@ -5,6 +5,7 @@
 // check by itself.
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -15,10 +16,10 @@
 
 class SoundManager;
 
-class DogManager : public engine::Behaviour {
+class DogManager : public engine::Behaviour, public SingletonStorage<DogManager> {
 public:
     // The dog created last.
-    static inline engine::Ref<DogManager> instance;
+    using SingletonStorage<DogManager>::instance;
 
     // The route; at index 3 the dog barks for a criminal driver.
     std::vector<engine::Ref<engine::Transform>> waypoints;

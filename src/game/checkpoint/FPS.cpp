@@ -18,7 +18,6 @@
 #include "platform/anim/FullBodyIK.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/TweenAnimation.h"
@@ -28,8 +27,6 @@
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { FPS::instance = {}; });
-
 constexpr float kTruckCleanUpSeconds = 2.0f;
 constexpr int kCriminalCutScene = 2;
 constexpr int kDriverScanCutScene = 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "game/progression/OfficerGuidance.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -27,10 +28,10 @@ class GameManager;
 class LevelManager;
 class TimelineManager;
 
-class FPS : public OfficerGuidance {
+class FPS : public OfficerGuidance, public SingletonStorage<FPS> {
 public:
     // The controller created last.
-    static inline engine::Ref<FPS> instance;
+    using SingletonStorage<FPS>::instance;
 
     // Guidance arrows by role.
     static constexpr int kAttendanceArrow = 0;

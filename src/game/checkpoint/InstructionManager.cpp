@@ -1,13 +1,8 @@
 #include "game/checkpoint/InstructionManager.h"
 
-#include "platform/core/ResetRegistry.h"
 #include "platform/motion/TweenAnimation.h"
 
 using namespace engine;
-
-namespace {
-const bool kRegistered = ResetRegistry::Add([] { InstructionManager::instance = {}; });
-}
 
 InstructionManager::InstructionManager() { instance = this; }
 

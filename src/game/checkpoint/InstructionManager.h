@@ -3,15 +3,16 @@
 // objective panel. The bar slides in and out with its own tween.
 #include <string>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
-class InstructionManager : public engine::Behaviour {
+class InstructionManager : public engine::Behaviour, public SingletonStorage<InstructionManager> {
 public:
     // The instruction manager created last.
-    static inline engine::Ref<InstructionManager> instance;
+    using SingletonStorage<InstructionManager>::instance;
 
     // Its first child carries the instruction label; it carries the slide tween.
     engine::Ref<engine::GameObject> instructionBar;

@@ -1,13 +1,10 @@
 #include "game/checkpoint/MoveManager.h"
 
-#include "platform/core/ResetRegistry.h"
 #include "platform/motion/Tweens.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { MoveManager::instance = {}; });
-
 const Vector3 kSwitchTurnedEuler{-175.0f, -90.0f, 90.0f};
 constexpr float kSwitchTurnSeconds = 3.0f;
 constexpr float kBarrierDelaySeconds = 2.0f;

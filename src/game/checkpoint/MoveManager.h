@@ -1,6 +1,7 @@
 #pragma once
 // A second barrier switch for scenes that drive the checkpoint from buttons
 // or cut-scene signals rather than the hub's lever.
+#include "core/SingletonStorage.h"
 #include "game/checkpoint/TriggerScript.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -8,10 +9,10 @@
 #include "platform/core/Routine.h"
 #include "platform/motion/PathFollower.h"
 
-class MoveManager : public engine::Behaviour {
+class MoveManager : public engine::Behaviour, public SingletonStorage<MoveManager> {
 public:
     // The move manager created last.
-    static inline engine::Ref<MoveManager> instance;
+    using SingletonStorage<MoveManager>::instance;
 
     engine::Ref<TriggerScript> TS;
     engine::Ref<engine::GameObject> Switch;

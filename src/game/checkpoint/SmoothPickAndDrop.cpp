@@ -8,7 +8,6 @@
 #include "game/progression/SoundManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -18,8 +17,6 @@
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { SmoothPickAndDrop::instance = {}; });
-
 constexpr int kCarrying = 1;
 constexpr int kDropping = 2;
 constexpr int kBoxSound = 7;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -15,10 +16,10 @@
 class AgnetPoliceManMove;
 class SoundManager;
 
-class SmoothPickAndDrop : public engine::Behaviour {
+class SmoothPickAndDrop : public engine::Behaviour, public SingletonStorage<SmoothPickAndDrop> {
 public:
     // The box tool created last.
-    static inline engine::Ref<SmoothPickAndDrop> instance;
+    using SingletonStorage<SmoothPickAndDrop>::instance;
 
     // The button this tool takes over: enabling the tool makes its click the only listener.
     engine::Ref<engine::GameObject> HandButton;

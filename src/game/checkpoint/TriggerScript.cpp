@@ -4,13 +4,10 @@
 
 #include "game/checkpoint/InstructionManager.h"
 #include "game/checkpoint/LevelIndex.h"
-#include "platform/core/ResetRegistry.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { TriggerScript::instance = {}; });
-
 struct LevelInstruction {
     int level;
     const char* text;

@@ -2,16 +2,17 @@
 // The checkpoint's two barriers and the instruction a level shows when the
 // entry barrier opens. Each barrier has its own open flag: a verdict given
 // while the entry barrier is still open opens the exit barrier all the same.
+#include "core/SingletonStorage.h"
 #include "game/progression/BarrierTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-class TriggerScript : public BarrierTrigger {
+class TriggerScript : public BarrierTrigger, public SingletonStorage<TriggerScript> {
 public:
     // The trigger script created last.
-    static inline engine::Ref<TriggerScript> instance;
+    using SingletonStorage<TriggerScript>::instance;
 
     // Barrier animators: "Idle" true is the closed rest pose, false opens.
     engine::Ref<engine::Animator> pollanim;

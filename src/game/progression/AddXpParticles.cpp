@@ -5,13 +5,10 @@
 #include "game/progression/CashMover.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { AddXpParticles::instance = {}; });
-
 // The level-complete burst starts after the panel has opened.
 constexpr float kCompleteBurstWait = 1.0f;
 }  // namespace

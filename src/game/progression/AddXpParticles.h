@@ -2,15 +2,16 @@
 // The reward burst of the result panels: icons spawn one after another at a
 // spawn point and glide to a target point. Both bursts draw on one shared
 // count of icons left.
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
-class AddXpParticles : public engine::Behaviour {
+class AddXpParticles : public engine::Behaviour, public SingletonStorage<AddXpParticles> {
 public:
-    static inline engine::Ref<AddXpParticles> instance;
+    using SingletonStorage<AddXpParticles>::instance;
 
     // One reward icon, carrying a CashMover.
     engine::Prefab XpPrefeb;

@@ -3,14 +3,15 @@
 // collider at the entry barrier and the two barrier moves. The inspection
 // layer's trigger component derives from it, so the hub opens the barriers
 // without depending on that layer.
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
 
-class BarrierTrigger : public engine::Behaviour {
+class BarrierTrigger : public engine::Behaviour, public SingletonStorage<BarrierTrigger> {
 public:
     // The barrier trigger created last.
-    static inline engine::Ref<BarrierTrigger> instance;
+    using SingletonStorage<BarrierTrigger>::instance;
 
     // Stop collider at the entry barrier, where the queue holds the first vehicle.
     engine::Ref<engine::Collider> PollCollider;

@@ -3,23 +3,17 @@
 #include <string>
 
 #include "game/progression/AdMoment.h"
-#include "game/progression/OfficerGuidance.h"
 #include "game/progression/LevelManager.h"
+#include "game/progression/OfficerGuidance.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/UIManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/motion/Tweens.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] {
-    GameManager::instance = {};
-    GameManager::init.Clear();
-});
-
 constexpr float kPausedTimeScale = 0.0001f;
 constexpr float kSwitchTurnSeconds = 2.0f;
 constexpr float kBarrierDelaySeconds = 2.0f;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "game/progression/BarrierTrigger.h"
 #include "platform/anim/AudioListener.h"
 #include "platform/core/Behaviour.h"
@@ -21,14 +22,14 @@ class SaveManager;
 class CoversationManager;
 class TimelineManager;
 
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public SingletonStorage<GameManager> {
 public:
     using initialize = std::function<void()>;
 
     // The first game manager created; a later one neither replaces it nor is removed.
-    static inline engine::Ref<GameManager> instance;
+    using SingletonStorage<GameManager>::instance;
     // The start-up chain: each enabled game manager adds its links, in order.
-    static inline engine::DelegateList<> init;
+    static inline engine::ClassWide<engine::DelegateList<>> init;
 
     engine::Ref<BarrierTrigger> TS;
     engine::Ref<engine::GameObject> Switch;

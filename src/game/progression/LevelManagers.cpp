@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -10,8 +9,6 @@
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { LevelManagers::instance = {}; });
-
 void ReloadActiveScene()
 {
     Time::set_timeScale(1.0f);

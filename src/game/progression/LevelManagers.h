@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-class LevelManagers : public engine::Behaviour {
+class LevelManagers : public engine::Behaviour, public SingletonStorage<LevelManagers> {
 public:
     // The key names are scene configuration; these defaults are the ones the
     // game's scenes use.
     static constexpr const char* kDefaultPrefNameCurrent = "LevelManagersCurrentLevel";
     static constexpr const char* kDefaultPrefNameTotal = "LevelManagersTotalLevelsUnlocked";
 
-    static inline engine::Ref<LevelManagers> instance;
+    using SingletonStorage<LevelManagers>::instance;
 
     engine::Ref<engine::GameObject> WinPanel;
     std::string PrefNameCurrent = kDefaultPrefNameCurrent;

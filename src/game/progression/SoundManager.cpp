@@ -4,14 +4,11 @@
 #include "core/ProgressKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { SoundManager::soundmanager = {}; });
-
 std::shared_ptr<const AudioClip> ClipAt(const std::vector<std::shared_ptr<const AudioClip>>& clips, int index)
 {
     if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
@@ -36,9 +33,9 @@ void PlayUnlessMuted(AudioSource* source, const char* muteKey)
 
 void SoundManager::Awake()
 {
-    if (!soundmanager) {
-        soundmanager = this;
-    } else if (soundmanager.get() != this) {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
         removed_ = true;
         Object::Destroy(gameObject());
         return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/anim/AudioClip.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -13,10 +14,10 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/Slider.h"
 
-class SoundManager : public engine::Behaviour {
+class SoundManager : public engine::Behaviour, public SingletonStorage<SoundManager> {
 public:
     // The live sound manager of the scene.
-    static inline engine::Ref<SoundManager> soundmanager;
+    using SingletonStorage<SoundManager>::instance;
 
     engine::Ref<engine::AudioSource> mainMusic;
     engine::Ref<engine::AudioSource> sfxMusic;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/camera/ScreenContact.h"
+#include "platform/input/ScreenContact.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Rect.h"

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/ResetRegistry.h"
+#include "platform/core/ClassWide.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ Engine::Engine(EngineOptions options)
 {
     assert(!current_ && "only one engine runs at a time");
     current_ = this;
-    ResetRegistry::ResetAll();
+    ClassWideState::ResetAll();
     lastClock_ = clock_->Now();
 }
 
@@ -45,7 +45,7 @@ Engine::~Engine()
     objects_.clear();
     slots_ = {};
     owned_.clear();
-    ResetRegistry::ResetAll();
+    ClassWideState::ResetAll();
     current_ = nullptr;
 }
 

@@ -53,17 +53,21 @@ void RoutineAwaiter::Suspend(std::coroutine_handle<Routine::promise_type> h, Rou
     h.promise().state->wait = std::move(wait);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, {}); }
-
-namespace {
-RoutineWait Deadline(RoutineWait::Kind clock, double until)
+void RoutineAwaiter::Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait::Kind kind, double until)
 {
-    RoutineWait w;
-    w.kind = clock;
+    // Most waits are frames and deadlines, every frame: set the fields in
+    // place rather than build and move a whole wait with its callable.
+    RoutineWait& w = h.promise().state->wait;
+    w.kind = kind;
     w.until = until;
-    return w;
+    if (w.ready) w.ready = nullptr;
+    if (w.child) w.child.reset();
+    w.notBeforeFrame = Engine::current().time().frameCount + 1;
 }
 
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, RoutineWait::Kind::Frame, 0.0); }
+
+namespace {
 RoutineWait UntilReady(std::function<bool()> ready)
 {
     RoutineWait w;
@@ -75,12 +79,12 @@ RoutineWait UntilReady(std::function<bool()> ready)
 
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h)
 {
-    Suspend(h, Deadline(RoutineWait::Kind::ScaledTime, Engine::current().time().time + seconds));
+    Suspend(h, RoutineWait::Kind::ScaledTime, Engine::current().time().time + seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h)
 {
-    Suspend(h, Deadline(RoutineWait::Kind::RealTime, Engine::current().time().realtimeSinceStartup + seconds));
+    Suspend(h, RoutineWait::Kind::RealTime, Engine::current().time().realtimeSinceStartup + seconds);
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) { Suspend(h, UntilReady(std::move(pred))); }

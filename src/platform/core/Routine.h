@@ -97,6 +97,7 @@ struct RoutineAwaiter {
     void await_resume() const noexcept {}
 protected:
     static void Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait wait);
+    static void Suspend(std::coroutine_handle<Routine::promise_type> h, RoutineWait::Kind kind, double until);
 };
 
 struct NextFrame : RoutineAwaiter {

@@ -17,7 +17,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine)
     state->owner = owner;
     state->ownerLife = owner->lifeToken();
     routines_.push_back(state);
-    Resume(state);
+    Resume(state.get());
     return Coroutine(state);
 }
 
@@ -28,7 +28,7 @@ bool RoutineScheduler::StartChild(const std::shared_ptr<RoutineState>& parent, R
     state->owner = parent->owner;
     state->ownerLife = parent->ownerLife;
     routines_.push_back(state);
-    Resume(state);
+    Resume(state.get());
     if (state->done) return true;
     RoutineWait w;
     w.kind = RoutineWait::Kind::Child;
@@ -38,7 +38,7 @@ bool RoutineScheduler::StartChild(const std::shared_ptr<RoutineState>& parent, R
     return false;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s)
+void RoutineScheduler::Resume(RoutineState* s)
 {
     s->running = true;
     s->handle.resume();
@@ -46,12 +46,12 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s)
     if (s->done) Kill(s);
 }
 
-void RoutineScheduler::Kill(const std::shared_ptr<RoutineState>& s)
+void RoutineScheduler::Kill(RoutineState* s)
 {
     s->done = true;
     if (s->awaitingChild) {
         auto child = std::move(s->awaitingChild);
-        if (!child->done) Kill(child);
+        if (!child->done) Kill(child.get());
     }
     // A routine that stops itself finishes its current step first.
     if (s->running) return;
@@ -64,13 +64,13 @@ void RoutineScheduler::Kill(const std::shared_ptr<RoutineState>& s)
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state)
 {
-    if (state && !state->done) Kill(state);
+    if (state && !state->done) Kill(state.get());
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner)
 {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (s && s->owner == owner && !s->done) Kill(s);
     }
 }
@@ -78,7 +78,7 @@ void RoutineScheduler::StopAll(const Behaviour* owner)
 void RoutineScheduler::ResumeReady(const TimeState& time)
 {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (!s || s->done || s->running) continue;
         if (!s->ownerLife || !s->ownerLife->alive) {
             Kill(s);
@@ -150,7 +150,7 @@ void RoutineScheduler::RunInvokes(const TimeState& time)
 void RoutineScheduler::Clear()
 {
     for (auto& s : routines_)
-        if (s) Kill(s);
+        if (s) Kill(s.get());
     routines_.clear();
     invokes_.clear();
 }

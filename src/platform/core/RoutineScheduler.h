@@ -29,8 +29,10 @@ public:
     void Clear();
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& s);
-    void Kill(const std::shared_ptr<RoutineState>& s);
+    // Raw pointers: `routines_` keeps every state alive until the end of a
+    // pass, and a routine started meanwhile may move the list's entries.
+    void Resume(RoutineState* s);
+    void Kill(RoutineState* s);
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     struct Scheduled {

@@ -9,12 +9,24 @@ namespace engine {
 
 Vector3 Transform::position() const
 {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    // TransformPoint up the chain, written as a loop.
+    Vector3 p = localPosition_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+    return p;
+}
+
+void Transform::StampTree()
+{
+    moved_ = epoch_;
+    for (Transform* child : children_)
+        if (child->moved_ != epoch_) child->StampTree();
 }
 
 void Transform::set_position(Vector3 world)
 {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quaternion Transform::rotation() const
@@ -25,6 +37,7 @@ Quaternion Transform::rotation() const
 void Transform::set_rotation(Quaternion world)
 {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const
@@ -61,6 +74,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
         localRotation_ = (localRotation_ * q).normalized();
+        Moved();
     } else {
         Quaternion r = rotation();
         set_rotation(r * Quaternion::Inverse(r) * q * r);
@@ -71,6 +85,7 @@ void Transform::Rotate(Vector3 axis, float degrees, bool relativeToSelf)
 {
     if (relativeToSelf) {
         localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).normalized();
+        Moved();
     } else {
         set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
     }
@@ -88,6 +103,7 @@ void Transform::Detach()
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Moved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
@@ -100,12 +116,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Detach();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    Moved();
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float s) { return s != 0.0f ? a / s : a; };
         localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+        Moved();
     }
     Engine::current().OnReparented(gameObject(), wasActive);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, and
 // the ordered list of its children.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,29 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 v) { localPosition_ = v; }
+    void set_localPosition(Vector3 v)
+    {
+        localPosition_ = v;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void set_localRotation(Quaternion q)
+    {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 v) { localScale_ = v; }
+    void set_localScale(Vector3 v)
+    {
+        localScale_ = v;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e)
+    {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 position() const;
     void set_position(Vector3 world);
@@ -60,16 +77,32 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform* ancestor) const;
 
+    // For a system that keeps its own copy of world poses (the physics): each
+    // time it brings its copy up to date it starts a look, and next time it
+    // asks which transforms moved (they or an ancestor) since that look began.
+    static std::uint64_t BeginLook() { return ++epoch_; }
+    bool MovedSince(std::uint64_t look) const { return moved_ >= look; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void Detach();
+    // Stamps this transform and all below it with the current epoch. A stamp
+    // of the current epoch implies the same stamp below, so a transform moved
+    // again before the next look costs one comparison.
+    void Moved()
+    {
+        if (moved_ != epoch_) StampTree();
+    }
+    void StampTree();
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t moved_ = epoch_;  // a new transform counts as moved
+    static inline std::uint64_t epoch_ = 1;
 };
 
 }  // namespace engine

@@ -98,6 +98,8 @@ struct ColliderProxy {
     bool inWorld = false;
     bool trigger = false;
     BodyProxy* owner = nullptr;
+    BodyProxy* nearest = nullptr;  // the body OwnerOf finds, kept while nothing above moves
+    bool nearestKnown = false;
     ColliderShape geometry;
     Vector3 scale;
     WorldShape placed;     // where the simulation and the queries have it
@@ -200,6 +202,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::unordered_map<const GameObject*, BodyProxy*> bodyOf;  // rebuilt when bodies come or go
     bool bodiesChanged = false;
+    bool nearestStale = false;   // bodies came or went: every collider's nearest body is asked afresh
+    std::uint64_t lastLook = 0;  // when the last sync began, in Transform's looks
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may sit in a compound until it is rebuilt
@@ -229,9 +233,9 @@ struct PhysicsWorld::Impl {
     void Sync();
     void SyncBodies();
     BodyProxy* OwnerOf(const Component& component) const;
-    void SyncColliders();
+    void SyncColliders(std::uint64_t since);
     void RebuildBodies();
-    void PosesIn();
+    void PosesIn(std::uint64_t since);
     void Attach(ColliderProxy& c, BodyProxy* owner, const ColliderShape& geometry, Vector3 scale, bool trigger);
     void Detach(ColliderProxy& c);
     btTransform ChildTransform(const ColliderProxy& c) const;
@@ -247,10 +251,15 @@ struct PhysicsWorld::Impl {
 
 void PhysicsWorld::Impl::Sync()
 {
+    // Transforms that did not move since the last sync (nor anything above
+    // them) still stand where that sync placed them: their colliders and
+    // bodies are left as they are.
+    const std::uint64_t since = lastLook;
+    lastLook = Transform::BeginLook();
     SyncBodies();
-    SyncColliders();
+    SyncColliders(since);
     RebuildBodies();
-    PosesIn();
+    PosesIn(since);
     retired.clear();
 }
 
@@ -281,6 +290,7 @@ void PhysicsWorld::Impl::SyncBodies()
     }
     if (!bodiesChanged) return;
     bodiesChanged = false;
+    nearestStale = true;
     bodyOf.clear();
     for (auto& b : bodies) bodyOf.emplace(b->body->gameObject(), b.get());
 }
@@ -296,17 +306,27 @@ BodyProxy* PhysicsWorld::Impl::OwnerOf(const Component& component) const
     return nullptr;
 }
 
-void PhysicsWorld::Impl::SyncColliders()
+void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
 {
+    const bool askNearest = nearestStale;
+    nearestStale = false;
     for (auto& cp : colliders) {
         ColliderProxy& c = *cp;
         Collider& col = *c.collider;
-        BodyProxy* owner = c.active ? OwnerOf(col) : nullptr;
-        if (owner && !owner->inWorld) owner = nullptr;
         const Transform* t = col.transform();
+        const bool moved = t->MovedSince(since);
+        if (moved || askNearest || !c.nearestKnown) {
+            c.nearest = OwnerOf(col);
+            c.nearestKnown = true;
+        }
+        BodyProxy* owner = c.active ? c.nearest : nullptr;
+        if (owner && !owner->inWorld) owner = nullptr;
         ColliderShape geometry = col.shape();
-        Vector3 scale = t->lossyScale();
         bool trigger = col.isTrigger();
+        if (!moved && c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
+            c.geometry == geometry)
+            continue;
+        Vector3 scale = t->lossyScale();
         c.placed = PlaceShape(geometry, t->position(), t->rotation(), scale);
         bool unchanged = c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
                          c.geometry == geometry && Same(c.scale, scale);
@@ -442,13 +462,14 @@ void PhysicsWorld::Impl::RebuildBodies()
     }
 }
 
-void PhysicsWorld::Impl::PosesIn()
+void PhysicsWorld::Impl::PosesIn(std::uint64_t since)
 {
     for (auto& bp : bodies) {
         BodyProxy& b = *bp;
         if (!b.added) continue;
         const Rigidbody& r = *b.body;
         const Transform* t = r.transform();
+        if (!r.movePosition_ && !r.moveRotation_ && !t->MovedSince(since)) continue;
         Vector3 p = r.movePosition_.value_or(t->position());
         Quaternion q = r.moveRotation_.value_or(t->rotation());
         if (Same(p, b.poseP) && Same(q, b.poseQ)) continue;

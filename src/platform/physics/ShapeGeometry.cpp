@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-float AxisComponent(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float Coordinate(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 Vector3 AxisVector(int axis) { return axis == 0 ? Vector3::right() : axis == 1 ? Vector3::up() : Vector3::forward(); }
 
@@ -33,7 +33,7 @@ std::optional<ShapeRayHit> RayBoxLocal(Vector3 o, Vector3 d, Vector3 h)
     int enterAxis = -1;
     float enterSign = 0.0f;
     for (int axis = 0; axis < 3; ++axis) {
-        float oa = AxisComponent(o, axis), da = AxisComponent(d, axis), ha = AxisComponent(h, axis);
+        float oa = Coordinate(o, axis), da = Coordinate(d, axis), ha = Coordinate(h, axis);
         if (std::fabs(da) < 1e-12f) {
             if (oa < -ha || oa > ha) return std::nullopt;
             continue;
@@ -138,7 +138,7 @@ float BoxDistanceSqLocal(Vector3 p, Vector3 h)
 {
     float d2 = 0.0f;
     for (int axis = 0; axis < 3; ++axis) {
-        float v = AxisComponent(p, axis), e = AxisComponent(h, axis);
+        float v = Coordinate(p, axis), e = Coordinate(h, axis);
         float out = v < -e ? -e - v : v > e ? v - e : 0.0f;
         d2 += out * out;
     }
@@ -157,8 +157,8 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
         if (axis.sqrMagnitude() < 1e-10f) return false;  // parallel edges: covered by the face axes
         float ra = 0.0f, rb = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            ra += AxisComponent(a.halfExtents, i) * std::fabs(Vector3::Dot(ax[i], axis));
-            rb += AxisComponent(b.halfExtents, i) * std::fabs(Vector3::Dot(bx[i], axis));
+            ra += Coordinate(a.halfExtents, i) * std::fabs(Vector3::Dot(ax[i], axis));
+            rb += Coordinate(b.halfExtents, i) * std::fabs(Vector3::Dot(bx[i], axis));
         }
         return std::fabs(Vector3::Dot(t, axis)) > ra + rb;
     };
@@ -212,10 +212,10 @@ WorldShape PlaceShape(const ColliderShape& shape, Vector3 position, Quaternion r
         int axis = std::clamp(shape.direction, 0, 2);
         float cross = 0.0f;
         for (int i = 0; i < 3; ++i)
-            if (i != axis) cross = std::max(cross, AxisComponent(scale, i));
+            if (i != axis) cross = std::max(cross, Coordinate(scale, i));
         w.axis = axis;
         w.radius = std::fabs(shape.radius) * cross;
-        float height = std::fabs(shape.height) * AxisComponent(scale, axis);
+        float height = std::fabs(shape.height) * Coordinate(scale, axis);
         w.halfSegment = std::max(0.0f, height * 0.5f - w.radius);
         break;
     }

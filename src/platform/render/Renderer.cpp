@@ -19,6 +19,7 @@ constexpr long long kCollectEveryFrames = 120;
 std::unique_ptr<Renderer> Renderer::Create(std::string* error)
 {
     std::unique_ptr<Renderer> r(new Renderer());
+    if (!(r->target_ = SceneTarget::Create(error))) return nullptr;
     if (!(r->shadow_ = ShadowMap::Create(ShadowMap::kDefaultSize, error))) return nullptr;
     if (!(r->sky_ = SkyPass::Create(error))) return nullptr;
     if (!(r->rain_ = RainPass::Create(error))) return nullptr;
@@ -51,8 +52,8 @@ void Renderer::Draw(int width, int height)
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
     shadow_->Begin(view, lighting);
     shapes_->DrawShadows(shapes, *shadow_);
-    target_.Begin(width, height);
-    shadow_->End(target_.framebuffer(), width, height);
+    target_->Begin(width, height);
+    shadow_->End(target_->framebuffer(), width, height);
 
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -63,9 +64,9 @@ void Renderer::Draw(int width, int height)
     const std::vector<ColorVertex> effects = EffectGeometry::Collect(view);
     effects_->Draw(effects, view, lighting);
     outlines_->Draw(view, width, height);
-    target_.Resolve();
+    target_->Resolve();
     stats_.shapeRenderers = shapes.renderers;
-    stats_.samples = target_.samples();
+    stats_.smoothed = target_->smoothed();
 
     batch_->Begin(width, height);
     video_->Draw(*batch_);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one frame of the running engine into the current OpenGL context: the
-// sun's shadow map; then, multisampled, the shapes, the sky, the rain, ground
-// marks and particles, outlines, from the current camera view; then the video
+// sun's shadow map; then, into the scene target, the shapes, the sky, the rain, ground
+// marks and particles, outlines, from the current camera view, its edges smoothed; then the video
 // over the view, the UI canvases, the immediate-mode pass and the services'
 // overlay. Read after the engine's frame has run, when the immediate-mode
 // pass is complete.
@@ -29,7 +29,7 @@ namespace engine {
 
 struct RenderStats {
     int shapeRenderers = 0;  // drawn in the last frame
-    int samples = 0;         // per pixel of the world's view (0: not multisampled)
+    bool smoothed = false;   // the world's edges went through the smoothing filter
 };
 
 class Renderer {
@@ -48,7 +48,7 @@ private:
     TextureCache textures_;
     FontLibrary fonts_;
     MeshLibrary meshes_;
-    SceneTarget target_;
+    std::unique_ptr<SceneTarget> target_;
     std::unique_ptr<ShadowMap> shadow_;
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<RainPass> rain_;

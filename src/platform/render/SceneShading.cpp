@@ -24,15 +24,12 @@ uniform vec4 uLightAxis[SCENE_MAX_LIGHTS];      // w: spot cone's outer cosine, 
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
-uniform float uShadowTexel;
 uniform float uWetness;
 uniform vec3 uWetSky;
 uniform float uExposure;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-
-vec3 SceneToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
 float SceneShadow(vec3 world, vec3 n) {
     if (uShadows == 0) return 1.0;
@@ -41,17 +38,14 @@ float SceneShadow(vec3 world, vec3 n) {
     vec3 c = p.xyz / p.w;
     vec2 edge = min(c.xy, 1.0 - c.xy);
     if (min(edge.x, edge.y) < 0.0 || c.z > 1.0) return 1.0;
-    float d = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z))
-              + texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z))
-              + texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z))
-              + texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z));
+    // One read: the map's linear filter compares the four nearest texels, which softens the edge enough.
+    float lit = texture(uShadowMap, c);
     // The map ends softly instead of at a line.
-    return mix(1.0, lit * 0.25, smoothstep(0.0, 0.08, min(edge.x, edge.y)));
+    return mix(1.0, lit, smoothstep(0.0, 0.08, min(edge.x, edge.y)));
 }
 
-vec3 SceneLight(vec3 albedo, vec3 n, vec3 world) {
-    vec3 a = SceneToLinear(albedo);
+vec3 SceneLight(vec3 linearAlbedo, vec3 n, vec3 world) {
+    vec3 a = linearAlbedo;
     vec3 v = normalize(uCamera - world);
     // Water lies on what faces up: darker, and a mirror at grazing angles.
     float wet = uWetness * smoothstep(0.6, 0.95, n.y);
@@ -83,7 +77,8 @@ vec3 SceneLight(vec3 albedo, vec3 n, vec3 world) {
         vec3 h = normalize(v + l);
         shine += c * specular * pow(max(dot(n, h), 0.0), shininess);
     }
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    float f = 1.0 - max(dot(n, v), 0.0);
+    float fresnel = f * f * f * f * f;
     return a * light + shine + uWetSky * (0.35 * wet * fresnel);
 }
 
@@ -136,7 +131,6 @@ void Set(Shader& s, const CameraView& view, const SceneLighting& lighting, const
     s.Set("uShadowMap", kShadowUnit);
     if (shadows) {
         s.SetMatrix("uShadowMatrix", shadow->textureMatrix().data());
-        s.Set("uShadowTexel", 1.0f / static_cast<float>(shadow->size()));
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, shadow->texture());
         glActiveTexture(GL_TEXTURE0);

@@ -6,13 +6,14 @@
 // then the light is tone-mapped, turned into sRGB, and fogged.
 //
 // In GLSL (put kSource before the fragment stage's own code):
-//   vec3 SceneToLinear(vec3 colour)               an authored (sRGB) colour in linear light
-//   vec3 SceneLight(vec3 albedo, vec3 normal, vec3 world)
-//                                                 the light leaving a surface of that authored
-//                                                 colour, in linear light; `normal` unit length
+//   vec3 SceneLight(vec3 linearAlbedo, vec3 normal, vec3 world)
+//                                                 the light leaving a surface of that colour
+//                                                 (authored sRGB colours raised to the power 2.2
+//                                                 first, once per vertex), in linear light;
+//                                                 `normal` unit length
 //   vec3 SceneFinish(vec3 linear, vec3 world)     tone-mapped, sRGB, fogged: the colour to write
 //   vec3 SceneFog(vec3 display, vec3 world)       fog only, for what is not lit (particles, marks)
-// Emission adds to SceneLight's result as SceneToLinear(emission).
+// Emission, linear too, adds to SceneLight's result.
 #include "platform/render/CameraView.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Shader.h"

@@ -2,49 +2,106 @@
 
 #include <GL/glew.h>
 
-#include <algorithm>
-
 namespace engine {
 
-SceneTarget::~SceneTarget() { Release(); }
+namespace {
+
+// One triangle over the screen, from the vertex index alone.
+const char* const kTargetVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The corners' brightness says whether a pixel lies on an edge and which
+// way the edge runs; an edge pixel takes the average along it. Flat areas
+// (most of the screen) stop after the first five reads.
+const char* const kTargetFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 outColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    // The pixel and its corners are read whole (no filtering), the cheap way.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 m = texelFetch(uScene, at, 0).rgb;
+    float lm = Luma(m);
+    float nw = Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, -1)).rgb);
+    float ne = Luma(texelFetchOffset(uScene, at, 0, ivec2(1, -1)).rgb);
+    float sw = Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, 1)).rgb);
+    float se = Luma(texelFetchOffset(uScene, at, 0, ivec2(1, 1)).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.05, hi * 0.125)) {
+        outColor = vec4(m, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    outColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+}
+)";
+
+}  // namespace
+
+std::unique_ptr<SceneTarget> SceneTarget::Create(std::string* error)
+{
+    auto shader = Shader::Build("edge smoothing", kTargetVertex, kTargetFragment, error);
+    if (!shader) return nullptr;
+    return std::unique_ptr<SceneTarget>(new SceneTarget(std::move(shader)));
+}
+
+SceneTarget::SceneTarget(std::unique_ptr<Shader> shader) : shader_(std::move(shader)) { glGenVertexArrays(1, &vao_); }
+
+SceneTarget::~SceneTarget()
+{
+    Release();
+    glDeleteVertexArrays(1, &vao_);
+}
 
 void SceneTarget::Release()
 {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_) glDeleteRenderbuffers(1, &colour_);
+    if (colour_) glDeleteTextures(1, &colour_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     framebuffer_ = colour_ = depth_ = 0;
 }
 
 void SceneTarget::Begin(int width, int height)
 {
-    if (samples_ > 0 && !failed_ && (width != width_ || height != height_ || !framebuffer_)) {
+    if (!failed_ && (width != width_ || height != height_ || !framebuffer_)) {
         Release();
         width_ = width;
         height_ = height;
-        GLint most = 0;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        const int samples = std::min(samples_, static_cast<int>(most));
-        if (samples > 1) {
-            glGenRenderbuffers(1, &colour_);
-            glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-            glGenRenderbuffers(1, &depth_);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-            glBindRenderbuffer(GL_RENDERBUFFER, 0);
-            glGenFramebuffers(1, &framebuffer_);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-            const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            samples_ = samples;
-            if (!complete) {
-                Release();
-                failed_ = true;
-            }
-        } else {
+        glGenTextures(1, &colour_);
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Linear, so the filter's reads between pixels blend them.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Release();
             failed_ = true;
         }
     }
@@ -54,10 +111,22 @@ void SceneTarget::Begin(int width, int height)
 void SceneTarget::Resolve()
 {
     if (!framebuffer_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    shader_->Use();
+    shader_->Set("uScene", 0);
+    shader_->Set("uTexel", 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine

@@ -1,16 +1,22 @@
 #pragma once
-// Where the world is drawn before the UI goes over it: a multisampled colour
-// and depth-stencil buffer the size of the window, resolved into the window's
-// own framebuffer. Without multisampling it is the window's framebuffer itself.
+// Where the world is drawn before the UI goes over it: a colour texture and
+// a depth-stencil buffer the size of the window, copied into the window's
+// own framebuffer through an edge-smoothing filter (fast approximate
+// anti-aliasing: jagged edges, found by their contrast, are blended along
+// their direction). It stands in for multisampling, which a software
+// renderer pays for on every sample of every pixel. Where the offscreen
+// buffer cannot be made, the world is drawn straight into the window.
 #include <memory>
+#include <string>
+
+#include "platform/render/Shader.h"
 
 namespace engine {
 
 class SceneTarget {
 public:
-    static constexpr int kSamples = 4;
-
-    explicit SceneTarget(int samples = kSamples) : samples_(samples) {}
+    // Null with the reason when the filter's shader does not build.
+    static std::unique_ptr<SceneTarget> Create(std::string* error);
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
@@ -19,20 +25,22 @@ public:
     void Begin(int width, int height);
     // The framebuffer the world is being drawn into.
     unsigned framebuffer() const { return framebuffer_; }
-    // Copies the frame into the window's framebuffer and binds that.
+    // Filters the frame into the window's framebuffer and binds that.
     void Resolve();
-    // The samples per pixel in use (0: drawing straight into the window).
-    int samples() const { return framebuffer_ ? samples_ : 0; }
+    // Whether the world's edges are smoothed (false: drawn straight into the window).
+    bool smoothed() const { return framebuffer_ != 0; }
 
 private:
+    explicit SceneTarget(std::unique_ptr<Shader> shader);
     void Release();
-    int samples_;
+    std::unique_ptr<Shader> shader_;
     int width_ = 0;
     int height_ = 0;
     bool failed_ = false;
     unsigned framebuffer_ = 0;
     unsigned colour_ = 0;
     unsigned depth_ = 0;
+    unsigned vao_ = 0;
 };
 
 }  // namespace engine

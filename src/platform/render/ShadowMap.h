@@ -15,7 +15,7 @@ namespace engine {
 
 class ShadowMap {
 public:
-    static constexpr int kDefaultSize = 2048;
+    static constexpr int kDefaultSize = 1024;
     // Half the side of the square the map covers, metres.
     static constexpr float kRadius = 30.0f;
 

@@ -35,9 +35,10 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv;
-    vColor = iColor;
-    vEmission = iEmission;
-    vChecker = iChecker;
+    // The authored colours are sRGB; lighting works in linear light, converted once per vertex here.
+    vColor = vec4(pow(max(iColor.rgb, vec3(0.0)), vec3(2.2)), iColor.a);
+    vEmission = vec4(pow(max(iEmission.rgb, vec3(0.0)), vec3(2.2)), iEmission.w);
+    vChecker = vec4(pow(max(iChecker.rgb, vec3(0.0)), vec3(2.2)), iChecker.a);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -59,7 +60,7 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 rgb = SceneLight(base.rgb, n, vWorld) + SceneToLinear(vEmission.rgb);
+    vec3 rgb = SceneLight(base.rgb, n, vWorld) + vEmission.rgb;
     outColor = vec4(SceneFinish(rgb, vWorld), base.a);
 }
 )";

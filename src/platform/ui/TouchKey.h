@@ -4,7 +4,7 @@
 // slides off, so code that reads the keyboard works by touch unchanged.
 // Several keys may be held at once, one finger each. While the object's
 // canvas groups make it not interactable, a press begun there does nothing.
-#include "platform/camera/ScreenContact.h"
+#include "platform/input/ScreenContact.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/input/KeyCode.h"

@@ -7,7 +7,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "services/analytics/DecimalNumber.h"
 
@@ -15,18 +14,13 @@ using namespace engine;
 
 namespace {
 
-const bool kRegistered = ResetRegistry::Add([] {
-    TrelixAnalysisManager::Instance = {};
-    TrelixAnalysisManager::paidEventsEnabled = {};
-});
-
 constexpr const char* kNoAnalytics = "No analytics sent";
 
 }  // namespace
 
 void TrelixAnalysisManager::Awake()
 {
-    Instance = this;
+    instance = this;
     Object::DontDestroyOnLoad(gameObject());
 }
 

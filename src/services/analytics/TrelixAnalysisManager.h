@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/EngineAnalytics.h"
 
-class TrelixAnalysisManager : public engine::Behaviour {
+class TrelixAnalysisManager : public engine::Behaviour, public SingletonStorage<TrelixAnalysisManager> {
 public:
     // The sink of the operations that choose one.
     enum class AnalyticsType { ENGINE_ANALYTICS = 0, ANALYTICS_SERVICE = 1, SOCIAL_ANALYTICS = 2, NONE = 3 };
@@ -23,10 +24,10 @@ public:
     static constexpr const char* kRevenueCachePrefix = "tROAS";
 
     // The live manager; a newer one replaces an older one.
-    static inline engine::Ref<TrelixAnalysisManager> Instance;
+    using SingletonStorage<TrelixAnalysisManager>::instance;
     // Whether the ad controller has paid events switched on. The ad layer sits
     // above this one, so it installs the answer; unset reads as off.
-    static inline std::function<bool()> paidEventsEnabled;
+    static inline engine::ClassWide<std::function<bool()>> paidEventsEnabled;
 
     AnalyticsType analyticsType = AnalyticsType::ENGINE_ANALYTICS;
     // The game version has not been reported yet in this run.

@@ -5,7 +5,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/services/BannerView.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/SafeArea.h"
@@ -23,8 +22,6 @@ const Rect BannerBgManager::NSA_Pixel3XL_LSR[2] = {Rect(0.0f, 0.0f, 1.0f, 0.9422
                                                    Rect(0.05777027f, 0.0f, 0.94222975f, 1.0f)};
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { BannerBgManager::Sim = SimDevice::None; });
-
 bool HasSmartbanner() { return AdPlacement::current && AdPlacement::current->HasSmartbanner; }
 
 // A texture of the background's size filled with `fill`, its border pixels in `border`.

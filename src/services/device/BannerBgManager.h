@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Ref.h"
@@ -68,7 +69,7 @@ public:
     engine::Ref<engine::SafeArea> ScreenSafeArea;
     engine::Rect SafeAreaRect;
 
-    static inline SimDevice Sim = SimDevice::None;
+    static inline engine::ClassWide<SimDevice> Sim{SimDevice::None};
     // Normalised safe areas of the simulated devices: [0] portrait, [1] landscape.
     static const engine::Rect NSA_iPhoneX[2];
     static const engine::Rect NSA_iPhoneXsMax[2];

@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/MainThreadDispatcher.h"
@@ -17,8 +16,6 @@ using namespace engine;
 namespace TrelixInternetAvailability {
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { ConnectionManager::instance = {}; });
-
 // The word in a probe address that earns the working line its extra note,
 // and the note. Settings "adServices.probeMarkers": [{word, line}, ...].
 struct ProbeMarker {

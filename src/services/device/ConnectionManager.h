@@ -5,19 +5,20 @@
 // and into the ad layer's internet flags.
 #include <string>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "services/device/ConnectionResult.h"
 
 namespace TrelixInternetAvailability {
 
-class ConnectionManager : public engine::Behaviour {
+class ConnectionManager : public engine::Behaviour, public SingletonStorage<ConnectionManager> {
 public:
     static constexpr const char* kObjectName = "ConnectionManager";
     static constexpr double kRequestTimeoutSeconds = 7.0;
     static constexpr float kSettleSeconds = 2.0f;
 
-    static inline engine::Ref<ConnectionManager> instance;
+    using SingletonStorage<ConnectionManager>::instance;
     // The single manager; created on its own scene object on first use.
     static ConnectionManager* Instance();
 

@@ -167,7 +167,7 @@ std::string DeviceSettingsManager::GetIOSOSName(const IOSDevice& device) const {
 
 void DeviceSettingsManager::Report(const std::string& key)
 {
-    if (TrelixAnalysisManager::Instance) TrelixAnalysisManager::Instance->sendRemoteConfigDeviceAnalytics(key);
+    if (TrelixAnalysisManager::instance) TrelixAnalysisManager::instance->sendRemoteConfigDeviceAnalytics(key);
 }
 
 void DeviceSettingsManager::CopySwitches(const AdsControl& switches)

@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "services/analytics/TrelixAnalysisManager.h"
 #include "services/promotion/CrossPromoManager.h"
 #include "services/promotion/StorePage.h"
@@ -11,8 +10,6 @@
 using namespace engine;
 
 namespace {
-const bool kRegistered = ResetRegistry::Add([] { AdWidget::customWidetSequence = 0; });
-
 void SetActive(const Ref<Image>& image, bool active)
 {
     if (image) image->gameObject()->SetActive(active);
@@ -75,7 +72,7 @@ bool AdWidget::CreateNewAdWidget()
 
 void AdWidget::DownloadButtonClicked()
 {
-    if (TrelixAnalysisManager::Instance) TrelixAnalysisManager::Instance->AdAnalysis("CP_WIDGET");
+    if (TrelixAnalysisManager::instance) TrelixAnalysisManager::instance->AdAnalysis("CP_WIDGET");
     StorePage::Open(appId);
 }
 

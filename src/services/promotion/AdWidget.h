@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,7 +27,7 @@ public:
     bool isCustomWidget = false;
     std::vector<CustomAdWidget> customAds;
     // Rotation through `customAds`, shared by every image widget.
-    static inline int customWidetSequence = 0;
+    static inline engine::ClassWide<int> customWidetSequence{0};
 
     engine::Ref<engine::Image> renderImage;
     engine::Ref<engine::Image> adLogo;

@@ -3,19 +3,11 @@
 #include "adapi/AdPlacement.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
-#include "platform/core/ResetRegistry.h"
 #include "platform/core/Resources.h"
 #include "services/analytics/TrelixAnalysisManager.h"
 #include "services/promotion/CrossPromotionDialog.h"
 
 using namespace engine;
-
-namespace {
-const bool kRegistered = ResetRegistry::Add([] {
-    CrossPromoManager::instance = {};
-    CrossPromoManager::seq_CrossPromo = 0;
-});
-}  // namespace
 
 void CrossPromoManager::Awake() { instance = this; }
 
@@ -24,7 +16,7 @@ void CrossPromoManager::ShowCrossPromotion(bool isRewarded) { ShowCrossPromo(isR
 void CrossPromoManager::ShowCrossPromo(bool isRewarded)
 {
     if (CPObbject || crossPromos.empty()) return;
-    if (TrelixAnalysisManager::Instance) TrelixAnalysisManager::Instance->AdAnalysis(isRewarded ? "CP_REWARD" : "CP_INTERSTITIAL");
+    if (TrelixAnalysisManager::instance) TrelixAnalysisManager::instance->AdAnalysis(isRewarded ? "CP_REWARD" : "CP_INTERSTITIAL");
 
     const int index = seq_CrossPromo;
     const CrossPromoCard card = index >= 0 && index < static_cast<int>(crossPromos.size())

@@ -4,18 +4,19 @@
 // scene object.
 #include <vector>
 
+#include "core/SingletonStorage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "services/promotion/CrossPromoCreater.h"
 
-class CrossPromoManager : public engine::Behaviour {
+class CrossPromoManager : public engine::Behaviour, public SingletonStorage<CrossPromoManager> {
 public:
     static constexpr const char* kDialogResource = "Cross Promotions/Prefabs/TrelixCrossPromotions";
 
-    static inline engine::Ref<CrossPromoManager> instance;
+    using SingletonStorage<CrossPromoManager>::instance;
     // Rotation through `crossPromos`, shared by the dialog and the image widgets.
-    static inline int seq_CrossPromo = 0;
+    static inline engine::ClassWide<int> seq_CrossPromo{0};
 
     std::vector<CrossPromoCard> crossPromos;
     engine::Ref<engine::GameObject> CPObbject;

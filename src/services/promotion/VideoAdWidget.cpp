@@ -1,16 +1,11 @@
 #include "services/promotion/VideoAdWidget.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/ResetRegistry.h"
 #include "services/analytics/TrelixAnalysisManager.h"
 #include "services/promotion/StorePage.h"
 #include "services/promotion/WidgetRotation.h"
 
 using namespace engine;
-
-namespace {
-const bool kRegistered = ResetRegistry::Add([] { VideoAdWidget::customWidetSequence = 0; });
-}  // namespace
 
 void VideoAdWidget::Start()
 {
@@ -56,7 +51,7 @@ bool VideoAdWidget::CreateNewVideo()
 
 void VideoAdWidget::DownloadButtonClicked()
 {
-    if (TrelixAnalysisManager::Instance) TrelixAnalysisManager::Instance->AdAnalysis("CP_WIDGET");
+    if (TrelixAnalysisManager::instance) TrelixAnalysisManager::instance->AdAnalysis("CP_WIDGET");
     StorePage::Open(appId);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/anim/VideoClip.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> videoArea;
     std::vector<CustomVideoWidget> customAds;
     // Rotation through `customAds`, shared by every video widget.
-    static inline int customWidetSequence = 0;
+    static inline engine::ClassWide<int> customWidetSequence{0};
     std::string appId;
 
     void Start() override;

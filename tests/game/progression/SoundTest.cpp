@@ -86,7 +86,7 @@ TEST_F(Sound, FirstStartSavesFullVolumesAndShowsThem)
     EXPECT_FLOAT_EQ(musicSlider->value(), 1.0f);
     EXPECT_EQ(music->clip(), musicClips[0]);
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_EQ(SoundManager::soundmanager.get(), manager.get());
+    EXPECT_EQ(SoundManager::instance.get(), manager.get());
 }
 
 struct SavedVolumeCase {
@@ -245,10 +245,10 @@ TEST_F(Sound, ASecondManagerRemovesItselfAndTheFirstStays)
 {
     Load({.duplicate = true});
     Frames(1);
-    EXPECT_EQ(SoundManager::soundmanager.get(), manager.get());
+    EXPECT_EQ(SoundManager::instance.get(), manager.get());
     EXPECT_FALSE(duplicateObject);
     LoadScene("Sound2", [this] { Build({}); });
-    EXPECT_EQ(SoundManager::soundmanager.get(), manager.get()) << "the next scene's manager takes over";
+    EXPECT_EQ(SoundManager::instance.get(), manager.get()) << "the next scene's manager takes over";
 }
 
 }  // namespace

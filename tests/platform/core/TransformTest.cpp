@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -154,5 +156,49 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace)
     t->LookAt({2, 0, 10});
     EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
 }
+
+// Root > A > A1, and Root > B. After a look begins, one change; which of the
+// four count as moved since it: the changed one and everything below it, twice
+// over when the change comes again before the next look.
+struct MovedCase {
+    const char* name;
+    void (*change)(Transform& root, Transform& a, Transform& a1, Transform& b);
+    const char* moved;  // of "R", "A", "1", "B"
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedSinceLook : public testing_support::EngineTest, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(MovedSinceLook, MarksTheChangedTransformAndAllBelowIt)
+{
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* a = GameObject::Create("A", root)->transform();
+    Transform* a1 = GameObject::Create("A1", a)->transform();
+    Transform* b = GameObject::Create("B", root)->transform();
+    std::uint64_t look = Transform::BeginLook();
+    EXPECT_FALSE(root->MovedSince(look) || a->MovedSince(look) || a1->MovedSince(look) || b->MovedSince(look));
+    for (int round = 0; round < 2; ++round) {
+        GetParam().change(*root, *a, *a1, *b);
+        std::string moved;
+        for (auto [t, letter] : {std::pair{root, 'R'}, {a, 'A'}, {a1, '1'}, {b, 'B'}})
+            if (t->MovedSince(look)) moved += letter;
+        EXPECT_EQ(moved, GetParam().moved) << "round " << round;
+    }
+    std::uint64_t next = Transform::BeginLook();
+    EXPECT_FALSE(root->MovedSince(next) || a->MovedSince(next) || a1->MovedSince(next) || b->MovedSince(next));
+    EXPECT_TRUE(GameObject::Create("New", a1)->transform()->MovedSince(next)) << "a new transform counts as moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MovedSinceLook, ::testing::Values(
+    MovedCase{"rootMoves", [](Transform& r, Transform&, Transform&, Transform&) { r.set_position({1, 0, 0}); }, "RA1B"},
+    MovedCase{"aTurns", [](Transform&, Transform& a, Transform&, Transform&) { a.Rotate({0, 10, 0}); }, "A1"},
+    MovedCase{"aScales", [](Transform&, Transform& a, Transform&, Transform&) { a.set_localScale({2, 2, 2}); }, "A1"},
+    MovedCase{"a1Moves", [](Transform&, Transform&, Transform& a1, Transform&) { a1.set_localPosition({0, 1, 0}); }, "1"},
+    MovedCase{"bLooksAway", [](Transform&, Transform&, Transform&, Transform& b) { b.LookAt({0, 0, -5}); }, "B"},
+    MovedCase{"aMovesUnderB", [](Transform&, Transform& a, Transform&, Transform& b) { a.SetParent(&b); }, "A1"},
+    MovedCase{"a1LeavesItsParent", [](Transform&, Transform&, Transform& a1, Transform&) { a1.SetParent(nullptr); }, "1"},
+    MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""}),
+    [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -186,4 +186,62 @@ TEST_F(RaycastScene, RotatedAndScaledShapes)
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
 }
 
+// A collider under a small hierarchy, queried, then one change above it (or
+// to it) and queried again: the second query finds it where it now stands.
+// Root at the origin > Holder at x = 3 > Held, a unit box at local z = 2;
+// the ray runs from (3, 0, 0) along +z.
+struct MoveCase {
+    const char* name;
+    void (*change)(Transform& root, Transform& holder, Transform& held);
+    float distance;  // to the held box's face; below zero: the ray misses it
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MovesAbove : public RaycastScene, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MovesAbove, TheNextQuerySeesTheColliderWhereItNowStands)
+{
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* holder = GameObject::Create("Holder", root)->transform();
+    holder->set_localPosition({3, 0, 0});
+    Transform* held = Box("Held", {0, 0, 0}, Vector3::one(), false, holder)->transform();
+    held->set_localPosition({0, 0, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_NEAR(hit.distance, 1.5f, 1e-4f);
+
+    GetParam().change(*root, *holder, *held);
+    bool found = Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit);
+    if (GetParam().distance < 0.0f) {
+        EXPECT_FALSE(found) << hit.collider->name();
+        return;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(hit.collider->name(), "Held");
+    EXPECT_NEAR(hit.distance, GetParam().distance, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, kInf, kDefault, false)) << "the rest stays put";
+    EXPECT_EQ(hit.collider->name(), "Near");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MovesAbove, testing::Values(
+    MoveCase{"rootMoves", [](Transform& r, Transform&, Transform&) { r.set_localPosition({0, 0, 1}); }, 2.5f},
+    MoveCase{"holderMoves", [](Transform&, Transform& h, Transform&) { h.Translate({0, 0, 2}); }, 3.5f},
+    MoveCase{"holderScales", [](Transform&, Transform& h, Transform&) { h.set_localScale({2, 2, 2}); }, 3.0f},
+    MoveCase{"holderTurns", [](Transform&, Transform& h, Transform&) { h.Rotate({0, 180, 0}); }, -1.0f},
+    MoveCase{"heldMoves", [](Transform&, Transform&, Transform& b) { b.set_position({3, 0, 5}); }, 4.5f},
+    MoveCase{"heldChangesParent",
+             [](Transform&, Transform&, Transform& b) {
+                 Transform* other = GameObject::Create("Other")->transform();
+                 other->set_position({3, 0, 6});
+                 b.SetParent(other, false);
+             },
+             7.5f},
+    MoveCase{"heldLeavesItsParent", [](Transform&, Transform& h, Transform& b) {
+                 h.set_localPosition({3, 0, 10});
+                 b.SetParent(nullptr, false);  // back to its local pose, now in the world
+             },
+             -1.0f}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -149,12 +149,12 @@ TEST_F(TrelixAnalysisTest, ServiceFailuresAreLoggedAndNeverReachTheCaller)
 
 TEST_F(TrelixAnalysisTest, TheNewestManagerIsTheInstanceAndSurvivesSceneLoads)
 {
-    EXPECT_EQ(TrelixAnalysisManager::Instance.get(), manager);
+    EXPECT_EQ(TrelixAnalysisManager::instance.get(), manager);
     auto* newer = engine::GameObject::Create("Analytics2")->AddComponent<TrelixAnalysisManager>();
-    EXPECT_EQ(TrelixAnalysisManager::Instance.get(), newer);
+    EXPECT_EQ(TrelixAnalysisManager::instance.get(), newer);
     LoadScene("Next", [] {});
     Frames(1);
-    EXPECT_EQ(TrelixAnalysisManager::Instance.get(), newer);
+    EXPECT_EQ(TrelixAnalysisManager::instance.get(), newer);
     EXPECT_TRUE(manager->alive());
 }
 

@@ -147,7 +147,7 @@ TEST_F(DeviceSettingsTest, TheSelectedEntriesAreKeptAsTheCurrentDevices)
 TEST_F(DeviceSettingsTest, WithoutAnAnalyticsManagerTheCheckStillAppliesProfiles)
 {
     Object::DestroyImmediate(analytics);
-    ASSERT_FALSE(TrelixAnalysisManager::Instance);
+    ASSERT_FALSE(TrelixAnalysisManager::instance);
     Device(kAndroid81, 2048, 1024, 0.8f);
     manager->GetJson(Document("Android", {{.os = "Android_8_1", .ram = 2048, .onRam = kLowEnd}}));
     EXPECT_EQ(Flags::Read(), kLowEndFlags);

@@ -1,4 +1,4 @@
-#include "platform/camera/ScreenContact.h"
+#include "platform/input/ScreenContact.h"
 
 #include "platform/input/InputSystem.h"
 

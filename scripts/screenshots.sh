@@ -1,0 +1,88 @@
+#!/bin/bash
+# Takes the game's screenshots into OUTDIR: one of every scene, and one of
+# every level at the moment that shows what the level is about, with the
+# built-in player playing it in a 1280x720 window (under a private X server
+# when there is no display). Each shot is `checkpoint --screenshot` at a game
+# time from the table below. JOBS shots are taken at once (default 1: the built-in player acts
+# every few frames, so a slow window moves the moments later).
+set -euo pipefail
+if [ $# -ne 1 ]; then
+    echo "usage: scripts/screenshots.sh OUTDIR" >&2
+    exit 2
+fi
+out=$1
+cd "$(dirname "$0")/.."
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+cmake --preset default >/dev/null
+cmake --build --preset default --target checkpoint >/dev/null
+game=$(pwd)/build/default/src/app/checkpoint
+jobs=${JOBS:-1}
+
+# name | seconds of game time | the game's arguments
+shots() {
+    cat <<'EOF'
+scene-0-logo|1.5|--scene Logo
+scene-1-splash|1.5|--scene Splash
+scene-2-main-menu|3|--scene MainMenu
+scene-3-level-selection|3|--scene LevelSelection
+scene-4-gameplay-aim|3|--mode 0 --level 0
+scene-5-ads-test-bench|2|--scene AdsTestBench
+scene-6-free-drive|4|--scene FreeDrive
+level-0-0-reporting-for-duty|38|--autoplay --mode 0 --level 0
+level-0-1-dog-care|4|--autoplay --mode 0 --level 1
+level-0-2-papers|28|--autoplay --mode 0 --level 2
+level-0-3-dogs-nose|40|--autoplay --mode 0 --level 3
+level-0-4-cargo|35|--autoplay --mode 0 --level 4
+level-0-5-hand-scanner|45|--autoplay --mode 0 --level 5
+level-0-6-licence|32|--autoplay --mode 0 --level 6
+level-0-7-cargo-in-the-rain|50|--autoplay --mode 0 --level 7
+level-0-8-body-scanner|35|--autoplay --mode 0 --level 8
+level-0-9-night-news|5|--autoplay --mode 0 --level 9
+level-1-0-first-patrol|6|--autoplay --mode 1 --level 0
+level-1-1|6|--autoplay --mode 1 --level 1
+level-1-2|8|--autoplay --mode 1 --level 2
+level-1-3|6|--autoplay --mode 1 --level 3
+level-1-4-runner-chase|16|--autoplay --mode 1 --level 4
+level-1-5-rain-run|6|--autoplay --mode 1 --level 5
+level-1-6|8|--autoplay --mode 1 --level 6
+level-1-7-night-patrol|6|--autoplay --mode 1 --level 7
+level-1-8-night-chase|16|--autoplay --mode 1 --level 8
+level-1-9-storm-chase|18|--autoplay --mode 1 --level 9
+EOF
+}
+
+# One shot: its own data directory (a fresh profile), its own X server when there is no display.
+shoot() {
+    local name at args data status=0
+    IFS='|' read -r name at args <<<"$1"
+    data=$(mktemp -d)
+    # shellcheck disable=SC2086  # the table's arguments are words
+    set -- "$game" $args --data-dir "$data" --screenshot "$out/$name.png" --at "$at"
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@" >"$data/run.log" 2>&1 || status=$?
+    else
+        xvfb-run -a -s "-screen 0 1280x720x24" "$@" >"$data/run.log" 2>&1 || status=$?
+    fi
+    if [ "$status" -ne 0 ]; then
+        echo "$name: failed" >&2
+        cat "$data/run.log" >&2
+    else
+        echo "$out/$name.png"
+    fi
+    rm -rf "$data"
+    return "$status"
+}
+
+failed=0
+pids=()
+while IFS= read -r line; do
+    shoot "$line" &
+    pids+=($!)
+    if [ "${#pids[@]}" -ge "$jobs" ]; then
+        wait "${pids[0]}" || failed=1
+        pids=("${pids[@]:1}")
+    fi
+done < <(shots)
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit $failed
