@@ -4,9 +4,9 @@
 # lambda temporary inside a co_await twice, which breaks the game's routines.
 set -eu
 
-PACKAGES="cmake ninja-build clang g++ pkg-config \
+PACKAGES="cmake ninja-build clang g++ pkg-config python3 \
 libgtest-dev libgmock-dev libbenchmark-dev \
-nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev \
+nlohmann-json3-dev libtinygltf-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev \
 libbullet-dev libsdl2-dev libglew-dev libgl-dev libstb-dev fonts-dejavu-core \
 libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev \
 xvfb libgl1-mesa-dri xdotool libxtst-dev"

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/CharacterAnimations.h"
 #include "content/Lamps.h"
+#include "content/ModelKit.h"
+#include "content/RollingWheels.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/AITrafficSystem.h"
@@ -12,7 +15,6 @@
 #include "game/checkpoint/SmoothPickAndDrop.h"
 #include "game/story/ActiveInActiveEvent.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/RuntimeAnimatorController.h"
 #include "platform/motion/NavigationAgent.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/WaypointPath.h"
@@ -26,41 +28,14 @@ using namespace SiteLayout;
 namespace {
 
 constexpr float kPavementX = 15.0f;
-constexpr Color kUniform{0.12f, 0.16f, 0.35f, 1.0f};
+constexpr float kPassingCarSpeed = 11.0f;
 
-// Walking and talking, for pedestrians and officers alike.
-std::shared_ptr<RuntimeAnimatorController> PeopleAnimations()
-{
-    auto controller = RuntimeAnimatorController::Create("People");
-    controller->AddBool("Walk");
-    controller->AddBool("Talk");
-    controller->AddBool("Sign");
-    auto idle = AnimationClip::Create("Idle", 2.0f, true);
-    idle->SetLocalPositionKeys("Body", {{0.0f, {0, 0.9f, 0}}, {1.0f, {0, 0.92f, 0}}, {2.0f, {0, 0.9f, 0}}});
-    auto walk = AnimationClip::Create("Walk", 0.8f, true);
-    walk->SetLocalPositionKeys("Body", {{0.0f, {0, 0.9f, 0}}, {0.2f, {0, 0.96f, 0}}, {0.4f, {0, 0.9f, 0}},
-                                        {0.6f, {0, 0.96f, 0}}, {0.8f, {0, 0.9f, 0}}});
-    auto talk = AnimationClip::Create("Talk", 1.0f, true);
-    talk->SetLocalEulerKeys("Body", {{0.0f, {0, -8, 0}}, {0.5f, {0, 8, 0}}, {1.0f, {0, -8, 0}}});
-    controller->AddState("Idle", idle);
-    controller->AddState("Walk", walk);
-    controller->AddState("Talk", talk);
-    using Mode = AnimatorConditionMode;
-    controller->AddTransition("Idle", "Walk", {{Mode::If, "Walk"}}, 0.15f);
-    controller->AddTransition("Walk", "Idle", {{Mode::IfNot, "Walk"}}, 0.15f);
-    controller->AddTransition("Idle", "Talk", {{Mode::If, "Talk"}}, 0.15f);
-    controller->AddTransition("Walk", "Talk", {{Mode::If, "Talk"}}, 0.15f);
-    controller->AddTransition("Talk", "Idle", {{Mode::IfNot, "Talk"}}, 0.15f);
-    return controller;
-}
-
-GameObject* Person(const std::string& name, Transform* parent, Vector3 at, Color clothes)
+// A person of the shared rig in one of the outfits, walking and talking.
+GameObject* Person(const std::string& name, Transform* parent, Vector3 at, const std::string& outfit)
 {
     GameObject* person = ShapeKit::Point(name, parent, at);
-    GameObject* body = ShapeKit::Shape("Body", person->transform(), Shape::Capsule, {0.55f, 1.6f, 0.45f}, clothes, {0, 0.9f, 0});
-    ShapeKit::Shape("Head", body->transform(), Shape::Sphere, {0.34f, 0.34f, 0.34f}, Color(0.9f, 0.72f, 0.56f, 1),
-                    {0, 0.95f, 0});
-    person->AddComponent<Animator>()->set_runtimeAnimatorController(PeopleAnimations());
+    ModelKit::Body(person, outfit);
+    person->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::People());
     return person;
 }
 
@@ -79,12 +54,11 @@ GameObject* PassingCar(Transform* parent, int i, WaypointPath* lane)
     const Color paints[AmbientLife::kPassingCars] = {Color(0.75f, 0.2f, 0.15f, 1), Color(0.9f, 0.85f, 0.8f, 1),
                                                Color(0.2f, 0.45f, 0.25f, 1)};
     GameObject* car = ShapeKit::Point("PassingCar" + std::to_string(i), parent, {kFarLaneX, 0, 150});
-    ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paints[i % AmbientLife::kPassingCars],
-                    {0, 0.7f, 0});
-    ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, paints[i % AmbientLife::kPassingCars],
-                    {0, 1.3f, -0.2f});
-    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.8f);
-    Walker(car, lane, 11.0f, PathLoopType::Loop);
+    auto* wheels = car->AddComponent<RollingWheels>();
+    for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::CarBody(i + 1), paints[i % AmbientLife::kPassingCars]))
+        wheels->wheels.emplace_back(wheel);
+    Lamps::Headlights(car->transform(), 2.2f, 0.8f);
+    Walker(car, lane, kPassingCarSpeed, PathLoopType::Loop);
     car->SetActive(false);
     return car;
 }
@@ -93,9 +67,9 @@ GameObject* PassingCar(Transform* parent, int i, WaypointPath* lane)
 // officer at the meeting point, and is gone at the end of the path.
 Prefab Talker(int i)
 {
-    const Color clothes = i == 0 ? Color(0.7f, 0.3f, 0.55f, 1) : Color(0.3f, 0.55f, 0.6f, 1);
-    return Prefab{"TalkingPedestrian" + std::to_string(i), [clothes, i] {
-                      GameObject* person = Person("TalkingPedestrian" + std::to_string(i), nullptr, {}, clothes);
+    return Prefab{"TalkingPedestrian" + std::to_string(i), [i] {
+                      GameObject* person =
+                          Person("TalkingPedestrian" + std::to_string(i), nullptr, {}, ModelKit::Civilian(AmbientLife::kPedestrians + i));
                       person->tag = "PedestrainTalker";
                       person->AddComponent<Rigidbody>()->set_isKinematic(true);
                       ShapeKit::TriggerBox(person, {0.6f, 1.8f, 0.6f}, {0, 0.9f, 0});
@@ -111,7 +85,7 @@ Prefab Talker(int i)
 
 AgnetPoliceManMove* Officer(Transform* parent, const std::string& name, Vector3 at, std::vector<Vector3> beat)
 {
-    GameObject* officer = Person(name, parent, at, kUniform);
+    GameObject* officer = Person(name, parent, at, ModelKit::kOfficer);
     auto* agent = officer->AddComponent<NavigationAgent>();
     agent->set_speed(1.5f);
     agent->set_stoppingDistance(0.2f);
@@ -140,9 +114,8 @@ GameObject* AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
 
     WaypointPath* pavement = ShapeKit::Path("PavementPath", r, {{kPavementX, 0, -60}, {kPavementX, 0, 90},
                                                                 {kPavementX + 1.5f, 0, 90}, {kPavementX + 1.5f, 0, -60}});
-    const Color clothes[kPedestrians] = {Color(0.6f, 0.4f, 0.2f, 1), Color(0.25f, 0.25f, 0.3f, 1), Color(0.8f, 0.75f, 0.3f, 1)};
     for (int i = 0; i < kPedestrians; ++i) {
-        GameObject* walker = Person("Pedestrian" + std::to_string(i), r, {kPavementX, 0, -60}, clothes[i]);
+        GameObject* walker = Person("Pedestrian" + std::to_string(i), r, {kPavementX, 0, -60}, ModelKit::Civilian(i));
         Walker(walker, pavement, 1.3f, PathLoopType::Loop);
         walker->GetComponent<Animator>()->SetBool("Walk", true);
         walker->SetActive(false);
@@ -156,7 +129,7 @@ GameObject* AmbientLife::Build(Transform* parent, SmoothPickAndDrop* boxTool)
     traffic->APD.newtalkingPedestrainSpawnTime = 25.0f;
 
     // The meeting point: an officer stands by the talkers' path.
-    GameObject* host = Person("MeetingOfficer", r, {kPavementX + 5.5f, 0, 12}, kUniform);
+    GameObject* host = Person("MeetingOfficer", r, {kPavementX + 5.5f, 0, 12}, ModelKit::kOfficer);
     host->transform()->set_rotation(Quaternion::Euler(0, -90, 0));
     ShapeKit::TriggerBox(host, {3.0f, 2.0f, 1.5f}, {1.2f, 1.0f, 0});
     auto* meeting = host->AddComponent<PoliceTalkWithPedestrain>();

@@ -4,7 +4,9 @@
 
 #include "content/GameAssets.h"
 #include "content/Lamps.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
+#include "content/SiteScenery.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -29,10 +31,7 @@ constexpr Color kGrass{0.33f, 0.52f, 0.3f, 1.0f};
 constexpr Color kAsphalt{0.23f, 0.23f, 0.25f, 1.0f};
 constexpr Color kLine{0.92f, 0.92f, 0.85f, 1.0f};
 constexpr Color kConcrete{0.72f, 0.72f, 0.7f, 1.0f};
-constexpr Color kBoothWall{0.35f, 0.45f, 0.6f, 1.0f};
-constexpr Color kBarrierRed{0.85f, 0.15f, 0.12f, 1.0f};
 constexpr Color kArrow{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr Color kFence{0.55f, 0.55f, 0.58f, 1.0f};
 
 // Degrees the barrier arm swings up when it opens, and how long that takes.
 constexpr float kArmOpenDegrees = 80.0f;
@@ -48,11 +47,9 @@ void Ground(Transform* parent)
     GameObject* ground = ShapeKit::SolidBox("Ground", parent, {1600, 1, 1600}, kGrass, {0, -0.5f, 0});
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checker = 160;
     ground->GetComponent<ShapeRenderer>()->sharedMaterial->checkerColor = {0.3f, 0.49f, 0.27f, 1.0f};
-    // The checkpoint road and the far lane, drawn just above the grass.
-    ShapeKit::Shape("Road", parent, Shape::Box, {8.5f, 0.02f, 260}, kAsphalt, {0, 0.01f, 20});
-    ShapeKit::Shape("FarLane", parent, Shape::Box, {7, 0.02f, 320}, kAsphalt, {kFarLaneX, 0.01f, 20});
-    for (int i = 0; i < 26; ++i)
-        ShapeKit::Shape("LaneMark", parent, Shape::Box, {0.2f, 0.03f, 3}, kLine, {kFarLaneX - 4.8f, 0.02f, -110.0f + 10.0f * i});
+    // The checkpoint road and the far lane in ten-metre pieces, just above the grass.
+    for (int i = 0; i < 26; ++i) ModelKit::Paving("Road", parent, "road.glb", "Road", {0, 0.01f, -105.0f + 10.0f * i});
+    for (int i = 0; i < 32; ++i) ModelKit::Paving("FarLane", parent, "road.glb", "Lane", {kFarLaneX, 0.01f, -135.0f + 10.0f * i});
     // The fork into the yard.
     GameObject* spur = ShapeKit::Shape("YardRoad", parent, Shape::Box, {6, 0.02f, 26}, kAsphalt, {-9, 0.012f, 35});
     spur->transform()->set_rotation(Quaternion::Euler(0, -50, 0));
@@ -81,11 +78,9 @@ std::shared_ptr<RuntimeAnimatorController> BarrierAnimations()
 // stop volume tagged "Pool" that holds a vehicle while the arm is down.
 Animator* Barrier(const std::string& name, Transform* parent, float z)
 {
-    ShapeKit::Shape(name + "Post", parent, Shape::Box, {0.4f, 1.2f, 0.4f}, kConcrete, {kBarrierPostX, 0.6f, z});
+    ModelKit::Model(name + "Post", parent, "barrier.glb", "Post", {kBarrierPostX, 0.6f, z});
     GameObject* pivot = ShapeKit::Point(name + "Arm", parent, {kBarrierPostX, 1.05f, z});
-    for (int i = 0; i < 6; ++i)
-        ShapeKit::Shape("Stripe", pivot->transform(), Shape::Box, {kArmLength / 6, 0.14f, 0.14f},
-                        i % 2 ? Color::white() : kBarrierRed, {kArmLength / 12 * (2 * i + 1), 0, 0});
+    ModelKit::Attach(pivot, "barrier.glb", "Arm");
     GameObject* stop = ShapeKit::Point(name + "ArmStop", pivot->transform(), {kArmLength / 2 + 0.4f, -0.2f, 0});
     stop->tag = "Pool";
     stop->layer = GameObject::IgnoreRaycastLayer;
@@ -106,39 +101,31 @@ GameObject* Arrow(const std::string& name, Transform* parent, Vector3 position, 
 
 void Booth(CheckpointSite& site, Transform* parent)
 {
-    GameObject* booth = ShapeKit::Point("Booth", parent, kBoothCenter);
-    Transform* b = booth->transform();
-    ShapeKit::Shape("BoothFloor", b, Shape::Box, {5, 0.04f, 11}, kConcrete, {0, 0.02f, 0});
-    ShapeKit::Shape("BoothBackWall", b, Shape::Box, {0.2f, 3, 11}, kBoothWall, {-2.5f, 1.5f, 0});
-    ShapeKit::Shape("BoothRoof", b, Shape::Box, {5.4f, 0.2f, 11.4f}, kBoothWall, {0, 3.1f, 0});
-    ShapeKit::Shape("BoothSign", b, Shape::Box, {0.1f, 0.5f, 3}, kArrow, {2.6f, 2.7f, 0});
-    ShapeKit::Shape("Desk", b, Shape::Box, {1.0f, 0.8f, 3.2f}, Color(0.45f, 0.32f, 0.2f, 1.0f), {-1.7f, 0.4f, 4.0f});
-    Lamps::CeilingLamp(b, "BoothLamp", {0, 2.95f, -1.0f}, 9.0f);
+    GameObject* booth = ModelKit::Model("Booth", parent, "booth.glb", "Booth", kBoothCenter);
+    Lamps::CeilingLamp(booth->transform(), "BoothLamp", {0, 2.95f, -1.0f}, 9.0f);
 
     // The attendance terminal: its event is the level's to bind.
-    GameObject* terminal = ShapeKit::SolidBox(CheckpointSite::kTerminal, parent, {0.25f, 0.5f, 0.45f},
-                                              Color(0.15f, 0.15f, 0.2f, 1.0f), kTerminalPos);
+    GameObject* terminal = ShapeKit::Point(CheckpointSite::kTerminal, parent, kTerminalPos);
+    terminal->AddComponent<BoxCollider>()->set_size({0.25f, 0.5f, 0.45f});
+    ModelKit::Attach(terminal, "terminal.glb", "Terminal");
     terminal->tag = "Attandance";
-    ShapeKit::Shape("Screen", terminal->transform(), Shape::Box, {0.02f, 0.3f, 0.35f}, Color(0.3f, 0.8f, 0.4f, 1.0f),
-                    {0.13f, 0.05f, 0});
-    ShapeKit::Shape("TerminalPost", parent, Shape::Box, {0.15f, 1.0f, 0.15f}, kConcrete, kTerminalPos - Vector3{0, 0.75f, 0});
     site.terminal = terminal->AddComponent<EventCall>();
 
     // The lever turns about its post: the hub's switch.
-    ShapeKit::Shape("LeverPost", parent, Shape::Box, {0.3f, 1.0f, 0.3f}, kConcrete, kLeverPos - Vector3{0, 0.6f, 0});
-    GameObject* lever = ShapeKit::SolidBox(CheckpointSite::kLever, parent, {0.12f, 0.5f, 0.5f}, kBarrierRed, kLeverPos);
+    ModelKit::Model("LeverPost", parent, "lever.glb", "LeverPost", kLeverPos - Vector3{0, 0.6f, 0});
+    GameObject* lever = ShapeKit::Point(CheckpointSite::kLever, parent, kLeverPos);
+    lever->AddComponent<BoxCollider>()->set_size({0.12f, 0.5f, 0.5f});
+    ModelKit::Attach(lever, "lever.glb", "Lever");
     lever->tag = "handButton";
     lever->transform()->set_localEulerAngles({0, 120, 0});
-    ShapeKit::Shape("Handle", lever->transform(), Shape::Sphere, {0.2f, 0.2f, 0.2f}, Color::black(), {0, 0.3f, 0.2f});
     site.lever = lever;
 
-    GameObject* computer = ShapeKit::SolidBox(CheckpointSite::kComputer, parent, {0.12f, 0.45f, 0.7f},
-                                              Color(0.1f, 0.1f, 0.12f, 1.0f), kComputerPos);
+    GameObject* computer = ShapeKit::Point(CheckpointSite::kComputer, parent, kComputerPos);
+    computer->AddComponent<BoxCollider>()->set_size({0.12f, 0.45f, 0.7f});
+    ModelKit::Attach(computer, "computer.glb", "Computer");
     computer->tag = "Computer";
-    ShapeKit::Shape("Display", computer->transform(), Shape::Box, {0.02f, 0.36f, 0.6f}, Color(0.35f, 0.55f, 0.95f, 1.0f),
-                    {0.07f, 0, 0});
 
-    site.book = ShapeKit::Shape("DocumentBook", parent, Shape::Box, {0.25f, 0.06f, 0.35f}, Color(0.1f, 0.25f, 0.6f, 1.0f), kBookPos);
+    site.book = ModelKit::Model("DocumentBook", parent, "book.glb", "Book", kBookPos);
     // Where the licence check goes on: a lamp over the computer that lights
     // up when the book task starts.
     GameObject* task = ShapeKit::Shape("ComputerLamp", parent, Shape::Sphere, {0.3f, 0.3f, 0.3f}, kArrow,
@@ -156,9 +143,11 @@ void Booth(CheckpointSite& site, Transform* parent)
 void Yard(Transform* parent)
 {
     ShapeKit::Shape("YardGround", parent, Shape::Box, {12, 0.03f, 18}, kConcrete, {-18, 0.015f, 43});
-    ShapeKit::Shape("YardFenceWest", parent, Shape::Box, {0.1f, 2.2f, 18}, kFence, {-24, 1.1f, 43});
-    ShapeKit::Shape("YardFenceEast", parent, Shape::Box, {0.1f, 2.2f, 18}, kFence, {-12, 1.1f, 43});
-    ShapeKit::Shape("YardFenceNorth", parent, Shape::Box, {12, 2.2f, 0.1f}, kFence, {-18, 1.1f, 52});
+    // Four-metre fence panels: two long sides and the far end.
+    for (float x : {-24.0f, -12.0f})
+        for (float z : {36.0f, 40.0f, 44.0f, 48.0f, 50.0f}) ModelKit::Model("YardFence", parent, "fence.glb", "Fence", {x, 0, z});
+    for (float x : {-22.0f, -18.0f, -14.0f}) ModelKit::Model("YardFence", parent, "fence.glb", "Fence", {x, 0, 52}, 90.0f);
+    ModelKit::Model("YardSign", parent, "signs.glb", "SignYard", {-11.0f, 0, 33.0f}, -140.0f);
 }
 
 void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, SoundManager* sound)
@@ -238,6 +227,7 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
     GameObject* root = ShapeKit::Point("Checkpoint", parent);
     Transform* r = root->transform();
     Yard(r);
+    SiteScenery::Build(r);
 
     GameObject* barriers = ShapeKit::Point("Barriers", r);
     auto* trigger = barriers->AddComponent<TriggerScript>();

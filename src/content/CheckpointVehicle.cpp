@@ -1,10 +1,14 @@
 #include "content/CheckpointVehicle.h"
 
+#include "content/CharacterAnimations.h"
 #include "content/Lamps.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
 #include "game/checkpoint/CarController.h"
 #include "game/checkpoint/CheckCriminal.h"
+#include "game/story/ActiveInActiveEvent.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/FullBodyIK.h"
 #include "platform/motion/PathFollower.h"
 #include "platform/motion/TweenAnimation.h"
@@ -22,10 +26,8 @@ namespace {
 constexpr int kIgnoreRaycastLayer = GameObject::IgnoreRaycastLayer;
 constexpr float kDriveSpeed = 6.0f;
 constexpr float kWheelRadius = 0.38f;
-constexpr Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
-constexpr Color kGlass{0.45f, 0.65f, 0.85f, 1.0f};
-constexpr Color kSkin{0.9f, 0.72f, 0.56f, 1.0f};
-constexpr Color kCrate{0.62f, 0.45f, 0.25f, 1.0f};
+constexpr float kDoorOpenDegrees = 70.0f;
+constexpr float kLoadDoorOpenDegrees = -85.0f;
 
 struct Body {
     float width, length, chassisHeight;
@@ -33,14 +35,21 @@ struct Body {
 constexpr Body kCar{1.9f, 4.4f, 1.0f};
 constexpr Body kTruck{2.4f, 7.5f, 1.3f};
 
+TweenAnimationSettings Swing(Vector3 to, float seconds)
+{
+    TweenAnimationSettings swing;
+    swing.type = TweenAnimationType::LocalRotate;
+    swing.endValue = to;
+    swing.duration = seconds;
+    swing.autoPlay = false;
+    return swing;
+}
+
 // A wheel spinning about its axle while the vehicle drives.
-TweenAnimation* Wheel(Transform* vehicle, Vector3 at)
+TweenAnimation* Wheel(Transform* vehicle, Vector3 at, const std::string& model)
 {
     GameObject* wheel = ShapeKit::Point("Wheel", vehicle, at);
-    GameObject* tyre = ShapeKit::Shape("Tyre", wheel->transform(), Shape::Cylinder,
-                                       {2 * kWheelRadius, 0.3f, 2 * kWheelRadius}, kTyre);
-    tyre->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
-    ShapeKit::Shape("Hub", wheel->transform(), Shape::Box, {0.32f, 0.45f, 0.1f}, Color(0.7f, 0.7f, 0.72f, 1));
+    ModelKit::Attach(wheel, model, "Wheel");
     TweenAnimationSettings spin;
     spin.type = TweenAnimationType::LocalRotate;
     spin.endValue = {360, 0, 0};
@@ -55,30 +64,21 @@ TweenAnimation* Wheel(Transform* vehicle, Vector3 at)
 }
 
 // The driver's door hinges at its front edge and swings out when opened.
-void Door(Transform* vehicle, const std::string& name, const Body& body, float frontZ, Color paint)
+void Door(Transform* vehicle, const std::string& name, const Body& body, float frontZ, const std::string& model, Color paint)
 {
     GameObject* door = ShapeKit::Point(name, vehicle, {-body.width / 2 - 0.02f, 0.3f, frontZ});
     door->tag = "CarDoor";
     ShapeKit::TriggerBox(door, {0.1f, body.chassisHeight - 0.3f, 1.1f}, {0, (body.chassisHeight - 0.3f) / 2, -0.55f});
-    ShapeKit::Shape("Panel", door->transform(), Shape::Box, {0.06f, body.chassisHeight - 0.3f, 1.1f}, paint,
-                    {0, (body.chassisHeight - 0.3f) / 2, -0.55f});
-    ShapeKit::Shape("Handle", door->transform(), Shape::Box, {0.04f, 0.05f, 0.2f}, Color::black(),
-                    {-0.04f, body.chassisHeight - 0.55f, -0.9f});
-    TweenAnimationSettings swing;
-    swing.type = TweenAnimationType::LocalRotate;
-    swing.endValue = {0, 70, 0};
-    swing.duration = 0.6f;
-    swing.autoPlay = false;
-    door->AddComponent<TweenAnimation>()->set_settings(swing);
+    ModelKit::Attach(door, model, "Door", paint);
+    door->AddComponent<TweenAnimation>()->set_settings(Swing({0, kDoorOpenDegrees, 0}, 0.6f));
 }
 
 // The driver in the seat; the station switches their collider on.
-GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body, float seatZ, bool inspected)
+GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body, float seatZ, bool inspected, int record)
 {
     GameObject* driver = ShapeKit::Point(name, vehicle, {-body.width / 4, body.chassisHeight - 0.3f, seatZ});
-    ShapeKit::Shape("Torso", driver->transform(), Shape::Capsule, {0.55f, 0.9f, 0.4f}, Color(0.3f, 0.3f, 0.35f, 1),
-                    {0, 0.45f, 0});
-    ShapeKit::Shape("Head", driver->transform(), Shape::Sphere, {0.32f, 0.32f, 0.32f}, kSkin, {0, 1.05f, 0});
+    ModelKit::Body(driver, ModelKit::Civilian(record));
+    driver->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::Seated());
     if (!inspected) return driver;
     driver->tag = "Driver";
     // From the chassis line up and out to the side of the vehicle, so that
@@ -95,20 +95,32 @@ GameObject* Driver(Transform* vehicle, const std::string& name, const Body& body
 // A load box: child 0 the lid, child 1 what is inside (found once the box is open).
 GameObject* LoadBox(Transform* vehicle, const std::string& name, const std::string& itemName, Vector3 at, bool weapon)
 {
-    GameObject* box = ShapeKit::Shape(name, vehicle, Shape::Box, {0.7f, 0.6f, 0.7f}, kCrate, at);
+    GameObject* box = ShapeKit::Point(name, vehicle, at);
+    ModelKit::Attach(box, "crate.glb", "Crate");
     box->tag = "Pickable";
     ShapeKit::TriggerBox(box, {0.7f, 0.6f, 0.7f});
     box->AddComponent<Rigidbody>()->set_isKinematic(true);
-    ShapeKit::Shape("Lid", box->transform(), Shape::Box, {0.74f, 0.06f, 0.74f}, Color(0.5f, 0.36f, 0.2f, 1), {0, 0.33f, 0});
-    GameObject* item = ShapeKit::Shape(itemName, box->transform(), weapon ? Shape::Box : Shape::Sphere,
-                                       weapon ? Vector3{0.5f, 0.12f, 0.16f} : Vector3{0.3f, 0.3f, 0.3f},
-                                       weapon ? Color(0.12f, 0.12f, 0.14f, 1) : Color(1.0f, 0.55f, 0.1f, 1), {0, 0.1f, 0});
+    ModelKit::Model("Lid", box->transform(), "crate.glb", "Lid", {0, 0.33f, 0});
+    GameObject* item = ModelKit::Model(itemName, box->transform(), "contents.glb", weapon ? "Weapon" : "Fruit", {0, 0.1f, 0});
     item->tag = "Box";
     ShapeKit::TriggerBox(item, {0.6f, 0.4f, 0.6f})->set_enabled(false);
     // The highlight on the box, hidden while one is being carried.
     ShapeKit::Shape("Highlight", box->transform(), Shape::Box, {0.8f, 0.02f, 0.8f}, Color(1, 0.85f, 0.2f, 0.9f), {0, 0.37f, 0});
     box->SetActive(false);
     return box;
+}
+
+// The truck's tailgate drops when its load shows.
+void LoadDoor(Transform* truck, const Body& body, GameObject* firstBox)
+{
+    GameObject* gate = ShapeKit::Point("LoadDoor", truck, {0, 1.4f, -body.length / 2});
+    ModelKit::Attach(gate, ModelKit::kTruck, "LoadDoor", truck->gameObject()->GetComponent<ModelRenderer>()->sharedMaterial->color);
+    auto* swing = gate->AddComponent<TweenAnimation>();
+    swing->set_settings(Swing({kLoadDoorOpenDegrees, 0, 0}, 0.8f));
+    Ref<TweenAnimation> open = swing;
+    firstBox->AddComponent<ActiveInActiveEvent>()->enable.AddListener([open] {
+        if (open) open->PlayForward();
+    });
 }
 
 }  // namespace
@@ -132,26 +144,17 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
     root->GetComponent<BoxCollider>()->set_center({0, body.chassisHeight / 2, 0});
     Transform* t = root->transform();
 
-    if (setup.truck) {
-        ShapeKit::Shape("Cab", t, Shape::Box, {body.width, 1.5f, 2.0f}, setup.paint, {0, body.chassisHeight + 0.75f, half - 1.0f});
-        ShapeKit::Shape("Windscreen", t, Shape::Box, {body.width - 0.2f, 0.6f, 0.05f}, kGlass,
-                        {0, body.chassisHeight + 1.0f, half + 0.01f});
-        ShapeKit::Shape("Bed", t, Shape::Box, {body.width, 0.1f, body.length - 2.2f}, Color(0.4f, 0.3f, 0.2f, 1),
-                        {0, body.chassisHeight + 0.05f, -1.1f});
-    } else {
-        ShapeKit::Shape("Cabin", t, Shape::Box, {body.width - 0.2f, 0.6f, 2.2f}, setup.paint, {0, body.chassisHeight + 0.3f, -0.2f});
-        ShapeKit::Shape("Windscreen", t, Shape::Box, {body.width - 0.3f, 0.5f, 0.05f}, kGlass, {0, body.chassisHeight + 0.3f, 0.92f});
-    }
-    ShapeKit::Shape("Chassis", t, Shape::Box, {body.width, body.chassisHeight - 0.35f, body.length}, setup.paint,
-                    {0, 0.35f + (body.chassisHeight - 0.35f) / 2, 0});
+    const std::string model = setup.truck ? ModelKit::kTruck : ModelKit::CarBody(setup.record + setup.queueSlot);
+    ModelKit::Attach(root, model, "Body", setup.paint);
     auto* wheels = root->AddComponent<CarController>();
     for (float side : {-1.0f, 1.0f})
         for (float end : {-1.0f, 1.0f})
-            wheels->tyres.push_back(Wheel(t, {side * (body.width / 2 - 0.15f), kWheelRadius, end * (half - 0.9f)}));
+            wheels->tyres.push_back(Wheel(t, {side * (body.width / 2 - 0.15f), kWheelRadius, end * (half - 0.9f)}, model));
 
     const float frontZ = setup.truck ? half - 0.1f : 1.0f;
-    Door(t, DoorName(setup.name), body, frontZ, Color::Lerp(setup.paint, Color::black(), 0.15f));
-    GameObject* driver = Driver(t, DriverName(setup.name), body, setup.truck ? half - 1.0f : 0.3f, setup.inspected);
+    Door(t, DoorName(setup.name), body, frontZ, model, setup.paint);
+    GameObject* driver =
+        Driver(t, DriverName(setup.name), body, setup.truck ? half - 1.0f : 0.3f, setup.inspected, setup.record + 2 * setup.queueSlot);
     v.driverObject = driver;
 
     GameObject* sensor = ShapeKit::Point(setup.name + "Sensor", t, {0, 0.8f, half + 0.5f});
@@ -195,8 +198,9 @@ CheckpointVehicle CheckpointVehicle::Build(Transform* parent, const VehicleSetup
             v.boxes.push_back(box);
             detector->Fruitboxes.push_back(box);
         }
+        LoadDoor(t, body, v.boxes.front().get());
     }
-    Lamps::Headlights(t, body.width, half, -half, 0.75f);
+    Lamps::Headlights(t, half, 0.75f);
     return v;
 }
 

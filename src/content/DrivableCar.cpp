@@ -1,5 +1,6 @@
 #include "content/DrivableCar.h"
 
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "game/vehicles/Aircraft.h"
 #include "game/vehicles/CarCamera2.h"
@@ -28,8 +29,8 @@ constexpr float kSuspensionTravel = 0.3f;
 // Stiff enough that the car's weight compresses each spring by half its travel.
 constexpr float kSpring = kCarMass * 20.81f / 4.0f / (0.5f * kSuspensionTravel);
 constexpr float kDamper = kSpring * 0.08f;
-constexpr Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
-constexpr Color kHub{0.75f, 0.75f, 0.78f, 1.0f};
+// The body model sits this far below the car's origin, on the wheels as the springs settle.
+constexpr float kBodyDrop = 0.15f;
 
 struct WheelSetup {
     const char* name;
@@ -45,7 +46,7 @@ const WheelSetup kWheels[] = {
     {"WheelRR", {0.9f, 0.35f, -1.35f}, true, false},
 };
 
-Wheel AddWheel(Transform* car, const WheelSetup& setup)
+Wheel AddWheel(Transform* car, const WheelSetup& setup, const std::string& file)
 {
     GameObject* mount = ShapeKit::Point(setup.name, car, setup.mount);
     auto* collider = mount->AddComponent<WheelCollider>();
@@ -56,10 +57,7 @@ Wheel AddWheel(Transform* car, const WheelSetup& setup)
 
     // The model is the car's child, not the mount's: the motor places it at the wheel's pose.
     GameObject* model = ShapeKit::Point(std::string(setup.name) + "Model", car, setup.mount - Vector3{0, kSuspensionTravel, 0});
-    GameObject* tyre = ShapeKit::Shape("Tyre", model->transform(), Shape::Cylinder,
-                                       {2 * kWheelRadius, 0.3f, 2 * kWheelRadius}, kTyre);
-    tyre->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
-    ShapeKit::Shape("Hub", model->transform(), Shape::Box, {0.32f, 0.5f, 0.1f}, kHub);
+    ModelKit::Attach(model, file, "Wheel");
 
     Wheel wheel;
     wheel.collider = collider;
@@ -73,7 +71,8 @@ Wheel AddWheel(Transform* car, const WheelSetup& setup)
 
 }  // namespace
 
-DrivableCar::Parts DrivableCar::Build(const std::string& name, Transform* parent, Vector3 localPosition, Color paint)
+DrivableCar::Parts DrivableCar::Build(const std::string& name, Transform* parent, Vector3 localPosition,
+                                      const std::string& model, Color paint)
 {
     Parts parts;
     GameObject* car = ShapeKit::Point(name, parent, localPosition);
@@ -87,19 +86,16 @@ DrivableCar::Parts DrivableCar::Build(const std::string& name, Transform* parent
     shell->set_size({1.8f, 0.7f, 4.2f});
 
     Transform* t = car->transform();
-    parts.body = ShapeKit::Shape("Body", t, Shape::Box, {1.8f, 0.7f, 4.2f}, paint, {0, 0.65f, 0})->GetComponent<ShapeRenderer>();
-    parts.roof =
-        ShapeKit::Shape("Roof", t, Shape::Box, {1.6f, 0.5f, 2.0f}, Color::white(), {0, 1.25f, -0.3f})->GetComponent<ShapeRenderer>();
-    ShapeKit::Shape("Windscreen", t, Shape::Box, {1.5f, 0.4f, 0.05f}, Color(0.5f, 0.7f, 0.9f, 1), {0, 1.25f, 0.72f});
+    parts.body = ModelKit::Model("Body", t, model, "Body", {0, -kBodyDrop, 0}, 0.0f, paint)->GetComponent<ModelRenderer>();
     // Shown by the motor while a ramp is near.
-    GameObject* spare = ShapeKit::Shape("SpareWheel", t, Shape::Cylinder, {0.7f, 0.25f, 0.7f}, kTyre, {0, 0.8f, -2.25f});
-    spare->transform()->set_localRotation(Quaternion::Euler(90, 0, 0));
+    GameObject* spare = ModelKit::Model("SpareWheel", t, model, "SpareWheel", {0, 0.8f, -2.25f});
+    spare->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));
 
     auto* motor = car->AddComponent<CarMotor>();
     motor->body = body;
     motor->centerOfMass = kCenterOfMass;
     motor->rampWheel = spare;
-    for (const WheelSetup& setup : kWheels) motor->wheels.push_back(AddWheel(t, setup));
+    for (const WheelSetup& setup : kWheels) motor->wheels.push_back(AddWheel(t, setup, model));
     car->AddComponent<Aircraft>();
 
     parts.car = car;

@@ -7,7 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/core/Vector3.h"
 
 class CarMotor;
@@ -22,13 +22,13 @@ public:
 
     struct Parts {
         engine::GameObject* car = nullptr;
-        engine::ShapeRenderer* body = nullptr;
-        engine::ShapeRenderer* roof = nullptr;
+        engine::ModelRenderer* body = nullptr;  // the model's painted body
         CarMotor* motor = nullptr;
     };
 
+    // `model`: a vehicle file of assets/models with a body, a wheel and a spare wheel.
     static Parts Build(const std::string& name, engine::Transform* parent, engine::Vector3 localPosition,
-                       engine::Color paint);
+                       const std::string& model, engine::Color paint);
     // A main camera at a local position that trails `car`.
     static engine::GameObject* ChaseCamera(engine::Transform* parent, engine::Transform* car, engine::Vector3 localPosition);
 };

@@ -1,12 +1,15 @@
 #include "content/DriverScan.h"
 
 #include "content/GameplayContext.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "game/checkpoint/CheckWithScannerTrigger.h"
 #include "game/story/TimelineEvents.h"
 #include "platform/anim/ActivationTrack.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/Outline.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/anim/SignalTrack.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/anim/TransformKeysClip.h"
 #include "platform/anim/TransformTrack.h"
@@ -19,6 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr double kSceneSeconds = 7.0;
+constexpr float kPoseBlend = 0.2f;
 // Where the driver stands beside the vehicle, in its own space.
 const Vector3 kOutside{-2.2f, 0.0f, 0.3f};
 
@@ -42,8 +46,7 @@ void DriverScan::Build(GameplayContext& c, GameObject* level, int levelIndex, co
     Transform* l = level->transform();
 
     if (hidden) {
-        GameObject* weapon = ShapeKit::Shape("HiddenWeapon", driver->transform(), Shape::Box, {0.3f, 0.12f, 0.1f},
-                                             Color(0.12f, 0.12f, 0.14f, 1.0f), {0.1f, 0.5f, 0.2f});
+        GameObject* weapon = ModelKit::Model("HiddenWeapon", driver->transform(), "contents.glb", "Weapon", {0.1f, 0.5f, 0.2f});
         weapon->tag = "Box";
         ShapeKit::TriggerBox(weapon, {0.4f, 0.3f, 0.3f});
         weapon->AddComponent<Outline>()->set_enabled(false);
@@ -53,15 +56,11 @@ void DriverScan::Build(GameplayContext& c, GameObject* level, int levelIndex, co
     GameObject* scanner = nullptr;
     const Vector3 standing{kOutside.x, 0.0f, stop + kOutside.z};
     if (kind == Scanner::Hand) {
-        scanner = ShapeKit::Shape("HandScanner", l, Shape::Box, {0.08f, 0.35f, 0.08f}, Color(0.2f, 0.2f, 0.22f, 1.0f),
-                                  standing + Vector3{-0.6f, 2.0f, 0});
+        scanner = ModelKit::Model("HandScanner", l, "hand_scanner.glb", "HandScanner", standing + Vector3{-0.6f, 2.0f, 0});
         ShapeKit::TriggerBox(scanner, {0.5f, 0.6f, 0.5f});
     } else {
         scanner = ShapeKit::Point("BodyScanner", l, standing + Vector3{0, 0, -2.0f});
-        for (float side : {-0.7f, 0.7f})
-            ShapeKit::Shape("Pillar", scanner->transform(), Shape::Box, {0.15f, 2.2f, 0.4f}, Color(0.8f, 0.8f, 0.82f, 1),
-                            {side, 1.1f, 0});
-        ShapeKit::Shape("Lintel", scanner->transform(), Shape::Box, {1.55f, 0.2f, 0.4f}, Color(0.8f, 0.8f, 0.82f, 1), {0, 2.3f, 0});
+        ModelKit::Attach(scanner, "body_scanner.glb", "BodyScanner");
         ShapeKit::TriggerBox(scanner, {1.2f, 2.0f, 0.4f}, {0, 1.0f, 0});
     }
     scanner->AddComponent<Rigidbody>()->set_isKinematic(true);
@@ -118,6 +117,23 @@ void DriverScan::Build(GameplayContext& c, GameObject* level, int levelIndex, co
     director->SetGenericBinding(activation.get(), scene);
     director->SetGenericBinding(walk.get(), driver->transform());
     if (kind == Scanner::Hand) director->SetGenericBinding(timeline->GetOutputTracks()[2].get(), scanner->transform());
+    // The driver's body through the scene: out of the seat, hands up while
+    // scanned, and back at ease once it is done.
+    auto poses = timeline->CreateTrack<SignalTrack>();
+    Ref<Animator> body = driver->GetComponent<Animator>();
+    auto pose = [&poses, body](double at, const char* state) {
+        poses->CreateSignal(at).signal.AddListener([body, state] {
+            if (body) body->CrossFade(state, kPoseBlend);
+        });
+    };
+    pose(0.0, "Walk");
+    if (kind == Scanner::Hand) {
+        pose(1.5, "HandsUp");
+    } else {
+        pose(2.5, "HandsUp");
+        pose(3.3, "Walk");
+    }
+    pose(kSceneSeconds - 0.3, "Stand");
     auto* cutScenes = driver->AddComponent<TimelineManager>();
     cutScenes->playableDirector = director;
     cutScenes->timelineAssets = {timeline};

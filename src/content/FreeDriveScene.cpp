@@ -6,6 +6,7 @@
 #include "content/DrivableCar.h"
 #include "content/GarageCatalog.h"
 #include "content/LevelSelectionScene.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/UiKit.h"
 #include "game/vehicles/CamRotation.h"
@@ -41,8 +42,8 @@ const Vector3 kCarStart{0.0f, 0.8f, 0.0f};
 
 constexpr Color kAsphalt{0.22f, 0.22f, 0.24f, 1.0f};
 constexpr Color kGrass{0.32f, 0.55f, 0.28f, 1.0f};
-constexpr Color kTyre{0.08f, 0.08f, 0.08f, 1.0f};
-constexpr Color kHub{0.75f, 0.75f, 0.78f, 1.0f};
+// The driver on foot: the civilian in the blue shirt.
+const std::string kDriverModel = ModelKit::Civilian(5);
 
 void SkyAndLight()
 {
@@ -101,18 +102,20 @@ void StartSign(const MaterialRef& teamColour)
     auto* rotation = spinner->AddComponent<WheelRotation>();
     rotation->wheel = {90.0f, 0.0f, 0.0f};
     rotation->IsWheelrotate = true;
-    GameObject* tyre = ShapeKit::Shape("Sign Tyre", spinner->transform(), engine::Shape::Cylinder, {0.8f, 0.25f, 0.8f}, kTyre);
-    tyre->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
-    ShapeKit::Shape("Sign Hub", spinner->transform(), engine::Shape::Box, {0.3f, 0.5f, 0.12f}, kHub);
+    GameObject* tyre = ModelKit::Model("Sign Tyre", spinner->transform(), ModelKit::kSportCar, "Wheel");
+    tyre->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));
 }
 
 // The driver's door: hinged at its front edge, it swings out and back while
 // the driver gets in or out.
-EntryPoint DriverDoor(Transform* car)
+EntryPoint DriverDoor(Transform* car, const MaterialRef& teamColour)
 {
     GameObject* hinge = GameObject::Create("Door Hinge", car);
     hinge->transform()->set_localPosition({-0.93f, 0.62f, 0.75f});
-    ShapeKit::Shape("Door", hinge->transform(), engine::Shape::Box, {0.06f, 0.5f, 1.2f}, {0.75f, 0.1f, 0.1f, 1}, {0, 0, -0.6f});
+    // In the team's colour, from the sill up, as the body stands on the car.
+    ModelKit::Model("Door", hinge->transform(), ModelKit::kSportCar, "Door", {0, -0.47f, 0})
+        ->GetComponent<ModelRenderer>()
+        ->set_sharedMaterial(teamColour);
     GameObject* stand = GameObject::Create("Driver Entry", car);
     stand->transform()->set_localPosition({-1.7f, -0.25f, 0.2f});
 
@@ -130,15 +133,14 @@ EntryPoint DriverDoor(Transform* car)
 
 GameObject* Car(const MaterialRef& teamColour)
 {
-    DrivableCar::Parts parts = DrivableCar::Build(FreeDriveScene::kCar, nullptr, kCarStart, Color::red());
-    parts.roof->set_sharedMaterial(teamColour);
+    DrivableCar::Parts parts = DrivableCar::Build(FreeDriveScene::kCar, nullptr, kCarStart, ModelKit::kSportCar, Color::red());
 
     auto* model = parts.car->AddComponent<CarModelControl>();
-    model->entryPoints.push_back(DriverDoor(parts.car->transform()));
+    model->entryPoints.push_back(DriverDoor(parts.car->transform(), teamColour));
 
     auto* colours = parts.car->AddComponent<CarColors>();
     colours->skinPlate = parts.body;
-    colours->facePlate = parts.roof;
+    colours->facePlate = parts.car->transform()->Find("Door Hinge/Door")->gameObject()->GetComponent<ModelRenderer>();
     // The colour bought in the garage, as on the patrol car.
     GarageCatalog::Paint(*colours);
     return parts.car;
@@ -154,26 +156,14 @@ std::shared_ptr<RuntimeAnimatorController> DriverAnimations()
     controller->AddBool("NonCombat");
     controller->AddInt("WeaponState");
 
-    auto idle = AnimationClip::Create("Idle", 2.0f, true);
-    idle->SetLocalPositionKeys("Model", {{0.0f, {0, 0.9f, 0}}, {1.0f, {0, 0.92f, 0}}, {2.0f, {0, 0.9f, 0}}});
-    auto walk = AnimationClip::Create("Walk", 0.8f, true);
-    walk->SetLocalPositionKeys("Model", {{0.0f, {0, 0.9f, 0}}, {0.2f, {0, 0.97f, 0}}, {0.4f, {0, 0.9f, 0}},
-                                         {0.6f, {0, 0.97f, 0}}, {0.8f, {0, 0.9f, 0}}});
-    auto use = AnimationClip::Create("Use", 0.8f);
-    use->SetLocalEulerKeys("Model/Arm", {{0.0f, {0, 0, 0}}, {0.3f, {-80, 0, 0}}, {0.8f, {0, 0, 0}}});
-    auto pain = AnimationClip::Create("Pain", 0.6f);
-    pain->SetLocalEulerKeys("Model", {{0.0f, {0, 0, 0}}, {0.2f, {-20, 0, 0}}, {0.6f, {0, 0, 0}}});
-
-    controller->AddState("Idle", idle);
-    controller->AddState("Walk", walk).rootVelocity = {0, 0, 2.0f};
-    controller->AddState("Use", use);
-    controller->AddState("Pain", pain);
+    auto clip = [](const char* name, float length, bool loop) { return ModelKit::Clip(kDriverModel, name, length, loop); };
+    controller->AddState("Idle", clip("Idle", 2.0f, true));
+    controller->AddState("Walk", clip("Walk", 0.8f, true)).rootVelocity = {0, 0, 2.0f};
+    controller->AddState("Use", clip("Use", 0.8f, false));
+    controller->AddState("Pain", clip("Pain", 0.6f, false));
     const char* deaths[] = {"Death Forward", "Death Back", "Death Side"};
-    const Vector3 falls[] = {{90, 0, 0}, {-90, 0, 0}, {0, 0, 90}};
     for (int i = 0; i < 3; ++i) {
-        auto clip = AnimationClip::Create(deaths[i], 1.0f);
-        clip->SetLocalEulerKeys("Model", {{0.0f, {0, 0, 0}}, {1.0f, falls[i]}});
-        controller->AddState(deaths[i], clip);
+        controller->AddState(deaths[i], clip(deaths[i], 1.0f, false));
         controller->AddAnyStateTransition(deaths[i], {{AnimatorConditionMode::Equals, "Death", float(i + 1)}}, 0.1f);
     }
 
@@ -192,12 +182,7 @@ GameObject* Driver(GameObject* ground, GameObject* car, GameObject* chase, GameO
     GameObject* driver = GameObject::Create(FreeDriveScene::kDriver);
     driver->tag = "Player";
     driver->transform()->set_position({-4.0f, 0.0f, -1.5f});
-    GameObject* model = ShapeKit::Shape("Model", driver->transform(), engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
-                              {0.2f, 0.35f, 0.7f, 1}, {0, 0.9f, 0});
-    ShapeKit::Shape("Head", model->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f}, {0.95f, 0.8f, 0.65f, 1}, {0, 0.95f, 0});
-    GameObject* arm = GameObject::Create("Arm", model->transform());
-    arm->transform()->set_localPosition({0.38f, 0.45f, 0});
-    ShapeKit::Shape("Sleeve", arm->transform(), engine::Shape::Box, {0.14f, 0.14f, 0.6f}, {0.2f, 0.35f, 0.7f, 1}, {0, 0, 0.3f});
+    ModelKit::Body(driver, kDriverModel);
 
     auto* animator = driver->AddComponent<Animator>();
     animator->set_runtimeAnimatorController(DriverAnimations());
@@ -218,12 +203,9 @@ GameObject* Driver(GameObject* ground, GameObject* car, GameObject* chase, GameO
 // A marshal at the start line who keeps an eye on the driver.
 void Marshal()
 {
-    GameObject* marshal = ShapeKit::Shape("Marshal", nullptr, engine::Shape::Capsule, {0.6f, 1.6f, 0.6f},
-                                {0.95f, 0.5f, 0.1f, 1}, {7.5f, 0.9f, 6.0f});
-    GameObject* head = ShapeKit::Shape("Marshal Head", marshal->transform(), engine::Shape::Sphere, {0.4f, 0.4f, 0.4f},
-                             {0.95f, 0.8f, 0.65f, 1}, {0, 0.95f, 0});
-    ShapeKit::Shape("Marshal Visor", head->transform(), engine::Shape::Box, {0.3f, 0.08f, 0.2f}, Color::black(), {0, 0.05f, 0.2f});
-    head->AddComponent<DriverFaceLookAt>();
+    GameObject* marshal = ShapeKit::Point("Marshal", nullptr, {7.5f, 0.0f, 6.0f});
+    ModelKit::Body(marshal, ModelKit::kOfficer);
+    if (Transform* head = ModelKit::Joint(marshal, "Head")) head->gameObject()->AddComponent<DriverFaceLookAt>();
 }
 
 GameObject* OrbitCamera(Transform* target)

@@ -22,8 +22,8 @@ public:
 
 class Lamps {
 public:
-    // Headlights at the front (+z) of a vehicle `width` wide, tail lamps at its back, at `height`.
-    static engine::Light* Headlights(engine::Transform* vehicle, float width, float frontZ, float rearZ, float height);
+    // The headlights' beam from the front (+z) of a vehicle model, at `height`.
+    static engine::Light* Headlights(engine::Transform* vehicle, float frontZ, float height);
     // A pole with its lamp head over `position`, the arm reaching along `reach` (the lamp's offset from the pole).
     static engine::Light* StreetLight(engine::Transform* parent, const std::string& name, engine::Vector3 position,
                                       engine::Vector3 reach);

@@ -6,6 +6,7 @@
 #include "content/UiKit.h"
 #include "game/checkpoint/FPS.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace content {
@@ -71,7 +72,8 @@ std::string LookHighlight::Word(const std::string& tag)
 GameObject* LookHighlight::Drawn(GameObject* target)
 {
     for (GameObject* go = target; go; go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr)
-        if (!go->GetComponentsInChildren<ShapeRenderer>().empty()) return go;
+        if (!go->GetComponentsInChildren<ShapeRenderer>().empty() || !go->GetComponentsInChildren<ModelRenderer>().empty())
+            return go;
     return target;
 }
 

@@ -7,6 +7,8 @@
 #include "content/GameplayContext.h"
 #include "content/Lamps.h"
 #include "content/LevelAtmosphere.h"
+#include "content/ModelKit.h"
+#include "content/RollingWheels.h"
 #include "content/ShapeKit.h"
 #include "content/TargetMarker.h"
 #include "content/UiKit.h"
@@ -32,8 +34,6 @@ std::string PatrolCourse::RunnerName(int level) { return "Patrol" + std::to_stri
 
 namespace {
 
-constexpr Color kAsphalt{0.2f, 0.2f, 0.22f, 1.0f};
-constexpr Color kGate{0.1f, 0.75f, 0.95f, 1.0f};
 constexpr float kGateWidth = 9.0f;
 // A course driven in three quarters of its time earns the time star.
 constexpr float kParShareOfLimit = 0.75f;
@@ -41,10 +41,8 @@ constexpr float kParShareOfLimit = 0.75f;
 GameObject* Gate(Transform* parent, const std::string& name, Vector3 at)
 {
     GameObject* gate = ShapeKit::Point(name, parent, at);
-    for (float side : {-1.0f, 1.0f})
-        ShapeKit::Shape("Post", gate->transform(), Shape::Box, {0.3f, 4, 0.3f}, kGate, {side * kGateWidth / 2, 2, 0});
-    GameObject* banner = ShapeKit::Shape("Banner", gate->transform(), Shape::Box, {kGateWidth, 0.6f, 0.2f}, kGate, {0, 4, 0});
-    banner->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kGate * 0.5f;
+    for (float side : {-1.0f, 1.0f}) ModelKit::Model("Post", gate->transform(), "gate.glb", "Post", {side * kGateWidth / 2, 2, 0});
+    ModelKit::Model("Banner", gate->transform(), "gate.glb", "Banner", {0, 4, 0})->GetComponent<ModelRenderer>()->glow = 0.5f;
     ShapeKit::TriggerBox(gate, {kGateWidth, 4, 2}, {0, 2, 0});
     gate->SetActive(false);
     return gate;
@@ -54,10 +52,9 @@ GameObject* Runner(Transform* parent, const PatrolSetup& setup)
 {
     GameObject* car = ShapeKit::Point(PatrolCourse::RunnerName(setup.level), parent, setup.runnerStart);
     // Bright, so the fleeing car stands out on the grey road, its lamps lit at night.
-    const Color paint{0.85f, 0.75f, 0.1f, 1.0f};
-    ShapeKit::Shape("Chassis", car->transform(), Shape::Box, {1.9f, 0.7f, 4.4f}, paint, {0, 0.7f, 0});
-    ShapeKit::Shape("Cabin", car->transform(), Shape::Box, {1.7f, 0.6f, 2.2f}, Color(0.6f, 0.05f, 0.05f, 1), {0, 1.3f, -0.2f});
-    Lamps::Headlights(car->transform(), 1.9f, 2.2f, -2.2f, 0.75f);
+    auto* wheels = car->AddComponent<RollingWheels>();
+    for (Transform* wheel : ModelKit::Vehicle(car, ModelKit::kSportCar, Color(0.85f, 0.75f, 0.1f, 1.0f))) wheels->wheels.emplace_back(wheel);
+    Lamps::Headlights(car->transform(), 2.2f, 0.75f);
     ShapeKit::TriggerBox(car, {2.2f, 1.6f, 4.8f}, {0, 0.8f, 0});
     auto* follower = car->AddComponent<PathFollower>();
     follower->set_path(ShapeKit::Path(PatrolCourse::RunnerName(setup.level) + "Road", parent,
@@ -88,10 +85,9 @@ void Marker(Transform* hud, const std::vector<Ref<GameObject>>& targets)
 
 GameObject* PatrolCourse::BuildHighway(Transform* parent)
 {
-    GameObject* highway = ShapeKit::Shape("Highway", parent, Shape::Box, {14, 0.02f, 640}, kAsphalt, {kHighwayX, 0.01f, 260});
-    for (int i = 0; i < 64; ++i)
-        ShapeKit::Shape("HighwayMark", highway->transform(), Shape::Box, {0.25f, 0.03f, 4}, Color(0.95f, 0.95f, 0.9f, 1),
-                        {0, 0.01f, -310.0f + 10.0f * i});
+    // 640 metres in ten-metre pieces.
+    GameObject* highway = ShapeKit::Point("Highway", parent, {kHighwayX, 0.01f, 260});
+    for (int i = 0; i < 64; ++i) ModelKit::Paving("HighwayPiece", highway->transform(), "highway.glb", "Highway", {0, 0, -315.0f + 10.0f * i});
     // Street lights every so often, on alternate sides.
     for (int i = 0; i < 14; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;

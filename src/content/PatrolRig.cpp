@@ -4,6 +4,7 @@
 #include "content/GarageCatalog.h"
 #include "content/Lamps.h"
 #include "content/LightBar.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "game/vehicles/CarColors.h"
 #include "game/vehicles/CarMotor.h"
@@ -20,15 +21,19 @@ constexpr Color kPolice{0.1f, 0.2f, 0.55f, 1.0f};
 
 GameObject* Car(Transform* parent)
 {
-    DrivableCar::Parts parts = DrivableCar::Build(PatrolRig::kCar, parent, {0, 0.8f, 0}, kPolice);
+    DrivableCar::Parts parts = DrivableCar::Build(PatrolRig::kCar, parent, {0, 0.8f, 0}, ModelKit::kPatrolCar, kPolice);
     GameObject* car = parts.car;
     car->tag = PatrolRig::kCarTag;
     Transform* t = car->transform();
-    GameObject* red = ShapeKit::Shape("LightRed", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::red(), {-0.35f, 1.57f, -0.3f});
-    GameObject* blue = ShapeKit::Shape("LightBlue", t, Shape::Box, {0.5f, 0.15f, 0.3f}, Color::blue(), {0.35f, 1.57f, -0.3f});
+    // The light bar's two lamps, on the roof of the lowered body, lit by the bar alone.
     auto* bar = car->AddComponent<LightBar>();
-    bar->red = red->GetComponent<ShapeRenderer>()->material();
-    bar->blue = blue->GetComponent<ShapeRenderer>()->material();
+    for (bool isRed : {true, false}) {
+        auto* lamp = ModelKit::Model(isRed ? "LightRed" : "LightBlue", parts.body->transform(), ModelKit::kPatrolCar,
+                                     isRed ? "LightBarRed" : "LightBarBlue", {isRed ? -0.35f : 0.35f, 1.57f, -0.3f})
+                         ->GetComponent<ModelRenderer>();
+        lamp->glow = 0.0f;
+        (isRed ? bar->red : bar->blue) = lamp->material();
+    }
     // The bar's light reaches the road round the car by day and by night.
     for (bool isRed : {true, false}) {
         GameObject* glow = ShapeKit::Point(isRed ? "LightRedGlow" : "LightBlueGlow", t, {isRed ? -0.6f : 0.6f, 1.9f, -0.3f});
@@ -38,13 +43,12 @@ GameObject* Car(Transform* parent)
         light->range = 9.0f;
         (isRed ? bar->redLight : bar->blueLight) = light;
     }
-    Lamps::Headlights(t, 1.8f, 2.1f, -2.1f, 0.7f);
+    Lamps::Headlights(t, 2.1f, 0.7f);
     // The inspector is at the wheel from the start: there is no getting in.
     parts.motor->hasDriver = true;
-    // Body and roof in the colour bought in the garage.
+    // The body in the colour bought in the garage.
     auto* paint = car->AddComponent<CarColors>();
     paint->skinPlate = parts.body;
-    paint->facePlate = parts.roof;
     GarageCatalog::Paint(*paint);
     return car;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ModelKit.h"
 #include "platform/core/Mathf.h"
 #include "platform/motion/WaypointPath.h"
 
@@ -31,12 +32,14 @@ GameObject* ShapeKit::SolidBox(const std::string& name, Transform* parent, Vecto
 GameObject* ShapeKit::Ramp(const std::string& name, Transform* parent, Vector3 foot, float degrees, float length, float width)
 {
     constexpr float kThickness = 0.4f;
-    constexpr Color kRampColor{0.85f, 0.55f, 0.2f, 1.0f};
     const float a = degrees * Mathf::Deg2Rad;
     const Vector3 centre{foot.x, 0.5f * length * std::sin(a) - 0.5f * kThickness * std::cos(a),
                          foot.z + 0.5f * length * std::cos(a) + 0.5f * kThickness * std::sin(a)};
-    GameObject* ramp = SolidBox(name, parent, {width, kThickness, length}, kRampColor, centre);
+    GameObject* ramp = Point(name, parent, centre);
+    ramp->AddComponent<BoxCollider>()->set_size({width, kThickness, length});
     ramp->transform()->set_rotation(Quaternion::Euler(-degrees, 0.0f, 0.0f));
+    // Named without the word, so the car motor counts the ramp once.
+    ModelKit::Model("Slab", ramp->transform(), "ramp.glb", "Ramp")->transform()->set_localScale({width, kThickness, length});
     return ramp;
 }
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "content/CharacterAnimations.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
+#include "content/ModelKit.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
 #include "content/SpeakerGestures.h"
@@ -89,7 +91,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
 
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
-    SpeakerGestures::Animate(driver, "Torso", "Head");
+    SpeakerGestures::Animate(driver, CharacterAnimations::Seated());
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
     speaker->playerImage = Portraits::Face(Portraits::Civilian(Portraits::Seed(driverName), setup.paint),
@@ -99,7 +101,7 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     talk->behaviour = speaker;
     talk->UsePicture = true;
     SpeakerGestures::Bind(driver, *talk);
-    TalkCamera::Add(*talk, driver->transform()->Find("Head"), kDriverCameraFromHead, c.playerCamera.get());
+    TalkCamera::Add(*talk, ModelKit::SpeakingHead(driver, "Drive"), kDriverCameraFromHead, c.playerCamera.get());
     auto* arrival = parts.vehicle.root->AddComponent<OnTriggerEnters>();
     arrival->tags = {CheckpointSite::kStationTag};
     Ref<DialogAction> conversation = talk;

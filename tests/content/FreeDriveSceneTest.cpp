@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/GUISystem.h"
 #include "support/EngineTest.h"
@@ -47,9 +48,10 @@ protected:
     }
     bool DriverShown() const
     {
-        for (ShapeRenderer* s : driver->GetComponentsInChildren<ShapeRenderer>(true))
-            if (!s->enabled()) return false;
-        return true;
+        const auto bodies = driver->GetComponentsInChildren<ModelRenderer>(true);
+        for (ModelRenderer* body : bodies)
+            if (!body->enabled()) return false;
+        return !bodies.empty();
     }
     const EntryPoint& door() const { return car->GetComponent<CarModelControl>()->entryPoints[0]; }
 

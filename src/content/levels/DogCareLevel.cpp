@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "content/CharacterAnimations.h"
 #include "content/GameplayContext.h"
 #include "content/GroomingFlow.h"
 #include "content/LevelStart.h"
+#include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "game/checkpoint/FollowFinger.h"
 #include "game/checkpoint/Objective.h"
 #include "game/checkpoint/TaskManager.h"
 #include "game/progression/UIManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/camera/FirstPersonController.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/motion/TweenAnimation.h"
@@ -23,7 +26,6 @@ namespace {
 // The tool is left out of the rubbing ray, which looks for the coat behind it.
 constexpr int kToolLayer = 9;
 const Vector3 kTable{-16.0f, 0.0f, 6.0f};
-constexpr Color kCoat{0.55f, 0.38f, 0.2f, 1.0f};
 constexpr const char* kToolCaptions[FollowFinger::kStages] = {
     "Brush Tommy's coat.", "Work the conditioner in.", "Wipe him with the cloth.", "Rinse him with the bucket."};
 
@@ -47,14 +49,19 @@ void DogCareLevel::Build(GameplayContext& c, GameObject* level)
     level->AddComponent<TaskManager>()->StartPoint = ShapeKit::Point("StartPoint", l, kTable + Vector3{0, 0, -3})->transform();
     auto* objective = level->AddComponent<Objective>();
 
-    GameObject* table = ShapeKit::SolidBox("GroomingTable", l, {1.8f, 0.8f, 1.0f}, Color(0.75f, 0.75f, 0.78f, 1),
-                                           kTable + Vector3{0, 0.4f, 0});
+    GameObject* table = ShapeKit::Point("GroomingTable", l, kTable + Vector3{0, 0.4f, 0});
+    table->AddComponent<BoxCollider>()->set_size({1.8f, 0.8f, 1.0f});
+    ModelKit::Model("TableModel", table->transform(), "grooming_table.glb", "GroomingTable", {0, -0.03f, 0});
     table->tag = "CleanWall";
     GameObject* dog = ShapeKit::Point("Tommy", l, kTable + Vector3{0, 0.8f, 0});
-    GameObject* body = ShapeKit::Shape("Body", dog->transform(), Shape::Capsule, {0.4f, 1.1f, 0.4f}, kCoat, {0, 0.3f, 0});
+    // The coat the brush rubs: along the table, head to +x.
+    GameObject* body = ShapeKit::Point("Body", dog->transform(), {0, 0.3f, 0});
     body->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
     body->AddComponent<BoxCollider>()->set_size({0.45f, 1.1f, 0.45f});
-    ShapeKit::Shape("Head", dog->transform(), Shape::Sphere, {0.34f, 0.34f, 0.34f}, kCoat, {0.62f, 0.5f, 0});
+    GameObject* model = ShapeKit::Point("Model", dog->transform());
+    model->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));
+    ModelKit::Body(model, ModelKit::kDog);
+    model->AddComponent<Animator>()->set_runtimeAnimatorController(CharacterAnimations::GroomedDog());
     for (int i = 0; i < 10; ++i) {
         GameObject* tuft = ShapeKit::Shape("Hair" + std::to_string(i), dog->transform(), Shape::Sphere, {0.1f, 0.1f, 0.1f},
                                            Color(0.7f, 0.55f, 0.35f, 1), {-0.45f + 0.1f * i, 0.52f, (i % 2 ? 0.06f : -0.06f)});

@@ -1,8 +1,10 @@
 #include "content/levels/ReportingForDutyLevel.h"
 
+#include "content/CharacterAnimations.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
+#include "content/ModelKit.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
 #include "content/SpeakerGestures.h"
@@ -39,9 +41,7 @@ GameObject* Chief(Transform* level)
 {
     GameObject* chief = ShapeKit::Point("Chief", level, kChiefAt);
     chief->transform()->set_rotation(Quaternion::Euler(0, 90, 0));
-    ShapeKit::Shape("Body", chief->transform(), Shape::Capsule, {0.6f, 1.7f, 0.5f}, Color(0.15f, 0.15f, 0.3f, 1), {0, 0.9f, 0});
-    ShapeKit::Shape("Head", chief->transform(), Shape::Sphere, {0.36f, 0.36f, 0.36f}, Color(0.85f, 0.66f, 0.5f, 1), {0, 1.85f, 0});
-    ShapeKit::Shape("Cap", chief->transform(), Shape::Cylinder, {0.4f, 0.12f, 0.4f}, Color(0.1f, 0.1f, 0.2f, 1), {0, 2.05f, 0});
+    ModelKit::Body(chief, ModelKit::kChief);
     return chief;
 }
 
@@ -83,7 +83,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
 
     // The chief greets the new officer once attendance is marked.
     GameObject* chief = Chief(l);
-    SpeakerGestures::Animate(chief, "Body", "Head");
+    SpeakerGestures::Animate(chief, CharacterAnimations::Person(SpeakerGestures::kIdle));
     auto* speaker = chief->AddComponent<HumanBehaviour>();
     const JsonValue& lines = GameAssets::current().dialogue().Get("chief");
     speaker->playerName = lines.Get("speaker").AsString();
@@ -99,7 +99,7 @@ void ReportingForDutyLevel::Build(GameplayContext& c, GameObject* level)
     talk->behaviour = speaker;
     talk->UsePicture = true;
     SpeakerGestures::Bind(chief, *talk);
-    TalkCamera::Add(*talk, chief->transform()->Find("Head"), kChiefCameraFromHead, c.playerCamera.get());
+    TalkCamera::Add(*talk, ModelKit::SpeakingHead(chief, SpeakerGestures::kIdle), kChiefCameraFromHead, c.playerCamera.get());
 
     // The tour: a camera over the checkpoint with subtitles; its end completes the level.
     GameObject* scene = ShapeKit::Point("TourScene", l);

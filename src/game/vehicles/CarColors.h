@@ -7,12 +7,12 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Material.h"
 #include "platform/core/Ref.h"
-#include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 
 class CarColors : public engine::Behaviour {
 public:
-    engine::Ref<engine::ShapeRenderer> skinPlate;
-    engine::Ref<engine::ShapeRenderer> facePlate;
+    engine::Ref<engine::ModelRenderer> skinPlate;
+    engine::Ref<engine::ModelRenderer> facePlate;
     engine::MaterialRef skinMat;
     engine::MaterialRef faceMat;
     std::vector<engine::MaterialRef> skinColors;

@@ -5,6 +5,7 @@
 #include "game/vehicles/CharacterDriverController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -89,6 +90,7 @@ void CarEntryController::SwingDoor(bool getIn)
 void CarEntryController::Show(bool visible)
 {
     for (ShapeRenderer* shape : gameObject()->GetComponentsInChildren<ShapeRenderer>(true)) shape->set_enabled(visible);
+    for (ModelRenderer* model : gameObject()->GetComponentsInChildren<ModelRenderer>(true)) model->set_enabled(visible);
     if (auto* walker = GetComponent<CharacterDriverController>()) walker->set_enabled(visible);
     if (auto* animator = GetComponent<Animator>()) animator->set_enabled(visible);
 }

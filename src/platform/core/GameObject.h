@@ -63,6 +63,16 @@ public:
             if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
+    // Calls `fn` with each live component of type T, in order, without making
+    // a list; components added meanwhile are reached too.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const
+    {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = ComponentAs<T>(c); t && !c->destroying_) fn(t);
+        }
+    }
     template <class T>
     std::vector<T*> GetComponents() const
     {

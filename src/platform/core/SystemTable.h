@@ -39,6 +39,7 @@ enum class SystemSlot : std::uint8_t {
     Gui,
     Player,  // a scripted player of the game, acting at the end of the frame
     RenderSettings,
+    Models,  // the model files read so far
     Prefs,
     Http,
     NetworkEnvironment,
@@ -85,6 +86,7 @@ inline constexpr std::array<SystemRow, kSystemSlots> kSystemTable{{
     {SystemSlot::Gui, SystemPhase::Render, 0},
     {SystemSlot::Player, SystemPhase::FrameEnd, 0},
     {SystemSlot::RenderSettings, SystemPhase::OnCall, 0},
+    {SystemSlot::Models, SystemPhase::OnCall, 5},
     {SystemSlot::Prefs, SystemPhase::OnCall, 10},
     {SystemSlot::Http, SystemPhase::OnCall, 20},
     {SystemSlot::NetworkEnvironment, SystemPhase::OnCall, 30},

@@ -18,7 +18,7 @@ Vector3 Transform::position() const
 
 void Transform::StampTree()
 {
-    moved_ = epoch_;
+    moved_ = lastMoved_ = epoch_;
     for (Transform* child : children_)
         if (child->moved_ != epoch_) child->StampTree();
 }
@@ -71,7 +71,15 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf)
 
 void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
 {
-    Quaternion q = Quaternion::Euler(eulerDegrees);
+    // Many objects turn by the same angles in a frame (a rate times the frame
+    // time): the rotation of the last angles asked for is kept for the next.
+    static Vector3 lastAngles{0.0f, 0.0f, 0.0f};
+    static Quaternion lastTurn = Quaternion::identity();
+    if (!(eulerDegrees.x == lastAngles.x && eulerDegrees.y == lastAngles.y && eulerDegrees.z == lastAngles.z)) {
+        lastAngles = eulerDegrees;
+        lastTurn = Quaternion::Euler(eulerDegrees);
+    }
+    const Quaternion q = lastTurn;
     if (relativeToSelf) {
         localRotation_ = (localRotation_ * q).normalized();
         Moved();

@@ -82,6 +82,8 @@ public:
     // asks which transforms moved (they or an ancestor) since that look began.
     static std::uint64_t BeginLook() { return ++epoch_; }
     bool MovedSince(std::uint64_t look) const { return moved_ >= look; }
+    // Whether any transform at all moved (or was made) since that look began.
+    static bool AnyMovedSince(std::uint64_t look) { return lastMoved_ >= look; }
 
 private:
     friend class GameObject;
@@ -101,8 +103,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t moved_ = epoch_;  // a new transform counts as moved
+    std::uint64_t moved_ = lastMoved_ = epoch_;  // a new transform counts as moved
     static inline std::uint64_t epoch_ = 1;
+    static inline std::uint64_t lastMoved_ = 0;  // the epoch of the latest stamp
 };
 
 }  // namespace engine

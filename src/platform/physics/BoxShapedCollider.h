@@ -9,9 +9,17 @@ namespace engine {
 class BoxShapedCollider : public Collider {
 public:
     Vector3 center() const { return center_; }
-    void set_center(Vector3 value) { center_ = value; }
+    void set_center(Vector3 value)
+    {
+        center_ = value;
+        Edited();
+    }
     Vector3 size() const { return size_; }
-    void set_size(Vector3 value) { size_ = value; }
+    void set_size(Vector3 value)
+    {
+        size_ = value;
+        Edited();
+    }
 
     ColliderShape shape() const final
     {

@@ -8,13 +8,29 @@ namespace engine {
 class CapsuleCollider final : public Collider {
 public:
     Vector3 center() const { return center_; }
-    void set_center(Vector3 value) { center_ = value; }
+    void set_center(Vector3 value)
+    {
+        center_ = value;
+        Edited();
+    }
     float radius() const { return radius_; }
-    void set_radius(float value) { radius_ = value; }
+    void set_radius(float value)
+    {
+        radius_ = value;
+        Edited();
+    }
     float height() const { return height_; }
-    void set_height(float value) { height_ = value; }
+    void set_height(float value)
+    {
+        height_ = value;
+        Edited();
+    }
     int direction() const { return direction_; }
-    void set_direction(int value) { direction_ = value < 0 || value > 2 ? 1 : value; }
+    void set_direction(int value)
+    {
+        direction_ = value < 0 || value > 2 ? 1 : value;
+        Edited();
+    }
 
     ColliderShape shape() const override
     {

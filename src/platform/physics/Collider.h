@@ -10,6 +10,8 @@
 // contacts: the other side hears the exit in the next physics step, or at once
 // when the collider is destroyed (it does not outlive its destruction). A
 // scene being replaced ends its colliders' contacts without callbacks.
+#include <cstdint>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ray.h"
 #include "platform/physics/Bounds.h"
@@ -24,7 +26,11 @@ struct ColliderProxy;
 class Collider : public Behaviour {
 public:
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool value) { isTrigger_ = value; }
+    void set_isTrigger(bool value)
+    {
+        isTrigger_ = value;
+        Edited();
+    }
 
     // The world-space box around the collider as its transform stands now.
     Bounds bounds() const;
@@ -35,7 +41,15 @@ public:
 
     virtual ColliderShape shape() const = 0;
 
+    // Counts changes to any collider's shape or trigger switch, so the physics
+    // can tell that none happened since it last looked.
+    static std::uint64_t edits() { return edits_; }
+
+protected:
+    static void Edited() { ++edits_; }
+
 private:
+    static inline std::uint64_t edits_ = 0;
     friend class PhysicsWorld;
     void OnEnable() final;
     void OnDisable() final;

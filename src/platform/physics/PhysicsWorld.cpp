@@ -203,6 +203,8 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, BodyProxy*> bodyOf;  // rebuilt when bodies come or go
     bool bodiesChanged = false;
     bool nearestStale = false;   // bodies came or went: every collider's nearest body is asked afresh
+    bool collidersDue = true;    // a collider came, went or switched, or a body's object did
+    std::uint64_t seenEdits = 0;  // Collider::edits() at the last sync
     std::uint64_t lastLook = 0;  // when the last sync began, in Transform's looks
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<Ref<WheelCollider>> wheels;
@@ -283,7 +285,9 @@ void PhysicsWorld::Impl::SyncBodies()
             continue;
         }
         const Rigidbody& r = *b.body;
-        b.inWorld = r.gameObject() && r.gameObject()->activeInHierarchy();
+        const bool inWorld = r.gameObject() && r.gameObject()->activeInHierarchy();
+        if (inWorld != b.inWorld) collidersDue = true;
+        b.inWorld = inWorld;
         if (r.isKinematic_ != b.kinematic || r.mass_ != b.mass || !Same(r.centerOfMass_, b.com)) b.rebuild = true;
         if (b.inWorld != b.added) b.rebuild = true;
         ++i;
@@ -308,8 +312,14 @@ BodyProxy* PhysicsWorld::Impl::OwnerOf(const Component& component) const
 
 void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
 {
+    // Nothing moved, no collider changed and no body came, went or switched
+    // its object: every collider still stands as the last sync left it.
     const bool askNearest = nearestStale;
+    const bool edited = Collider::edits() != seenEdits;
+    if (!askNearest && !edited && !collidersDue && !Transform::AnyMovedSince(since)) return;
     nearestStale = false;
+    collidersDue = false;
+    seenEdits = Collider::edits();
     for (auto& cp : colliders) {
         ColliderProxy& c = *cp;
         Collider& col = *c.collider;
@@ -761,6 +771,7 @@ void PhysicsWorld::SetColliderActive(Collider& collider, bool active)
         impl_->colliders.push_back(std::move(c));
     }
     collider.proxy_->active = active;
+    impl_->collidersDue = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider)

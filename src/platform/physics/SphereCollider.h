@@ -7,9 +7,17 @@ namespace engine {
 class SphereCollider final : public Collider {
 public:
     Vector3 center() const { return center_; }
-    void set_center(Vector3 value) { center_ = value; }
+    void set_center(Vector3 value)
+    {
+        center_ = value;
+        Edited();
+    }
     float radius() const { return radius_; }
-    void set_radius(float value) { radius_ = value; }
+    void set_radius(float value)
+    {
+        radius_ = value;
+        Edited();
+    }
 
     ColliderShape shape() const override
     {

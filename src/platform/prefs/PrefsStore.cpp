@@ -176,6 +176,7 @@ PrefsStore::~PrefsStore()
 
 PrefsStore::Opened PrefsStore::OpenFile(const std::string& file, std::string* why)
 {
+    read_.clear();
     db_ = SqliteDatabase::Open(file, SqliteDatabase::Access::ReadWriteCreate, why);
     if (!db_) return Opened::Failed;
     auto failed = [&] {
@@ -281,6 +282,7 @@ std::optional<PrefsStore::Row> PrefsStore::Lookup(const std::string& key) const
 std::optional<PrefsStore::Row> PrefsStore::Stored(const std::string& key) const
 {
     if (!stmts_) return std::nullopt;
+    if (auto it = read_.find(key); it != read_.end()) return it->second;
     Statement& s = *stmts_->get;
     s.Bind(1, key);
     std::optional<Row> row;
@@ -297,9 +299,13 @@ std::optional<PrefsStore::Row> PrefsStore::Stored(const std::string& key) const
         break;
     }
     case Statement::Step::Done: break;
-    case Statement::Step::Error: Debug::LogError("PlayerPrefs: cannot read '" + key + "': " + db_->lastError()); break;
+    case Statement::Step::Error:
+        Debug::LogError("PlayerPrefs: cannot read '" + key + "': " + db_->lastError());
+        s.Reset();
+        return row;
     }
     s.Reset();
+    read_.emplace(key, row);
     return row;
 }
 
@@ -322,6 +328,7 @@ bool PrefsStore::Apply(const std::string& key, const std::optional<Row>& row)
 
 void PrefsStore::Change(const std::string& key, std::optional<Row> row)
 {
+    read_.clear();
     // Once the file refused a value, later ones wait behind it, so the file
     // never holds a newer value under an older one.
     if (stmts_ && !unsaved()) {
@@ -384,6 +391,7 @@ bool PrefsStore::WriteUnsaved()
     // A file that was read-only when it was opened is only writable through a
     // connection opened after it changed.
     if (db_->readOnly() && !path_.empty() && !Reopen()) return false;
+    read_.clear();
     bool done = db_->Exec("BEGIN IMMEDIATE");
     if (done && pendingClear_) done = Run(*stmts_->removeAll);
     for (auto it = pending_.begin(); done && it != pending_.end(); ++it) done = Apply(it->first, it->second);
@@ -475,6 +483,7 @@ void PrefsStore::DeleteKey(const std::string& key)
 void PrefsStore::DeleteAll()
 {
     if (!stmts_) return;
+    read_.clear();
     const JsonValue all = All();
     if (unsaved() || !Run(*stmts_->removeAll)) {
         if (!unsaved()) KeepUnsaved(db_->lastError());

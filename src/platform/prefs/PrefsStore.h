@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,10 @@ private:
     // stored key was deleted before those.
     std::map<std::string, std::optional<Row>> pending_;
     bool pendingClear_ = false;
+    // What the file gave for each key read since the last write: the game
+    // reads some values every frame, and while the store is open only it
+    // writes the file. Forgotten at every write and every change of connection.
+    mutable std::unordered_map<std::string, std::optional<Row>> read_;
     bool unsavedReported_ = false;
     double nextTry_ = 0.0;
     std::function<void(const std::string&)> noticeSink_;

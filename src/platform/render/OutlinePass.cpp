@@ -5,6 +5,7 @@
 #include "platform/anim/Outline.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/render/ShapePass.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void OutlinePass::DrawAll(const CollectedShapes& shapes)
     for (const SortedInstance& s : shapes.transparent) meshes_.Get(s.mesh).DrawInstances(&s.instance, 1);
 }
 
-void OutlinePass::Draw(const CameraView& view, int width, int height)
+void OutlinePass::Draw(const CameraView& view, int width, int height, ModelPass& models)
 {
     std::vector<Outline*> outlines = FindObjectsOfType<Outline>();
     if (outlines.empty() || width <= 0 || height <= 0) return;
@@ -55,27 +56,35 @@ void OutlinePass::Draw(const CameraView& view, int width, int height)
         CollectedShapes shapes;
         for (ShapeRenderer* r : outline->gameObject()->GetComponentsInChildren<ShapeRenderer>())
             if (r->isActiveAndEnabled()) ShapeCollector::Append(*r, view.position, shapes);
-        if (shapes.renderers == 0) continue;
+        std::vector<ModelRenderer*> bodies;
+        for (ModelRenderer* r : outline->gameObject()->GetComponentsInChildren<ModelRenderer>())
+            if (r->isActiveAndEnabled()) bodies.push_back(r);
+        if (shapes.renderers == 0 && bodies.empty()) continue;
 
         // Stamp the silhouette into the stencil, then draw the shifted copies outside it.
         glClear(GL_STENCIL_BUFFER_BIT);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_ALWAYS, 2, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        shader_->Use();
         shader_->Set("uClipOffset", 0.0f, 0.0f);
         DrawAll(shapes);
+        models.DrawSilhouettes(bodies, view, 0.0f, 0.0f, Color::white());
 
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         // Only untouched pixels take the band, and each takes it once (so a see-through colour stays even).
         glStencilFunc(GL_GREATER, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        Color c = outline->outlineColor();
+        const Color c = outline->outlineColor();
+        shader_->Use();
         shader_->Set("uColor", c.r, c.g, c.b, c.a);
         float sx = 2.0f * outline->outlineWidth() / static_cast<float>(width);
         float sy = 2.0f * outline->outlineWidth() / static_cast<float>(height);
         for (const auto& d : kDirections) {
+            shader_->Use();
             shader_->Set("uClipOffset", d[0] * sx, d[1] * sy);
             DrawAll(shapes);
+            models.DrawSilhouettes(bodies, view, d[0] * sx, d[1] * sy, c);
         }
     }
     glDisable(GL_BLEND);

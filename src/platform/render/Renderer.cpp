@@ -24,6 +24,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error)
     if (!(r->sky_ = SkyPass::Create(error))) return nullptr;
     if (!(r->rain_ = RainPass::Create(error))) return nullptr;
     if (!(r->shapes_ = ShapePass::Create(r->meshes_, error))) return nullptr;
+    if (!(r->models_ = ModelPass::Create(error))) return nullptr;
     if (!(r->effects_ = EffectPass::Create(error))) return nullptr;
     if (!(r->outlines_ = OutlinePass::Create(r->meshes_, error))) return nullptr;
     if (!(r->batch_ = Batch2D::Create(error))) return nullptr;
@@ -51,22 +52,26 @@ void Renderer::Draw(int width, int height)
     const SceneLighting lighting = SceneLighting::Current(view.position);
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
     shadow_->Begin(view, lighting);
+    models_->Collect();
     shapes_->DrawShadows(shapes, *shadow_);
+    models_->DrawShadows(*shadow_);
     target_->Begin(width, height);
     shadow_->End(target_->framebuffer(), width, height);
 
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     shapes_->DrawOpaque(shapes, view, lighting, shadow_.get());
+    models_->Draw(view, lighting, shadow_.get());
     sky_->Draw(view, lighting);
     shapes_->DrawTransparent(shapes, view, lighting, shadow_.get());
     rain_->Draw(view, lighting);
     const std::vector<ColorVertex> effects = EffectGeometry::Collect(view);
     effects_->Draw(effects, view, lighting);
-    outlines_->Draw(view, width, height);
+    outlines_->Draw(view, width, height, *models_);
     target_->Resolve();
     stats_.shapeRenderers = shapes.renderers;
     stats_.smoothed = target_->smoothed();
+    stats_.models = models_->stats();
 
     batch_->Begin(width, height);
     video_->Draw(*batch_);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws one frame of the running engine into the current OpenGL context: the
-// sun's shadow map; then, into the scene target, the shapes, the sky, the rain, ground
+// sun's shadow map; then, into the scene target, the shapes and models, the sky, the rain, ground
 // marks and particles, outlines, from the current camera view, its edges smoothed; then the video
 // over the view, the UI canvases, the immediate-mode pass and the services'
 // overlay. Read after the engine's frame has run, when the immediate-mode
@@ -13,6 +13,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GuiPass.h"
 #include "platform/render/MeshLibrary.h"
+#include "platform/render/ModelPass.h"
 #include "platform/render/OutlinePass.h"
 #include "platform/render/RainPass.h"
 #include "platform/render/SceneTarget.h"
@@ -30,6 +31,7 @@ namespace engine {
 struct RenderStats {
     int shapeRenderers = 0;  // drawn in the last frame
     bool smoothed = false;   // the world's edges went through the smoothing filter
+    ModelStats models;
 };
 
 class Renderer {
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<RainPass> rain_;
     std::unique_ptr<ShapePass> shapes_;
+    std::unique_ptr<ModelPass> models_;
     std::unique_ptr<EffectPass> effects_;
     std::unique_ptr<OutlinePass> outlines_;
     std::unique_ptr<Batch2D> batch_;

@@ -109,7 +109,12 @@ bool ShadowMap::Covers(const ShapeInstance& instance) const
     const float reach = 0.5f * (std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]) +
                                 std::sqrt(m[4] * m[4] + m[5] * m[5] + m[6] * m[6]) +
                                 std::sqrt(m[8] * m[8] + m[9] * m[9] + m[10] * m[10]));
-    const Vector3 local = Quaternion::Inverse(sun_) * (Vector3{m[12], m[13], m[14]} - centre_);
+    return Covers(Vector3{m[12], m[13], m[14]}, reach);
+}
+
+bool ShadowMap::Covers(Vector3 centre, float reach) const
+{
+    const Vector3 local = Quaternion::Inverse(sun_) * (centre - centre_);
     const float limit = kRadius + reach;
     return std::fabs(local.x) < limit && std::fabs(local.y) < limit;
 }

@@ -31,6 +31,8 @@ public:
     void End(unsigned framebuffer, int width, int height);
     // Whether a shape of these instances can throw a shadow into the map.
     bool Covers(const ShapeInstance& instance) const;
+    // Whether anything within `reach` of `centre` can throw a shadow into the map.
+    bool Covers(Vector3 centre, float reach) const;
 
     // World to the sun's clip space, for drawing depth.
     const Matrix4& viewProjection() const { return viewProjection_; }

@@ -9,13 +9,13 @@ void CanvasGroup::set_alpha(float v) { alpha_ = Mathf::Clamp01(v); }
 
 CanvasGroupState CanvasGroup::Combine(CanvasGroupState state, const GameObject* go)
 {
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    go->ForEachComponent<CanvasGroup>([&state](const CanvasGroup* g) {
+        if (!g->enabled()) return;
         if (g->ignoreParentGroups_) state = {};
         state.alpha *= g->alpha_;
         state.interactable = state.interactable && g->interactable_;
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts_;
-    }
+    });
     return state;
 }
 

@@ -54,8 +54,8 @@ void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placemen
     group = CanvasGroup::Combine(group, go);
     Mask* mask = ActiveMask(go);
     Rect rect = placement.screenRect();
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    go->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (!g->enabled()) return;
         UIGraphicEntry e;
         e.graphic = g;
         e.placement = placement;
@@ -65,7 +65,7 @@ void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placemen
         e.group = group;
         e.drawn = !mask || mask->showMaskGraphic();
         entry.graphics.push_back(e);
-    }
+    });
     if (mask) clip = Narrow(clip, rect);
     for (const Transform* child : node->children())
         Visit(entry, child, UILayout::PlaceChild(placement, child), group, clip, false);

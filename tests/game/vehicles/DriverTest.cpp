@@ -12,7 +12,7 @@
 #include "platform/anim/RuntimeAnimatorController.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ShapeRenderer.h"
+#include "platform/model/ModelRenderer.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -332,15 +332,15 @@ protected:
         });
         Frames(1);
     }
-    ShapeRenderer* AddPlate(const char* name, const MaterialRef& material)
+    ModelRenderer* AddPlate(const char* name, const MaterialRef& material)
     {
-        auto* r = GameObject::Create(name)->AddComponent<ShapeRenderer>();
+        auto* r = GameObject::Create(name)->AddComponent<ModelRenderer>();
         r->set_sharedMaterial(material);
         return r;
     }
 
     Ref<CarColors> colours;
-    Ref<ShapeRenderer> body, face, sign, otherCar;
+    Ref<ModelRenderer> body, face, sign, otherCar;
 };
 
 TEST_F(ColourTest, BothPlatesTakeTheChosenColourEveryFrame)

@@ -187,7 +187,7 @@ TEST_F(RaycastScene, RotatedAndScaledShapes)
 }
 
 // A collider under a small hierarchy, queried, then one change above it (or
-// to it) and queried again: the second query finds it where it now stands.
+// to it) and queried again: the second query finds it where and as it now stands.
 // Root at the origin > Holder at x = 3 > Held, a unit box at local z = 2;
 // the ray runs from (3, 0, 0) along +z.
 struct MoveCase {
@@ -208,11 +208,11 @@ TEST_P(MovesAbove, TheNextQuerySeesTheColliderWhereItNowStands)
     Transform* held = Box("Held", {0, 0, 0}, Vector3::one(), false, holder)->transform();
     held->set_localPosition({0, 0, 2});
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit, kInf, kDefault, false));
     ASSERT_NEAR(hit.distance, 1.5f, 1e-4f);
 
     GetParam().change(*root, *holder, *held);
-    bool found = Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit);
+    bool found = Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit, kInf, kDefault, false);
     if (GetParam().distance < 0.0f) {
         EXPECT_FALSE(found) << hit.collider->name();
         return;
@@ -237,6 +237,19 @@ INSTANTIATE_TEST_SUITE_P(Table, MovesAbove, testing::Values(
                  b.SetParent(other, false);
              },
              7.5f},
+    MoveCase{"heldGrows", [](Transform&, Transform&, Transform& b) {
+                 b.GetComponent<BoxCollider>()->set_size({1, 1, 3});
+             },
+             0.5f},
+    MoveCase{"heldBecomesATrigger", [](Transform&, Transform&, Transform& b) {
+                 b.GetComponent<BoxCollider>()->set_isTrigger(true);  // these queries leave triggers out
+             },
+             -1.0f},
+    MoveCase{"heldSwitchedOff", [](Transform&, Transform&, Transform& b) {
+                 b.GetComponent<BoxCollider>()->set_enabled(false);
+             },
+             -1.0f},
+    MoveCase{"holderDeactivated", [](Transform&, Transform& h, Transform&) { h.gameObject()->SetActive(false); }, -1.0f},
     MoveCase{"heldLeavesItsParent", [](Transform&, Transform& h, Transform& b) {
                  h.set_localPosition({3, 0, 10});
                  b.SetParent(nullptr, false);  // back to its local pose, now in the world

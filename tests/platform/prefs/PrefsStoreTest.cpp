@@ -158,6 +158,25 @@ TEST_F(PrefsStoreTest, DeleteKeyRemovesOnlyThatKey)
     EXPECT_EQ(Reopened(), JsonValue(JsonValue::Object{{"b", "two"}}));
 }
 
+TEST_F(PrefsStoreTest, AValueReadBeforeAWriteReadsAsWrittenAfterIt)
+{
+    // Reads are answered from memory after the first: every kind of write must reach them.
+    EXPECT_EQ(store().GetInt("a", 7), 7);
+    EXPECT_EQ(store().GetFloat("b", 0.5f), 0.5f);
+    store().SetInt("a", 1);
+    store().SetFloat("b", 2.0f);
+    EXPECT_EQ(store().GetInt("a", 7), 1);
+    EXPECT_EQ(store().GetFloat("b", 0.5f), 2.0f);
+    store().SetString("a", "now text");
+    EXPECT_EQ(store().GetInt("a", 7), 7) << "a key of another type reads as the default";
+    EXPECT_EQ(store().GetString("a"), "now text");
+    store().DeleteKey("a");
+    EXPECT_EQ(store().GetString("a", "gone"), "gone");
+    EXPECT_EQ(store().GetFloat("b", 0.5f), 2.0f);
+    store().DeleteAll();
+    EXPECT_EQ(store().GetFloat("b", 0.5f), 0.5f);
+}
+
 TEST_F(PrefsStoreTest, DeleteAllEmptiesTheStoreForGood)
 {
     store().SetInt("a", 1);
