@@ -26,6 +26,19 @@ function(checkpoint_precompile target)
     endif()
 endfunction()
 
+# Generating the same inline code (containers, the engine's templates) again
+# for every source was the other half of the build: a library's sources
+# compile a few at a time as one unit, so file-local names must differ within
+# a library. Turn the batches off to check that each file includes what it uses.
+option(CHECKPOINT_UNITY_BUILD "Compile each library's sources in batches" ON)
+set(CHECKPOINT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+function(checkpoint_batch target)
+    if(CHECKPOINT_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CHECKPOINT_UNITY_BATCH_SIZE})
+    endif()
+endfunction()
+
 function(checkpoint_module name dir)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
@@ -35,6 +48,7 @@ function(checkpoint_module name dir)
         target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
         target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
         checkpoint_precompile(${name})
+        checkpoint_batch(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -55,6 +69,10 @@ function(checkpoint_tests name dir)
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     checkpoint_precompile(${name} <gmock/gmock.h> <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # A test file is mostly the test framework's macros, and optimising their
+    # expansion was most of its build time: a test file is built at -O1, while
+    # the libraries it tests keep the build type's level.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
     # The system's GL driver and its message bus keep allocations until exit,
     # in libraries unloaded before the leak check: not this program's leaks.
     if(ARG_OPENS_WINDOWS AND "address" IN_LIST CHECKPOINT_SANITIZE)

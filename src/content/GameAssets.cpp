@@ -21,7 +21,7 @@ JsonValue ParseAsset(const char* file)
     return JsonValue::MakeObject();
 }
 
-const JsonValue& LevelEntry(const JsonValue& dialogue, int mode, int level)
+const JsonValue& LevelDialogue(const JsonValue& dialogue, int mode, int level)
 {
     static const JsonValue kNone;
     if (mode != 0 && mode != 1) return kNone;
@@ -49,12 +49,12 @@ GameAssets& GameAssets::current() { return Engine::current().GetSystem<GameAsset
 
 std::string GameAssets::LevelTitle(int mode, int level) const
 {
-    return LevelEntry(dialogue_, mode, level).Get("title").AsString();
+    return LevelDialogue(dialogue_, mode, level).Get("title").AsString();
 }
 
 std::string GameAssets::LevelObjective(int mode, int level) const
 {
-    return LevelEntry(dialogue_, mode, level).Get("objective").AsString();
+    return LevelDialogue(dialogue_, mode, level).Get("objective").AsString();
 }
 
 }  // namespace content

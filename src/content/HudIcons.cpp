@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSize = 96;
+constexpr int kIconPixels = 96;
 
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
@@ -66,9 +66,9 @@ SpriteRef HudIcons::Picture(Icon icon)
 {
     static const char* const kNames[] = {"IconHand", "IconPaw", "IconScanner", "IconFiles", "IconBox"};
     return UiKit::Picture(
-        kSize, kSize,
+        kIconPixels, kIconPixels,
         [icon](int px, int py) {
-            const float d = Distance(icon, (px + 0.5f) / kSize, (py + 0.5f) / kSize) * kSize;
+            const float d = Distance(icon, (px + 0.5f) / kIconPixels, (py + 0.5f) / kIconPixels) * kIconPixels;
             return Color(1, 1, 1, std::clamp(0.5f - d, 0.0f, 1.0f));
         },
         kNames[static_cast<int>(icon)]);

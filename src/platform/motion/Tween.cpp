@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr double kEpsilon = 1e-6;
+constexpr double kTimeEpsilon = 1e-6;
 }
 
 Tween::Tween(float duration, Channel channel, const Object* target)
@@ -106,7 +106,7 @@ void Tween::Finish()
 {
     long long lastCycle;
     if (endless()) {
-        lastCycle = duration_ > 0.0f ? static_cast<long long>(std::floor(position_ / duration_ + kEpsilon)) : 0;
+        lastCycle = duration_ > 0.0f ? static_cast<long long>(std::floor(position_ / duration_ + kTimeEpsilon)) : 0;
         position_ = static_cast<double>(lastCycle + 1) * duration_;
     } else {
         lastCycle = loops_ - 1;
@@ -213,13 +213,13 @@ void Tween::Advance(float scaledDelta, float unscaledDelta)
         }
         if (delayLeft_ > 0.0) {
             delayLeft_ -= dt;
-            if (delayLeft_ > kEpsilon) return;
+            if (delayLeft_ > kTimeEpsilon) return;
             dt = -delayLeft_;
             delayLeft_ = 0.0;
         }
         if (!Capture()) return;
         position_ += dt;
-        if (!endless() && position_ >= total() - kEpsilon) {
+        if (!endless() && position_ >= total() - kTimeEpsilon) {
             Finish();
             return;
         }
@@ -233,7 +233,7 @@ void Tween::Advance(float scaledDelta, float unscaledDelta)
     if (!Capture()) return;
     complete_ = false;
     position_ -= dt;
-    if (position_ <= kEpsilon) {
+    if (position_ <= kTimeEpsilon) {
         ReachStart();
         return;
     }

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-const char* const kVertex = R"(
+const char* const kBatchVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kBatchFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -35,7 +35,7 @@ void main() { outColor = texture(uTexture, vUv) * vColor; }
 
 std::unique_ptr<Batch2D> Batch2D::Create(std::string* error)
 {
-    auto shader = Shader::Build("2d", kVertex, kFragment, error);
+    auto shader = Shader::Build("2d", kBatchVertex, kBatchFragment, error);
     if (!shader) return nullptr;
     return std::unique_ptr<Batch2D>(new Batch2D(std::move(shader)));
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-const char* const kVertex = R"(
+const char* const kEffectVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -23,7 +23,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kEffectFragment = R"(
 in vec3 vWorld;
 in vec4 vColor;
 out vec4 outColor;
@@ -34,7 +34,7 @@ void main() { outColor = vec4(SceneFog(vColor.rgb, vWorld), vColor.a); }
 
 std::unique_ptr<EffectPass> EffectPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("effect", kVertex, (std::string(SceneShading::kSource) + kFragment).c_str(), error);
+    auto shader = Shader::Build("effect", kEffectVertex, (std::string(SceneShading::kSource) + kEffectFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<EffectPass>(new EffectPass(std::move(shader)));
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t Floats(std::size_t n) { return n * sizeof(float); }
+constexpr std::size_t FloatBytes(std::size_t n) { return n * sizeof(float); }
 
 }  // namespace
 
@@ -25,12 +25,12 @@ GpuModelMesh::GpuModelMesh(const ModelMesh& mesh) : indexCount_(static_cast<int>
     constexpr std::size_t model = offsetof(ModelInstance, model), normal = offsetof(ModelInstance, normal);
     instances_ = array_.AddBuffer(sizeof(ModelInstance),
                                   {{5, 4, model},
-                                   {6, 4, model + Floats(4)},
-                                   {7, 4, model + Floats(8)},
-                                   {8, 4, model + Floats(12)},
+                                   {6, 4, model + FloatBytes(4)},
+                                   {7, 4, model + FloatBytes(8)},
+                                   {8, 4, model + FloatBytes(12)},
                                    {9, 3, normal},
-                                   {10, 3, normal + Floats(3)},
-                                   {11, 3, normal + Floats(6)},
+                                   {10, 3, normal + FloatBytes(3)},
+                                   {11, 3, normal + FloatBytes(6)},
                                    {12, 4, offsetof(ModelInstance, paint)},
                                    {13, 4, offsetof(ModelInstance, emission)}},
                                   true);

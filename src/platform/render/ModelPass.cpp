@@ -75,7 +75,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kModelFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vColor;
@@ -95,7 +95,7 @@ void main() {
 )";
 
 // Depth only, for the shadow map.
-const char* const kDepthFragment = R"(
+const char* const kModelDepthFragment = R"(
 void main() {}
 )";
 
@@ -138,12 +138,12 @@ std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
 {
     const std::string still = std::string(kVertexCommon) + kVertexStill;
     const std::string skinned = std::string(kVertexCommon) + kVertexSkinned;
-    const std::string fragment = std::string(SceneShading::kSource) + kFragment;
+    const std::string fragment = std::string(SceneShading::kSource) + kModelFragment;
     Shaders lit, depth, flat;
     if (!(lit.still = Shader::Build("model", still.c_str(), fragment.c_str(), error))) return nullptr;
     if (!(lit.skinned = Shader::Build("skinned model", skinned.c_str(), fragment.c_str(), error))) return nullptr;
-    if (!(depth.still = Shader::Build("model depth", still.c_str(), kDepthFragment, error))) return nullptr;
-    if (!(depth.skinned = Shader::Build("skinned model depth", skinned.c_str(), kDepthFragment, error))) return nullptr;
+    if (!(depth.still = Shader::Build("model depth", still.c_str(), kModelDepthFragment, error))) return nullptr;
+    if (!(depth.skinned = Shader::Build("skinned model depth", skinned.c_str(), kModelDepthFragment, error))) return nullptr;
     if (!(flat.still = Shader::Build("model silhouette", still.c_str(), kFlatFragment, error))) return nullptr;
     if (!(flat.skinned = Shader::Build("skinned model silhouette", skinned.c_str(), kFlatFragment, error))) return nullptr;
     return std::unique_ptr<ModelPass>(new ModelPass(std::move(lit), std::move(depth), std::move(flat)));

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-const char* const kFragment = R"(
+const char* const kOutlineFragment = R"(
 uniform vec4 uColor;
 out vec4 outColor;
 void main() { outColor = uColor; }
@@ -26,7 +26,7 @@ const float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7
 
 std::unique_ptr<OutlinePass> OutlinePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("outline", ShapePass::VertexSource(), kFragment, error);
+    auto shader = Shader::Build("outline", ShapePass::VertexSource(), kOutlineFragment, error);
     if (!shader) return nullptr;
     return std::unique_ptr<OutlinePass>(new OutlinePass(meshes, std::move(shader)));
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-const char* const kVertex = R"(
+const char* const kRainVertex = R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uBoxCentre;
@@ -64,7 +64,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kRainFragment = R"(
 in vec3 vWorld;
 in vec2 vCorner;
 in float vFade;
@@ -96,7 +96,7 @@ constexpr float kFallSpeed = 11.0f;
 
 std::unique_ptr<RainPass> RainPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("rain", kVertex, (std::string(SceneShading::kSource) + kFragment).c_str(), error);
+    auto shader = Shader::Build("rain", kRainVertex, (std::string(SceneShading::kSource) + kRainFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<RainPass>(new RainPass(std::move(shader)));
 }

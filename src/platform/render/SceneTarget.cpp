@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // One triangle over the screen, from the vertex index alone.
-const char* const kVertex = R"(
+const char* const kTargetVertex = R"(
 out vec2 vUv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -19,7 +19,7 @@ void main() {
 // The corners' brightness says whether a pixel lies on an edge and which
 // way the edge runs; an edge pixel takes the average along it. Flat areas
 // (most of the screen) stop after the first five reads.
-const char* const kFragment = R"(
+const char* const kTargetFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
@@ -54,7 +54,7 @@ void main() {
 
 std::unique_ptr<SceneTarget> SceneTarget::Create(std::string* error)
 {
-    auto shader = Shader::Build("edge smoothing", kVertex, kFragment, error);
+    auto shader = Shader::Build("edge smoothing", kTargetVertex, kTargetFragment, error);
     if (!shader) return nullptr;
     return std::unique_ptr<SceneTarget>(new SceneTarget(std::move(shader)));
 }

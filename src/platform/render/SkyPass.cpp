@@ -9,7 +9,7 @@ namespace {
 // One triangle that covers the screen, from the vertex index alone, at the
 // far plane. The view direction is linear across the screen, so the vertex
 // stage works it out and the fragments only normalise it.
-const char* const kVertex = R"(
+const char* const kSkyVertex = R"(
 uniform vec3 uRight;    // camera right × tan(half horizontal view)
 uniform vec3 uUp;       // camera up × tan(half vertical view)
 uniform vec3 uForward;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(
+const char* const kSkyFragment = R"(
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -38,7 +38,7 @@ void main() {
 
 std::unique_ptr<SkyPass> SkyPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("sky", kVertex, kFragment, error);
+    auto shader = Shader::Build("sky", kSkyVertex, kSkyFragment, error);
     if (!shader) return nullptr;
     return std::unique_ptr<SkyPass>(new SkyPass(std::move(shader)));
 }

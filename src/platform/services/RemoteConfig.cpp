@@ -26,7 +26,7 @@ std::string Lower(std::string s)
     return s;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return Lower(s.substr(0, std::strlen(prefix))) == prefix; }
+bool StartsWithAnyCase(const std::string& s, const char* prefix) { return Lower(s.substr(0, std::strlen(prefix))) == prefix; }
 
 std::string ValueText(const JsonValue& v)
 {
@@ -138,9 +138,9 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
         o.error = "the source is throttled until " + FormatTime(info_.throttledEndTime);
         o.throttleSeconds = info_.throttledEndTime - now;
         later(std::move(o));
-    } else if (StartsWith(source_, "file://")) {
+    } else if (StartsWithAnyCase(source_, "file://")) {
         later(FromFile(source_.substr(7)));
-    } else if (StartsWith(source_, "http://") || StartsWith(source_, "https://")) {
+    } else if (StartsWithAnyCase(source_, "http://") || StartsWithAnyCase(source_, "https://")) {
         engine_.GetSystem<HttpClient>().Get(source_, timeout_, [this, generation, onDone](const HttpResponse& r) {
             Finish(generation, FromHttp(r), onDone);
         });

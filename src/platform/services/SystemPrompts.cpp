@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr TrackingAuthorizationStatus kStatuses[] = {
+constexpr TrackingAuthorizationStatus kTrackingStatuses[] = {
     TrackingAuthorizationStatus::NotDetermined, TrackingAuthorizationStatus::Restricted,
     TrackingAuthorizationStatus::Denied, TrackingAuthorizationStatus::Authorized};
 }
@@ -27,7 +27,7 @@ const char* SystemPrompts::TrackingStatusName(TrackingAuthorizationStatus status
 
 bool SystemPrompts::ParseTrackingStatus(const std::string& name, TrackingAuthorizationStatus* out)
 {
-    for (auto s : kStatuses) {
+    for (auto s : kTrackingStatuses) {
         if (name == TrackingStatusName(s)) {
             *out = s;
             return true;

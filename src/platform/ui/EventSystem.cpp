@@ -62,8 +62,6 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* go)
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
-
 EventSystem& EventSystem::current() { return Engine::current().GetSystem<EventSystem>(); }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const

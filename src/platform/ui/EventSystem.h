@@ -18,7 +18,6 @@
 namespace engine {
 
 class Canvas;
-class Engine;
 class GameObject;
 class Graphic;
 
@@ -31,7 +30,6 @@ struct RaycastResult {
 class EventSystem final : public EngineSystem {
 public:
     static constexpr SystemSlot kSystemSlot = SystemSlot::UiEvents;
-    explicit EventSystem(Engine& engine);
 
     // The running engine's event system (created on first use).
     static EventSystem& current();
@@ -74,7 +72,6 @@ private:
     void ClearHover(PointerState& p);
     static void Sync(PointerState& p);
 
-    Engine& engine_;
     std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
     float pixelDragThreshold_ = 10.0f;

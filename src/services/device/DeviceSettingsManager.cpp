@@ -21,7 +21,7 @@ constexpr const char* kLowGraphics = " Has low Graphics than threshold =========
 constexpr const char* kLowBattery = " Has low Battery than threshold =============";
 
 // The shortest text that reads back as the same float (0.15, -1).
-std::string FloatText(float value)
+std::string ShortestFloatText(float value)
 {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
@@ -136,7 +136,7 @@ bool DeviceSettingsManager::CheckHardware(const DeviceHardwareSettings& hardware
     const bool hasBattery = device.battery >= 0.0f;
     if (hasBattery && device.battery <= static_cast<float>(hardware.threshold_BatteryLevel) / 100.0f) {
         Debug::Log(Line(os, kLowBattery));
-        Report("LOW_BATTERY_OS_" + os + "_BATTERY_" + FloatText(device.battery));
+        Report("LOW_BATTERY_OS_" + os + "_BATTERY_" + ShortestFloatText(device.battery));
         SetAdsControl(hardware.onLowBatterySettings);
         shortage = true;
     }
