@@ -65,10 +65,7 @@ function(checkpoint_tests name dir)
     endif()
     add_executable(${name} ${_sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    # The test code itself is built without optimisation: the test framework's
-    # generated code is most of a build's compile time and none of a run's;
-    # the libraries under test keep the build type's flags.
-    target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS} -O0)
+    target_compile_options(${name} PRIVATE ${CHECKPOINT_WARNINGS})
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
     checkpoint_precompile(${name} <gmock/gmock.h> <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
