@@ -9,9 +9,9 @@ namespace app {
 namespace {
 
 // Run options a page may set; paths to files mean nothing in a browser.
-constexpr std::array<std::string_view, 6> kValued = {"mode", "level", "verdict", "scene", "seconds", "until"};
-constexpr std::string_view kFlag = "autoplay";
-constexpr std::string_view kPrefs = "prefs";
+constexpr std::array<std::string_view, 6> kValuedNames = {"mode", "level", "verdict", "scene", "seconds", "until"};
+constexpr std::string_view kFlagName = "autoplay";
+constexpr std::string_view kPrefsName = "prefs";
 // Names the page itself reads.
 constexpr std::array<std::string_view, 1> kPageOnly = {"trace"};
 
@@ -96,11 +96,11 @@ PageOptions PageQuery::Parse(std::string_view query)
             continue;
         }
         if (std::find(kPageOnly.begin(), kPageOnly.end(), name) != kPageOnly.end()) continue;
-        if (name == kPrefs) {
+        if (name == kPrefsName) {
             result.prefs = Truthy(value);
-        } else if (name == kFlag) {
+        } else if (name == kFlagName) {
             if (Truthy(value)) result.args.push_back("--" + name);
-        } else if (std::find(kValued.begin(), kValued.end(), name) != kValued.end()) {
+        } else if (std::find(kValuedNames.begin(), kValuedNames.end(), name) != kValuedNames.end()) {
             result.args.push_back("--" + name);
             result.args.push_back(value);
         } else if (ValidPath(name)) {
