@@ -8,9 +8,11 @@ set_target_properties(checkpoint PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 
 # Run hands the frame loop to the browser and never returns: the frames below
 # it must stay as they are, so these sources unwind nothing (a wasm exception
-# handler would run their destructors as the browser takes over).
+# handler would run their destructors as the browser takes over). Built so,
+# they share neither the precompiled headers nor a unity batch.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/src/app/Program.cpp
-    ${CMAKE_SOURCE_DIR}/src/app/web/WebRunner.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+    ${CMAKE_SOURCE_DIR}/src/app/web/WebRunner.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions
+    SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 
 set(_package "")
 foreach(_face DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf DejaVuSans-BoldOblique.ttf)
