@@ -70,6 +70,18 @@ std::shared_ptr<RuntimeAnimatorController> PopupAnimations()
 
 void OnClick(Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
 
+// One of the quiet buttons along the menu's foot.
+Button* FooterButton(const std::string& name, Transform* menu, float x, const char* caption)
+{
+    return UiKit::Button(name, menu,
+                         {.anchor = UiKit::kBottom,
+                          .position = {x, 70},
+                          .size = {240, 64},
+                          .color = UiKit::kPanel,
+                          .caption = caption,
+                          .fontSize = 22});
+}
+
 // An avatar of the profile popup and what the garage sells it as.
 struct AvatarLock {
     Ref<Button> button;
@@ -173,27 +185,9 @@ void LevelSelectionScene::Build()
     OnClick(freeDrive, [] { SceneManager::LoadScene(FreeDriveScene::kName); });
     PromoWidgets::Image(m, UiKit::kLeft, {170, 60});
     PromoWidgets::Video(m, UiKit::kRight, {-170, 60});
-    Button* privacy = UiKit::Button(kPrivacyButton, m,
-                                    {.anchor = UiKit::kBottom,
-                                     .position = {-300, 70},
-                                     .size = {240, 64},
-                                     .color = UiKit::kPanel,
-                                     .caption = "PRIVACY",
-                                     .fontSize = 22});
-    Button* rate = UiKit::Button(kRateButton, m,
-                                 {.anchor = UiKit::kBottom,
-                                  .position = {0, 70},
-                                  .size = {240, 64},
-                                  .color = UiKit::kPanel,
-                                  .caption = "RATE US",
-                                  .fontSize = 22});
-    Button* more = UiKit::Button(kMoreGamesButton, m,
-                                 {.anchor = UiKit::kBottom,
-                                  .position = {300, 70},
-                                  .size = {240, 64},
-                                  .color = UiKit::kPanel,
-                                  .caption = "MORE GAMES",
-                                  .fontSize = 22});
+    Button* privacy = FooterButton(kPrivacyButton, m, -300, "PRIVACY");
+    Button* rate = FooterButton(kRateButton, m, 0, "RATE US");
+    Button* more = FooterButton(kMoreGamesButton, m, 300, "MORE GAMES");
     selection->MainMenu = menu->gameObject();
     Text* cash = UiKit::Label(kCashLabel, root,
                               {.anchor = UiKit::kTopRight, .position = {-200, -60}, .size = {220, 50}, .fontSize = 32, .bold = true});

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Material.h"
+#include "platform/core/MaterialUser.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/model/ModelAsset.h"
 
 namespace engine {
 
-class ModelRenderer final : public Behaviour {
+// The painted parts' colour is its material, shared like a shape renderer's.
+class ModelRenderer final : public Behaviour, public MaterialUser {
 public:
+    ModelRenderer() : MaterialUser("Paint") {}
+
     // Loads the file through the engine's model library; an unknown node logs an error.
     void Set(const std::string& file, const std::string& nodeName);
     const std::string& file() const { return file_; }
@@ -27,21 +30,6 @@ public:
     // The node's mesh, or null.
     const ModelMesh* mesh() const { return mesh_; }
 
-    // The colour of the painted parts, shared like a shape renderer's material.
-    MaterialRef sharedMaterial = MakeMaterial("Paint", Color::white());
-    MaterialRef material()
-    {
-        if (!ownsMaterial_) {
-            sharedMaterial = std::make_shared<Material>(*sharedMaterial);
-            ownsMaterial_ = true;
-        }
-        return sharedMaterial;
-    }
-    void set_sharedMaterial(MaterialRef m)
-    {
-        sharedMaterial = std::move(m);
-        ownsMaterial_ = false;
-    }
     float glow = 1.0f;
     bool castShadows = true;
 
@@ -60,7 +48,6 @@ private:
     int skin_ = -1;
     std::vector<Ref<Transform>> joints_;
     bool jointsFound_ = false;
-    bool ownsMaterial_ = false;
 };
 
 }  // namespace engine

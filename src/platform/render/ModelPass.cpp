@@ -45,11 +45,10 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    // The authored colours are sRGB; lighting works in linear light, converted once per vertex here.
-    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
+    vColor = LinearColour(aColor);
     vSurface = aSurface;
-    vPaint = vec4(pow(max(iPaint.rgb, vec3(0.0)), vec3(2.2)), iPaint.a);
-    vEmission = vec4(pow(max(iEmission.rgb, vec3(0.0)), vec3(2.2)), iEmission.w);
+    vPaint = LinearColour(iPaint);
+    vEmission = LinearColour(iEmission);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -66,10 +65,10 @@ void main() {
     vec4 world = joint * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(joint) * aNormal;
-    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
+    vColor = LinearColour(aColor);
     vSurface = aSurface;
-    vPaint = vec4(pow(max(uPaint.rgb, vec3(0.0)), vec3(2.2)), uPaint.a);
-    vEmission = vec4(pow(max(uEmission.rgb, vec3(0.0)), vec3(2.2)), uEmission.w);
+    vPaint = LinearColour(uPaint);
+    vEmission = LinearColour(uEmission);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -136,8 +135,9 @@ constexpr float kBodyReach = 2.0f;
 
 std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
 {
-    const std::string still = std::string(kVertexCommon) + kVertexStill;
-    const std::string skinned = std::string(kVertexCommon) + kVertexSkinned;
+    const std::string common = std::string(SceneShading::kLinearColour) + kVertexCommon;
+    const std::string still = common + kVertexStill;
+    const std::string skinned = common + kVertexSkinned;
     const std::string fragment = std::string(SceneShading::kSource) + kModelFragment;
     Shaders lit, depth, flat;
     if (!(lit.still = Shader::Build("model", still.c_str(), fragment.c_str(), error))) return nullptr;

@@ -10,6 +10,10 @@
 
 namespace engine::SceneShading {
 
+const char* const kLinearColour = R"(
+vec4 LinearColour(vec4 c) { return vec4(pow(max(c.rgb, vec3(0.0)), vec3(2.2)), c.a); }
+)";
+
 const char* const kSource = R"(
 #define SCENE_MAX_LIGHTS 8
 uniform vec3 uCamera;

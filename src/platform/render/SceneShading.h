@@ -28,6 +28,9 @@ namespace SceneShading {
 inline constexpr int kShadowUnit = 3;
 
 extern const char* const kSource;
+// For vertex stages: `vec4 LinearColour(vec4 c)`, an authored sRGB colour in
+// linear light (alpha kept), so lighting converts once per vertex.
+extern const char* const kLinearColour;
 // Sets those uniforms on `shader`, which is in use, and binds the shadow map
 // (none: nothing is in shadow).
 void Set(Shader& shader, const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);

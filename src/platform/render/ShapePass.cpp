@@ -2,13 +2,15 @@
 
 #include <GL/glew.h>
 
+#include <string>
+
 #include "platform/render/SceneShading.h"
 
 namespace engine {
 
 namespace {
 
-const char* const kVertex = R"(
+const char* const kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -35,14 +37,14 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = aUv;
-    // The authored colours are sRGB; lighting works in linear light, converted once per vertex here.
-    vColor = vec4(pow(max(iColor.rgb, vec3(0.0)), vec3(2.2)), iColor.a);
-    vEmission = vec4(pow(max(iEmission.rgb, vec3(0.0)), vec3(2.2)), iEmission.w);
-    vChecker = vec4(pow(max(iChecker.rgb, vec3(0.0)), vec3(2.2)), iChecker.a);
+    vColor = LinearColour(iColor);
+    vEmission = LinearColour(iEmission);
+    vChecker = LinearColour(iChecker);
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
+const std::string kVertex = std::string(SceneShading::kLinearColour) + kVertexBody;
 
 const char* const kFragment = R"(
 in vec3 vWorld;
@@ -72,13 +74,13 @@ void main() {}
 
 }  // namespace
 
-const char* ShapePass::VertexSource() { return kVertex; }
+const char* ShapePass::VertexSource() { return kVertex.c_str(); }
 
 std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("shape", kVertex, (std::string(SceneShading::kSource) + kFragment).c_str(), error);
+    auto shader = Shader::Build("shape", kVertex.c_str(), (std::string(SceneShading::kSource) + kFragment).c_str(), error);
     if (!shader) return nullptr;
-    auto depth = Shader::Build("shape depth", kVertex, kDepthFragment, error);
+    auto depth = Shader::Build("shape depth", kVertex.c_str(), kDepthFragment, error);
     if (!depth) return nullptr;
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader), std::move(depth)));
 }

@@ -1,5 +1,8 @@
 #include "platform/render/VideoPass.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/anim/VideoSystem.h"
 #include "platform/core/Engine.h"
 
@@ -11,8 +14,11 @@ void VideoPass::Draw(Batch2D& batch)
     if (!videos) return;
     const float w = static_cast<float>(batch.width()), h = static_cast<float>(batch.height());
     batch.SetClip(std::nullopt);
-    std::unordered_map<const VideoPlayer*, VideoPicture> shown;
-    for (const VideoPlayer* p : videos->PlayersShowing()) {
+    const std::vector<VideoPlayer*> showing = videos->PlayersShowing();
+    std::erase_if(pictures_, [&showing](const auto& entry) {
+        return std::find(showing.begin(), showing.end(), entry.first) == showing.end();
+    });
+    for (const VideoPlayer* p : showing) {
         if (p->renderMode() != VideoRenderMode::CameraNearPlane || !p->clip()) continue;
         batch.SetTexture(textures_.white());
         batch.Quad(Rect(0, 0, w, h), {0, 0, 1, 1}, Color::black());
@@ -20,16 +26,12 @@ void VideoPass::Draw(Batch2D& batch)
                                ? static_cast<float>(p->clip()->width()) / static_cast<float>(p->clip()->height())
                                : w / h;
         const Rect picture = Rect(0, 0, w, h).FitAspect(clipAspect);
-        auto node = pictures_.extract(p);
-        VideoPicture& frame = shown[p];
-        if (node) frame = std::move(node.mapped());
-        const SpriteRef& sprite = frame.Update(*p);
+        const SpriteRef& sprite = pictures_[p].Update(*p);
         Color c = p->currentFrameColor();
         c.a = 1.0f;
         batch.SetTexture(sprite ? textures_.Get(sprite->texture()) : textures_.white());
         batch.Quad(picture, {0, 0, 1, 1}, c);
     }
-    pictures_ = std::move(shown);
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
 
 private:
     TextureCache& textures_;
-    // Keyed by the players showing this frame; the others' are dropped.
+    // Keyed by the players showing; a player's picture goes when it stops showing.
     std::unordered_map<const VideoPlayer*, VideoPicture> pictures_;
 };
 
