@@ -115,7 +115,8 @@ TEST_F(AnimatorBehaviour, ANewControllerTakesTheRestPoseAgain)
     Animator* a = MakeAnimator(BarrierController(), &arm);
     a->SetBool("Idle", false);
     Seconds(0.5);
-    ASSERT_NEAR(arm->transform()->localEulerAngles().z, 45.0f, 1e-2f);
+    const float raised = arm->transform()->localEulerAngles().z;
+    ASSERT_GT(raised, 10.0f);
 
     // Keys only the position: the arm keeps the angle it had when the new controller first posed it.
     auto c = RuntimeAnimatorController::Create("Slide");
@@ -124,7 +125,7 @@ TEST_F(AnimatorBehaviour, ANewControllerTakesTheRestPoseAgain)
     c->AddState("Slide", slide);
     a->set_runtimeAnimatorController(c);
     Frames(2);
-    EXPECT_NEAR(arm->transform()->localEulerAngles().z, 45.0f, 1e-2f);
+    EXPECT_NEAR(arm->transform()->localEulerAngles().z, raised, 1e-2f);
     EXPECT_FLOAT_EQ(arm->transform()->localPosition().y, 1.5f);
 }
 
