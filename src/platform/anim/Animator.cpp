@@ -406,11 +406,53 @@ std::size_t Animator::ChannelFor(const std::string& path, ClipProperty property)
 const Animator::ClipPlan& Animator::PlanFor(const std::shared_ptr<const AnimationClip>& clip)
 {
     auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const ClipPlan& p) { return p.clip == clip; });
-    if (plan == plans_.end()) plan = plans_.insert(plans_.end(), ClipPlan{clip, {}});
+    if (plan == plans_.end()) plan = plans_.insert(plans_.end(), ClipPlan{clip, {}, {}});
     const auto& curves = clip->curves();
+    if (plan->channels.size() == curves.size()) return *plan;
     for (std::size_t i = plan->channels.size(); i < curves.size(); ++i)
         plan->channels.push_back(ChannelFor(curves[i].path, curves[i].property));
+    plan->paths.clear();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::size_t binding = channels_[plan->channels[i]].binding;
+        auto path = std::find_if(plan->paths.begin(), plan->paths.end(),
+                                 [&](const ClipPlan::Path& p) { return p.binding == binding; });
+        if (path == plan->paths.end()) path = plan->paths.insert(plan->paths.end(), ClipPlan::Path{binding, {}});
+        path->curves.push_back(i);
+    }
     return *plan;
+}
+
+bool Animator::Poses(const Playback& p, float weight) const
+{
+    const AnimatorState* s = State(p.state);
+    return s && s->motion && weight > 0.0f;
+}
+
+// The sums of a blend, for one state: each value is (0 + v * w) / (0 + w),
+// which keeps the sign of a zero as the sum would.
+void Animator::PoseAlone(const Playback& p, float weight)
+{
+    const std::shared_ptr<const AnimationClip>& clip = State(p.state)->motion;
+    const ClipPlan& plan = PlanFor(clip);
+    const float time = clip->ClipTime(p.time);
+    const auto& curves = clip->curves();
+    const float total = 0.0f + weight;
+    for (const ClipPlan::Path& path : plan.paths) {
+        Binding& b = bindings_[path.binding];
+        Resolve(b);
+        Transform* t = b.transform.get();
+        if (!t) continue;
+        Vector3 values[3] = {b.restPosition, b.restEuler, b.restScale};
+        bool keyed[3] = {false, false, false};
+        for (std::size_t i : path.curves) {
+            const ClipCurve& c = curves[i];
+            AxisOf(values[Group(c.property)], Axis(c.property)) = (0.0f + c.curve.Evaluate(time) * weight) / total;
+            keyed[Group(c.property)] = true;
+        }
+        if (keyed[0]) t->set_localPosition(values[0]);
+        if (keyed[1]) t->set_localEulerAngles(values[1]);
+        if (keyed[2]) t->set_localScale(values[2]);
+    }
 }
 
 void Animator::SumPose(const Playback& p, float weight)
@@ -435,9 +477,18 @@ void Animator::SumPose(const Playback& p, float weight)
 
 void Animator::ApplyPose()
 {
+    const float blend = inTransition_ ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
+    const bool currentPoses = Poses(current_, 1.0f - blend);
+    const bool nextPoses = inTransition_ && Poses(next_, blend);
+    if (currentPoses != nextPoses) {
+        if (currentPoses)
+            PoseAlone(current_, 1.0f - blend);
+        else
+            PoseAlone(next_, blend);
+        return;
+    }
     ++poseCount_;
     summed_.clear();
-    const float blend = inTransition_ ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
     SumPose(current_, 1.0f - blend);
     if (inTransition_) SumPose(next_, blend);
 

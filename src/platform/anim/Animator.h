@@ -112,8 +112,14 @@ private:
     // The channel each curve of a clip feeds, found once per clip; the clip
     // only ever gains curves, so a longer clip extends its plan.
     struct ClipPlan {
+        // The curves that key one path, for a pose of this clip alone.
+        struct Path {
+            std::size_t binding = 0;
+            std::vector<std::size_t> curves;
+        };
         std::shared_ptr<const AnimationClip> clip;
-        std::vector<std::size_t> channels;
+        std::vector<std::size_t> channels;  // one per curve
+        std::vector<Path> paths;            // in the order the clip first keys them
     };
     struct PendingEvent {
         std::shared_ptr<const AnimationClip> clip;
@@ -131,6 +137,8 @@ private:
     void ConsumeTriggers(const std::vector<AnimatorCondition>& conditions);
     void CollectEvents(const Playback& p, double from, double to, std::vector<PendingEvent>& out) const;
     void ApplyPose();
+    bool Poses(const Playback& p, float weight) const;
+    void PoseAlone(const Playback& p, float weight);
     void SumPose(const Playback& p, float weight);
     const ClipPlan& PlanFor(const std::shared_ptr<const AnimationClip>& clip);
     std::size_t ChannelFor(const std::string& path, ClipProperty property);
