@@ -437,6 +437,8 @@ void Animator::PoseAlone(const Playback& p, float weight)
     const float time = clip->ClipTime(p.time);
     const auto& curves = clip->curves();
     const float total = 0.0f + weight;
+    // At full weight the product and the quotient are the value itself.
+    const bool whole = weight == 1.0f;
     for (const ClipPlan::Path& path : plan.paths) {
         Binding& b = bindings_[path.binding];
         Resolve(b);
@@ -446,7 +448,8 @@ void Animator::PoseAlone(const Playback& p, float weight)
         bool keyed[3] = {false, false, false};
         for (std::size_t i : path.curves) {
             const ClipCurve& c = curves[i];
-            AxisOf(values[Group(c.property)], Axis(c.property)) = (0.0f + c.curve.Evaluate(time) * weight) / total;
+            const float v = c.curve.Evaluate(time);
+            AxisOf(values[Group(c.property)], Axis(c.property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
             keyed[Group(c.property)] = true;
         }
         if (keyed[0]) t->set_localPosition(values[0]);

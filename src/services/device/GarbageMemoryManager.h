@@ -1,6 +1,6 @@
 #pragma once
 // Takes garbage collection into its own hands: the automatic collector is off
-// while it runs, and every quarter of a second of unscaled time it asks for a
+// while it runs, and once a second of unscaled time it asks for a
 // full collection above a high water mark, or for one incremental step once
 // the program has allocated a fixed amount since the last collection. Asking
 // the allocator what is in use walks its free lists, too dear for every frame;
@@ -13,7 +13,7 @@ class GarbageMemoryManager : public engine::Behaviour {
 public:
     static constexpr std::int64_t kCollectAfterAllocating = 8'388'608;  // 8 MiB
     static constexpr std::int64_t kHighWater = 134'217'728;             // 128 MiB
-    static constexpr double kCheckEverySeconds = 0.25;
+    static constexpr double kCheckEverySeconds = 1.0;
 
     // Heap bytes in use at the last check, and the use at which the next step is due.
     std::int64_t lastCheckedMemory = 0;
