@@ -72,13 +72,12 @@ void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placemen
 }
 
 // Visit's walk read backwards, stopping at the first graphic that takes
-// `point`: the children from the last, each with its own children first,
-// then the node's own graphics from the last.
+// `point`: the active children from the last, each with its own children
+// first, then the node's own graphics from the last. `node` is active.
 Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, CanvasGroupState group, Clip clip,
                    bool isRoot, Vector2 point)
 {
     GameObject* go = node->gameObject();
-    if (!go->activeSelf()) return nullptr;
     if (!isRoot) {
         if (Canvas* nested = go->GetComponent<Canvas>()) {
             if (!nested->enabled() || nested->overrideSorting()) return nullptr;
@@ -90,9 +89,11 @@ Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, 
     const Clip own = clip;
     if (mask) clip = Narrow(clip, rect);
     const auto& children = node->children();
+    // Inactive children are passed over before they are laid out: hidden panels cost nothing.
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child), group, clip, false, point))
-            return hit;
+        if ((*child)->gameObject()->activeSelf())
+            if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child), group, clip, false, point))
+                return hit;
     if (!group.blocksRaycasts || !rect.Contains(point) || (own.on && !own.rect.Contains(point))) return nullptr;
     const std::vector<Graphic*> graphics = go->GetComponents<Graphic>();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
@@ -118,6 +119,7 @@ UIPointerHit TopmostUnder(Vector2 screenPoint)
     const std::vector<Canvas*> roots = SortingRoots();
     for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas) {
         const Transform* t = (*canvas)->transform();
+        if (!t->gameObject()->activeSelf()) continue;
         CanvasGroupState above = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
         if (Graphic* hit = TopmostIn(t, UILayout::Place(t), above, ClipAbove(t), true, screenPoint))
             return {hit, *canvas};
