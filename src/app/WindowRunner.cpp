@@ -21,7 +21,11 @@ namespace {
 constexpr double kTimeTolerance = 1e-4;
 }  // namespace
 
-std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const { return std::make_unique<engine::SteadyClock>(); }
+std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const
+{
+    if (options_.fixedStep > 0.0) return std::make_unique<engine::SimulatedClock>();
+    return std::make_unique<engine::SteadyClock>();
+}
 
 int WindowRunner::Fail(const std::string& message)
 {
@@ -55,7 +59,8 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
                        (speakers.open() ? "" : "; silent, " + speakers.problem()));
     if (!renderer->fonts().available()) engine::Debug::LogWarning("no UI font, texts are not drawn: " + renderer->fonts().error());
 
-    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 ? 1.0 / options_.maxFps : 0.0);
+    const bool unwatched = options_.screenshot && options_.fixedStep > 0.0;
+    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 && !unwatched ? 1.0 / options_.maxFps : 0.0);
     FrameTimes times;
     // The log's last line says how the window kept up, however the run ends.
     struct Report {
@@ -66,7 +71,10 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
         const auto frameStart = std::chrono::steady_clock::now();
         // A closed window ends the run like a stop does: a screenshot still to come is a failure.
         if (!events.Pump()) break;
-        engine.Frame();
+        if (options_.fixedStep > 0.0)
+            engine.Frame(options_.fixedStep);
+        else
+            engine.Frame();
         window->DrawableSize(&width, &height);
         renderer->Draw(width, height);
         if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
