@@ -19,6 +19,9 @@ namespace app {
 namespace {
 // Game time sums single-precision frame deltas; a frame a hair short of the mark counts.
 constexpr double kTimeTolerance = 1e-4;
+// Nobody watches a screenshot run on a fixed step: it draws only this last stretch before the shot, long enough for
+// what the renderer eases in over frames to settle, and steps the frames before it as fast as a headless run.
+constexpr double kDrawnBeforeShot = 1.0;
 }  // namespace
 
 std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const
@@ -75,15 +78,17 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
             engine.Frame(options_.fixedStep);
         else
             engine.Frame();
-        window->DrawableSize(&width, &height);
-        renderer->Draw(width, height);
-        if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
-            engine::PixelImage image = engine::ScreenshotWriter::Capture(width, height);
-            if (!engine::ScreenshotWriter::WritePng(image, *options_.screenshot, &error)) return Fail(error);
-            return 0;
+        if (!unwatched || engine.time().time >= options_.screenshotAt - kDrawnBeforeShot) {
+            window->DrawableSize(&width, &height);
+            renderer->Draw(width, height);
+            if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
+                engine::PixelImage image = engine::ScreenshotWriter::Capture(width, height);
+                if (!engine::ScreenshotWriter::WritePng(image, *options_.screenshot, &error)) return Fail(error);
+                return 0;
+            }
+            context->Swap();
+            times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         }
-        context->Swap();
-        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         if (auto* audio = engine.FindSystem<engine::AudioSystem>()) speakers.Queue(*audio);
         if (stop.Reached(engine.time()) || engine.quitRequested() || engine.trace().failed()) break;
         std::this_thread::sleep_until(frameStart + minFrame);
