@@ -33,13 +33,13 @@ scene-4-gameplay-aim|3|--mode 0 --level 0
 scene-5-ads-test-bench|2|--scene AdsTestBench
 scene-6-free-drive|4|--scene FreeDrive
 level-0-0-reporting-for-duty|28|--autoplay --mode 0 --level 0
-level-0-1-dog-care|4|--autoplay --mode 0 --level 1
+level-0-1-dog-care|2.3|--autoplay --mode 0 --level 1
 level-0-2-papers|19.15|--autoplay --mode 0 --level 2
-level-0-3-dogs-nose|22|--autoplay --mode 0 --level 3
-level-0-4-cargo|18.8|--autoplay --mode 0 --level 4
+level-0-3-dogs-nose|28.1|--autoplay --mode 0 --level 3
+level-0-4-cargo|19.2|--autoplay --mode 0 --level 4
 level-0-5-hand-scanner|21|--autoplay --mode 0 --level 5
 level-0-6-licence|18.05|--autoplay --mode 0 --level 6
-level-0-7-cargo-in-the-rain|22.8|--autoplay --mode 0 --level 7
+level-0-7-cargo-in-the-rain|21.9|--autoplay --mode 0 --level 7
 level-0-8-body-scanner|19|--autoplay --mode 0 --level 8
 level-0-9-night-news|5|--autoplay --mode 0 --level 9
 level-1-0-first-patrol|6|--autoplay --mode 1 --level 0
@@ -52,8 +52,8 @@ level-1-6|8|--autoplay --mode 1 --level 6
 level-1-7-night-patrol|6|--autoplay --mode 1 --level 7
 level-1-8-night-chase|15.5|--autoplay --mode 1 --level 8
 level-1-9-storm-chase|14.47|--autoplay --mode 1 --level 9
-result-complete|26.8|--autoplay --mode 0 --level 2
-result-failed|39.8|--autoplay --mode 0 --level 2 --verdict wrong
+result-complete|26.4|--autoplay --mode 0 --level 2
+result-failed|39.6|--autoplay --mode 0 --level 2 --verdict wrong
 EOF
 }
 
