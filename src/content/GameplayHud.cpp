@@ -93,10 +93,10 @@ GameObject* PlayerControls(Transform* group)
 
 void RecordsPanel(Hud& hud, Transform* group)
 {
-    // Nearly opaque, as the papers are what matters now: the width of the screen and down from under the
+    // Opaque, as the papers are what matters now: the width of the screen and down from under the
     // instruction bar, so no panel of the HUD peeks out round it, and tall enough that Done sits clear of the last row.
     Image* panel = UiKit::Box(Hud::kRecordsPanel, group,
-                              {.position = {0, -20}, .size = {1240, 560}, .color = Color(0.1f, 0.13f, 0.2f, 0.97f)});
+                              {.position = {0, -20}, .size = {1240, 560}, .color = Color(0.1f, 0.13f, 0.2f, 1.0f)});
     Transform* p = panel->transform();
     UiKit::Label("RecordsTitle", p,
                  {.anchor = UiKit::kTop,

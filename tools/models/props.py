@@ -158,7 +158,11 @@ def body_scanner():
 def crate():
     box = Mesh()
     c = (0.62, 0.45, 0.25)
-    box.box((0, -0.01, 0), (0.7, 0.58, 0.7), c)
+    # Open at the top, so what is inside shows once the lid is up: a floor and four walls.
+    box.box((0, -0.2, 0), (0.64, 0.04, 0.64), c, top=shade(c, 0.55))
+    for s in (-1, 1):
+        box.box((s * 0.335, -0.01, 0), (0.03, 0.58, 0.7), c)
+        box.box((0, -0.01, s * 0.335), (0.64, 0.58, 0.03), c)
     for s in (-1, 1):
         box.box((s * 0.36, -0.01, 0), (0.02, 0.5, 0.12), shade(c, 0.75))
         box.box((0, -0.01, s * 0.36), (0.12, 0.5, 0.02), shade(c, 0.75))
