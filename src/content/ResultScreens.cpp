@@ -91,7 +91,7 @@ ResultScreens::Screen Common(Transform* overlay, const std::string& name, const 
     RectTransform* spawn = UiKit::Node("RewardSpawn", p, UiKit::kCenter, {0, 0}, {10, 10});
     spawn->transform()->set_localPosition({0.0f, 160.0f, 0.0f});
     RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
-    target->transform()->set_localPosition({400.0f, 100.0f, 0.0f});
+    target->transform()->set_localPosition({180.0f, kEarningsY, 0.0f});
     panel->gameObject()->SetActive(false);
     s.panel = panel->gameObject();
     s.view = view;
