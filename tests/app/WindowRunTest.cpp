@@ -69,11 +69,12 @@ TEST_F(WindowRunTest, AScreenshotOfTheDemoShowsItsShapes)
 }
 
 // A screenshot run steps a simulated clock by 1/fps a frame: each frame's trace time is its number over the rate,
-// and the shot is taken at the first frame that reaches its time, however slowly the machine draws.
+// and the shot is taken at the first frame that reaches its time, however slowly the machine draws. Only the last
+// second before the shot is drawn: at 8 frames a second, the 8 frames before the shot's own.
 TEST_F(WindowRunTest, AScreenshotRunStepsTheClockByTheFrameRate)
 {
     const auto png = dir / "stepped.png";
-    ProcessResult r = Checkpoint({"--scene", "Demo", "--fps", "8", "--screenshot", png.string(), "--at", "1.5", "--trace", "-"});
+    ProcessResult r = Checkpoint({"--scene", "Demo", "--fps", "8", "--screenshot", png.string(), "--at", "3", "--trace", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line;
@@ -88,7 +89,8 @@ TEST_F(WindowRunTest, AScreenshotRunStepsTheClockByTheFrameRate)
         ++checked;
     }
     EXPECT_GT(checked, 0);
-    EXPECT_LE(lastFrame, 12) << "no frame after the one at 1.5 s";
+    EXPECT_LE(lastFrame, 24) << "no frame after the one at 3 s";
+    EXPECT_NE(r.out.find("\"window: 8 frames,"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(png));
 }
 
