@@ -71,17 +71,9 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf)
 
 void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
 {
-    // Many objects turn by the same angles in a frame (a rate times the frame
-    // time): the rotation of the last angles asked for is kept for the next.
-    static Vector3 lastAngles{0.0f, 0.0f, 0.0f};
-    static Quaternion lastTurn = Quaternion::identity();
-    if (!(eulerDegrees.x == lastAngles.x && eulerDegrees.y == lastAngles.y && eulerDegrees.z == lastAngles.z)) {
-        lastAngles = eulerDegrees;
-        lastTurn = Quaternion::Euler(eulerDegrees);
-    }
-    const Quaternion q = lastTurn;
+    const Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
-        localRotation_ = (localRotation_ * q).normalized();
+        localRotation_ = (localRotation_ * q).keptUnit();
         Moved();
     } else {
         Quaternion r = rotation();
@@ -92,7 +84,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
 void Transform::Rotate(Vector3 axis, float degrees, bool relativeToSelf)
 {
     if (relativeToSelf) {
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).normalized();
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).keptUnit();
         Moved();
     } else {
         set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -155,6 +156,38 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace)
     EXPECT_TRUE(Near(t->forward(), {0, 1, 0}));
     t->LookAt({2, 0, 10});
     EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
+}
+
+// Turns piled up frame after frame, each transform at its own rate, the way
+// spinning wheels and props turn: every one ends where its own rate takes it,
+// whatever the others turned by in between, and stays a unit rotation.
+struct TurnCase {
+    const char* name;
+    Vector3 perFrame;  // degrees, about each axis
+    Vector3 axis;      // the axis of the whole turn
+};
+
+TEST_F(TransformTest, TurnsPiledUpEndWhereEachRateTakesItAndStayUnit)
+{
+    const std::vector<TurnCase> cases{
+        {"yaw", {0, 1.5f, 0}, Vector3::up()},
+        {"pitch", {-0.73f, 0, 0}, Vector3::right()},
+        {"roll", {0, 0, 2.9f}, Vector3::forward()},
+        {"none", {0, 0, 0}, Vector3::up()},
+        {"yawBack", {0, -1.5f, 0}, Vector3::up()},
+    };
+    std::vector<Transform*> turning;
+    for (const TurnCase& c : cases) turning.push_back(GameObject::Create(c.name)->transform());
+    constexpr int kFrames = 24000;
+    for (int frame = 0; frame < kFrames; ++frame)
+        for (size_t i = 0; i < cases.size(); ++i) turning[i]->Rotate(cases[i].perFrame);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Quaternion q = turning[i]->localRotation();
+        EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0f, 4e-6f);
+        const float total = Vector3::Dot(cases[i].perFrame, cases[i].axis) * kFrames;
+        EXPECT_TRUE(SameRotation(q, Quaternion::AngleAxis(std::fmod(total, 360.0f), cases[i].axis), 1e-6f));
+    }
 }
 
 // Root > A > A1, and Root > B. After a look begins, one change; which of the
