@@ -97,13 +97,19 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp)
     if (dir.sqrMagnitude() > 1e-12f) set_rotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-void Transform::Detach()
+void Transform::Unlink()
 {
-    if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+}
+
+void Transform::Detach()
+{
+    if (!parent_) return;
+    Unlink();
     Moved();
+    gameObject()->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
@@ -113,10 +119,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     bool wasActive = gameObject()->activeInHierarchy();
-    Detach();
+    if (parent_) Unlink();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     Moved();
+    gameObject()->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);

@@ -88,6 +88,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // Takes this transform out of its parent's children (it must have a parent).
+    void Unlink();
+    // Unlink, as a move of this subtree to the top.
     void Detach();
     // Stamps this transform and all below it with the current epoch. A stamp
     // of the current epoch implies the same stamp below, so a transform moved

@@ -234,4 +234,71 @@ INSTANTIATE_TEST_SUITE_P(Table, MovedSinceLook, ::testing::Values(
     MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""}),
     [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
 
+// Root > A > A1, Root > B, and C on its own. After switches and moves, which
+// objects count as active in the hierarchy: those active themselves under
+// active parents, as they stand after the last change.
+struct Tree {
+    GameObject *root, *a, *a1, *b, *c;
+};
+
+struct ActiveCase {
+    const char* name;
+    void (*change)(Tree& t);
+    const char* active;  // of "R", "A", "1", "B", "C"
+};
+
+void PrintTo(const ActiveCase& c, std::ostream* os) { *os << c.name; }
+
+class ActiveInHierarchy : public testing_support::EngineTest, public ::testing::WithParamInterface<ActiveCase> {};
+
+TEST_P(ActiveInHierarchy, FollowsTheSwitchesOfTheObjectAndItsParents)
+{
+    Tree t;
+    t.root = GameObject::Create("Root");
+    t.a = GameObject::Create("A", t.root->transform());
+    t.a1 = GameObject::Create("A1", t.a->transform());
+    t.b = GameObject::Create("B", t.root->transform());
+    t.c = GameObject::Create("C");
+    GetParam().change(t);
+    std::string active;
+    for (auto [go, letter] : {std::pair{t.root, 'R'}, {t.a, 'A'}, {t.a1, '1'}, {t.b, 'B'}, {t.c, 'C'}})
+        if (go->activeInHierarchy()) active += letter;
+    EXPECT_EQ(active, GetParam().active);
+    GameObject* made = GameObject::Create("Made", t.a1->transform());
+    EXPECT_EQ(made->activeInHierarchy(), t.a1->activeInHierarchy()) << "a new child takes its parent's state";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ActiveInHierarchy, ::testing::Values(
+    ActiveCase{"untouched", [](Tree&) {}, "RA1BC"},
+    ActiveCase{"rootOff", [](Tree& t) { t.root->SetActive(false); }, "C"},
+    ActiveCase{"rootOffAndOn", [](Tree& t) { t.root->SetActive(false); t.root->SetActive(true); }, "RA1BC"},
+    ActiveCase{"aOffThenRootOffAndOn", [](Tree& t) {
+        t.a->SetActive(false);
+        t.root->SetActive(false);
+        t.root->SetActive(true);
+    }, "RBC"},
+    ActiveCase{"a1LeavesAnInactiveParentForB", [](Tree& t) {
+        t.a->SetActive(false);
+        t.a1->transform()->SetParent(t.b->transform());
+    }, "R1BC"},
+    ActiveCase{"a1JoinsAnInactiveC", [](Tree& t) {
+        t.c->SetActive(false);
+        t.a1->transform()->SetParent(t.c->transform(), false);
+    }, "RAB"},
+    ActiveCase{"aMovesUnderCWhichGoesOff", [](Tree& t) {
+        t.a->transform()->SetParent(t.c->transform());
+        t.c->SetActive(false);
+    }, "RB"},
+    ActiveCase{"a1GoesToTheTopFromAnInactiveRoot", [](Tree& t) {
+        t.root->SetActive(false);
+        t.a1->transform()->SetParent(nullptr);
+    }, "1C"},
+    ActiveCase{"inactiveA1StaysOffUnderAnActiveParent", [](Tree& t) {
+        t.a1->SetActive(false);
+        t.a1->transform()->SetParent(t.b->transform());
+        t.root->SetActive(false);
+        t.root->SetActive(true);
+    }, "RABC"}),
+    [](const ::testing::TestParamInfo<ActiveCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
