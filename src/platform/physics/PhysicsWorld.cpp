@@ -93,6 +93,7 @@ struct ObjectTag {
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, read by every sync
     bool active = false;   // between the collider's OnEnable and OnDisable
     bool stale = false;    // its body went away: add it again
     bool inWorld = false;
@@ -327,7 +328,7 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
     for (auto& cp : colliders) {
         ColliderProxy& c = *cp;
         Collider& col = *c.collider;
-        const Transform* t = col.transform();
+        const Transform* t = c.transform;
         const bool moved = t->MovedSince(since);
         if (moved || askNearest || !c.nearestKnown) {
             c.nearest = OwnerOf(col);
@@ -335,6 +336,9 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
         }
         BodyProxy* owner = c.active ? c.nearest : nullptr;
         if (owner && !owner->inWorld) owner = nullptr;
+        // A collider in the world has the shape and trigger switch of the last
+        // sync; with no collider edited since, they are still its own.
+        if (!moved && !edited && c.inWorld && c.active && !c.stale && c.owner == owner) continue;
         ColliderShape geometry = col.shape();
         bool trigger = col.isTrigger();
         if (!moved && c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
@@ -773,6 +777,7 @@ void PhysicsWorld::SetColliderActive(Collider& collider, bool active)
         if (!active) return;
         auto c = std::make_unique<ColliderProxy>();
         c->collider = &collider;
+        c->transform = collider.transform();
         collider.proxy_ = c.get();
         impl_->colliders.push_back(std::move(c));
     }
