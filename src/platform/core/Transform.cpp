@@ -23,11 +23,7 @@ void Transform::StampTree()
         if (child->moved_ != epoch_) child->StampTree();
 }
 
-void Transform::set_position(Vector3 world)
-{
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Moved();
-}
+void Transform::set_position(Vector3 world) { set_localPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quaternion Transform::rotation() const
 {
@@ -36,8 +32,7 @@ Quaternion Transform::rotation() const
 
 void Transform::set_rotation(Quaternion world)
 {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
-    Moved();
+    SetLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized());
 }
 
 Vector3 Transform::lossyScale() const

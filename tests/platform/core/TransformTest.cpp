@@ -231,7 +231,20 @@ INSTANTIATE_TEST_SUITE_P(Table, MovedSinceLook, ::testing::Values(
     MovedCase{"bLooksAway", [](Transform&, Transform&, Transform&, Transform& b) { b.LookAt({0, 0, -5}); }, "B"},
     MovedCase{"aMovesUnderB", [](Transform&, Transform& a, Transform&, Transform& b) { a.SetParent(&b); }, "A1"},
     MovedCase{"a1LeavesItsParent", [](Transform&, Transform&, Transform& a1, Transform&) { a1.SetParent(nullptr); }, "1"},
-    MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""}),
+    MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""},
+    MovedCase{"aSetToTheLocalPoseItHolds", [](Transform&, Transform& a, Transform&, Transform&) {
+        a.set_localPosition(a.localPosition());
+        a.set_localRotation(a.localRotation());
+        a.set_localScale(a.localScale());
+    }, ""},
+    MovedCase{"rootSetToTheWorldPoseItHolds", [](Transform& r, Transform&, Transform&, Transform&) {
+        r.set_position(r.position());
+        r.set_rotation(r.rotation());
+    }, ""},
+    MovedCase{"a1HoldsItsAnglesWhileBTurns", [](Transform&, Transform&, Transform& a1, Transform& b) {
+        a1.set_localEulerAngles({0, 0, 0});
+        b.set_localEulerAngles({0, 30, 0});
+    }, "B"}),
     [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
 
 // Root > A > A1, Root > B, and C on its own. After switches and moves, which
