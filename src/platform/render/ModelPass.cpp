@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/model/ModelRenderer.h"
+#include "platform/render/LampGroups.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/SceneShading.h"
 
@@ -183,9 +184,9 @@ void ModelPass::Collect()
     stats_ = {};
     for (auto& [mesh, batch] : still_) {
         batch.instances.clear();
-        batch.casters.clear();
         batch.centres.clear();
         batch.reaches.clear();
+        batch.casts.clear();
     }
     skinned_.clear();
     for (ModelRenderer* r : FindObjectsOfType<ModelRenderer>()) {
@@ -197,13 +198,11 @@ void ModelPass::Collect()
             Still& batch = still_[mesh];
             if (!batch.asset) batch.asset = r->sharedAsset();
             batch.instances.push_back(MakeInstance(t, *r->sharedMaterial, r->glow));
-            if (r->castShadows) {
-                const Vector3 scale = t.lossyScale();
-                const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-                batch.casters.push_back(batch.instances.back());
-                batch.centres.push_back(t.TransformPoint((mesh->boundsMin + mesh->boundsMax) * 0.5f));
-                batch.reaches.push_back(0.5f * (mesh->boundsMax - mesh->boundsMin).magnitude() * size);
-            }
+            const Vector3 scale = t.lossyScale();
+            const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            batch.centres.push_back(t.TransformPoint((mesh->boundsMin + mesh->boundsMax) * 0.5f));
+            batch.reaches.push_back(0.5f * (mesh->boundsMax - mesh->boundsMin).magnitude() * size);
+            batch.casts.push_back(r->castShadows);
             continue;
         }
         if (auto body = Pose(*r)) skinned_.push_back(std::move(*body));
@@ -223,8 +222,8 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
     bool any = false;
     for (auto& [mesh, batch] : still_) {
         inside.clear();
-        for (size_t i = 0; i < batch.casters.size(); ++i)
-            if (shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.casters[i]);
+        for (size_t i = 0; i < batch.instances.size(); ++i)
+            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.instances[i]);
         if (inside.empty()) continue;
         if (!any) {
             depth_.still->Use();
@@ -256,6 +255,8 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     bool prepared = false;
+    std::vector<unsigned> masks;
+    std::vector<float> nearness;
     for (auto& [mesh, batch] : still_) {
         if (batch.instances.empty()) continue;
         if (!prepared) {
@@ -265,8 +266,15 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
             SceneShading::Set(*lit_.still, view, lighting, shadow);
             prepared = true;
         }
-        Gpu(batch.asset, *mesh).DrawInstances(batch.instances.data(), static_cast<int>(batch.instances.size()));
-        ++stats_.drawCalls;
+        masks.clear();
+        nearness.clear();
+        for (size_t i = 0; i < batch.instances.size(); ++i) {
+            masks.push_back(lighting.LightsReaching(batch.centres[i], batch.reaches[i]));
+            nearness.push_back((batch.centres[i] - view.position).sqrMagnitude());
+        }
+        GpuModelMesh& gpu = Gpu(batch.asset, *mesh);
+        stats_.drawCalls += LampGroups::Draw(batch.instances, masks, nearness, *lit_.still, lighting,
+                                             [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
         stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
     }
     if (!skinned_.empty()) {
@@ -278,6 +286,7 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
         for (const Skinned& body : skinned_) {
             s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
             s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
+            SceneShading::SetLamps(s, lighting, lighting.LightsReaching(body.centre, kBodyReach));
             DrawSkinned(s, body);
             ++stats_.drawCalls;
             stats_.triangles += body.mesh->triangles();

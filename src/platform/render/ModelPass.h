@@ -48,9 +48,9 @@ private:
     struct Still {
         std::shared_ptr<const ModelAsset> asset;
         std::vector<ModelInstance> instances;
-        std::vector<ModelInstance> casters;
-        std::vector<Vector3> centres;  // of the casters, with their reach
+        std::vector<Vector3> centres;  // of the instances' bounds, with their reach
         std::vector<float> reaches;
+        std::vector<bool> casts;
     };
     struct Skinned {
         std::shared_ptr<const ModelAsset> asset;

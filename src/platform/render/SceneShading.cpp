@@ -2,9 +2,9 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "platform/render/ShadowMap.h"
 
@@ -121,15 +121,7 @@ void Set(Shader& s, const CameraView& view, const SceneLighting& lighting, const
     s.Set("uSunColor", lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
     SetLinear(s, "uSkyAmbient", lighting.ambient);
     SetLinear(s, "uGroundAmbient", lighting.groundAmbient);
-    const int count = static_cast<int>(std::min<std::size_t>(lighting.lights.size(), SceneLighting::kMaxLocalLights));
-    s.Set("uLightCount", count);
-    for (int i = 0; i < count; ++i) {
-        const LocalLight& l = lighting.lights[static_cast<std::size_t>(i)];
-        const std::string index = "[" + std::to_string(i) + "]";
-        s.Set(("uLightPosition" + index).c_str(), l.position.x, l.position.y, l.position.z, l.range);
-        s.Set(("uLightColor" + index).c_str(), l.color.r, l.color.g, l.color.b, l.cosInner);
-        s.Set(("uLightAxis" + index).c_str(), l.direction.x, l.direction.y, l.direction.z, l.cosOuter);
-    }
+    SetLamps(s, lighting, ~0u);
     const bool shadows = shadow && shadow->active();
     s.Set("uShadows", shadows ? 1 : 0);
     s.Set("uShadowMap", kShadowUnit);
@@ -145,6 +137,26 @@ void Set(Shader& s, const CameraView& view, const SceneLighting& lighting, const
     s.Set("uFog", lighting.fog ? 1 : 0);
     s.Set("uFogColor", lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
     s.Set("uFogDensity", lighting.fogDensity);
+}
+
+void SetLamps(Shader& s, const SceneLighting& lighting, unsigned mask)
+{
+    std::array<float, 4 * SceneLighting::kMaxLocalLights> position{}, colour{}, axis{};
+    int count = 0;
+    const std::size_t kept = std::min<std::size_t>(lighting.lights.size(), SceneLighting::kMaxLocalLights);
+    for (std::size_t i = 0; i < kept; ++i) {
+        if ((mask & (1u << i)) == 0) continue;
+        const LocalLight& l = lighting.lights[i];
+        const std::size_t at = 4 * static_cast<std::size_t>(count++);
+        position[at] = l.position.x, position[at + 1] = l.position.y, position[at + 2] = l.position.z, position[at + 3] = l.range;
+        colour[at] = l.color.r, colour[at + 1] = l.color.g, colour[at + 2] = l.color.b, colour[at + 3] = l.cosInner;
+        axis[at] = l.direction.x, axis[at + 1] = l.direction.y, axis[at + 2] = l.direction.z, axis[at + 3] = l.cosOuter;
+    }
+    s.Set("uLightCount", count);
+    if (count == 0) return;
+    glUniform4fv(s.Uniform("uLightPosition[0]"), count, position.data());
+    glUniform4fv(s.Uniform("uLightColor[0]"), count, colour.data());
+    glUniform4fv(s.Uniform("uLightAxis[0]"), count, axis.data());
 }
 
 }  // namespace engine::SceneShading

@@ -34,6 +34,9 @@ extern const char* const kLinearColour;
 // Sets those uniforms on `shader`, which is in use, and binds the shadow map
 // (none: nothing is in shadow).
 void Set(Shader& shader, const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
+// Only the lamps of `lighting` whose bit is set in `mask` light what is drawn
+// next (Set lets all of them): the fragments loop over those alone.
+void SetLamps(Shader& shader, const SceneLighting& lighting, unsigned mask);
 
 }  // namespace SceneShading
 }  // namespace engine

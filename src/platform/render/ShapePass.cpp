@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/render/LampGroups.h"
 #include "platform/render/SceneShading.h"
 
 namespace engine {
@@ -120,9 +121,19 @@ void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view
     Prepare(view, lighting, shadow);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    std::vector<unsigned> masks;
+    std::vector<float> nearness;
     for (int m = 0; m < kUnitMeshCount; ++m) {
         const auto& list = shapes.opaque[m];
-        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(list.data(), static_cast<int>(list.size()));
+        masks.clear();
+        nearness.clear();
+        for (const ShapeInstance& instance : list) {
+            masks.push_back(lighting.LightsReaching(instance.centre(), instance.reach()));
+            nearness.push_back((instance.centre() - view.position).sqrMagnitude());
+        }
+        GpuMesh& mesh = meshes_.Get(static_cast<UnitMesh>(m));
+        LampGroups::Draw(list, masks, nearness, *shader_, lighting,
+                         [&mesh](const ShapeInstance* group, int count) { mesh.DrawInstances(group, count); });
     }
     glDisable(GL_CULL_FACE);
 }
@@ -135,13 +146,19 @@ void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView&
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // Consecutive instances of one mesh go in one draw; the order between meshes is kept.
+    // Consecutive instances of one mesh the same lamps reach go in one draw; the far-to-near order is kept.
+    const auto lampsOf = [&lighting](const SortedInstance& s) {
+        return lighting.LightsReaching(s.instance.centre(), s.instance.reach());
+    };
     std::vector<ShapeInstance> run;
     for (size_t i = 0; i < shapes.transparent.size();) {
-        UnitMesh mesh = shapes.transparent[i].mesh;
+        const UnitMesh mesh = shapes.transparent[i].mesh;
+        const unsigned lamps = lampsOf(shapes.transparent[i]);
         run.clear();
-        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh; ++i)
+        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh && lampsOf(shapes.transparent[i]) == lamps;
+             ++i)
             run.push_back(shapes.transparent[i].instance);
+        SceneShading::SetLamps(*shader_, lighting, lamps);
         meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
     }
     glDepthMask(GL_TRUE);
