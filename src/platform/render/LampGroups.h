@@ -7,19 +7,16 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/render/SceneLighting.h"
-#include "platform/render/SceneShading.h"
-#include "platform/render/Shader.h"
-
 namespace engine::LampGroups {
 
-// masks[i]: the lamps reaching instances[i] (SceneLighting::LightsReaching);
+// masks[i]: the lamps reaching instances[i] (a SceneLighting's LightsReaching);
 // nearness[i]: its squared distance from the eye. Within a group the nearest
 // go first, so what they hide fails the depth test before it is shaded.
-// `draw(instances, count)` makes one draw; returns how many were made.
-template <class Instance, class DrawFn>
+// `prepare(mask)` readies the program for a group's lamps, `draw(instances,
+// count)` makes its draw; returns how many draws were made.
+template <class Instance, class PrepareFn, class DrawFn>
 int Draw(const std::vector<Instance>& instances, const std::vector<unsigned>& masks, const std::vector<float>& nearness,
-         Shader& shader, const SceneLighting& lighting, DrawFn draw)
+         PrepareFn prepare, DrawFn draw)
 {
     std::vector<std::size_t> order(instances.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -32,7 +29,7 @@ int Draw(const std::vector<Instance>& instances, const std::vector<unsigned>& ma
         const unsigned mask = masks[order[i]];
         group.clear();
         for (; i < order.size() && masks[order[i]] == mask; ++i) group.push_back(instances[order[i]]);
-        SceneShading::SetLamps(shader, lighting, mask);
+        prepare(mask);
         draw(group.data(), static_cast<int>(group.size()));
         ++draws;
     }

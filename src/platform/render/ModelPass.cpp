@@ -139,10 +139,10 @@ std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
     const std::string common = std::string(SceneShading::kLinearColour) + kVertexCommon;
     const std::string still = common + kVertexStill;
     const std::string skinned = common + kVertexSkinned;
-    const std::string fragment = std::string(SceneShading::kSource) + kModelFragment;
-    Shaders lit, depth, flat;
-    if (!(lit.still = Shader::Build("model", still.c_str(), fragment.c_str(), error))) return nullptr;
-    if (!(lit.skinned = Shader::Build("skinned model", skinned.c_str(), fragment.c_str(), error))) return nullptr;
+    LitShaders lit;
+    Shaders depth, flat;
+    if (!(lit.still = LitShader::Build("model", still, kModelFragment, error))) return nullptr;
+    if (!(lit.skinned = LitShader::Build("skinned model", skinned, kModelFragment, error))) return nullptr;
     if (!(depth.still = Shader::Build("model depth", still.c_str(), kModelDepthFragment, error))) return nullptr;
     if (!(depth.skinned = Shader::Build("skinned model depth", skinned.c_str(), kModelDepthFragment, error))) return nullptr;
     if (!(flat.still = Shader::Build("model silhouette", still.c_str(), kFlatFragment, error))) return nullptr;
@@ -254,18 +254,16 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    bool prepared = false;
+    const auto prepare = [&](LitShader& lit, unsigned lamps) -> Shader& {
+        Shader& s = lit.Use(view, lighting, shadow, lamps);
+        s.SetMatrix("uViewProjection", view.viewProjection.data());
+        s.Set("uClipOffset", 0.0f, 0.0f);
+        return s;
+    };
     std::vector<unsigned> masks;
     std::vector<float> nearness;
     for (auto& [mesh, batch] : still_) {
         if (batch.instances.empty()) continue;
-        if (!prepared) {
-            lit_.still->Use();
-            lit_.still->SetMatrix("uViewProjection", view.viewProjection.data());
-            lit_.still->Set("uClipOffset", 0.0f, 0.0f);
-            SceneShading::Set(*lit_.still, view, lighting, shadow);
-            prepared = true;
-        }
         masks.clear();
         nearness.clear();
         for (size_t i = 0; i < batch.instances.size(); ++i) {
@@ -273,24 +271,18 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
             nearness.push_back((batch.centres[i] - view.position).sqrMagnitude());
         }
         GpuModelMesh& gpu = Gpu(batch.asset, *mesh);
-        stats_.drawCalls += LampGroups::Draw(batch.instances, masks, nearness, *lit_.still, lighting,
-                                             [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
+        stats_.drawCalls += LampGroups::Draw(
+            batch.instances, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
+            [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
         stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
     }
-    if (!skinned_.empty()) {
-        Shader& s = *lit_.skinned;
-        s.Use();
-        s.SetMatrix("uViewProjection", view.viewProjection.data());
-        s.Set("uClipOffset", 0.0f, 0.0f);
-        SceneShading::Set(s, view, lighting, shadow);
-        for (const Skinned& body : skinned_) {
-            s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
-            s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
-            SceneShading::SetLamps(s, lighting, lighting.LightsReaching(body.centre, kBodyReach));
-            DrawSkinned(s, body);
-            ++stats_.drawCalls;
-            stats_.triangles += body.mesh->triangles();
-        }
+    for (const Skinned& body : skinned_) {
+        Shader& s = prepare(*lit_.skinned, lighting.LightsReaching(body.centre, kBodyReach));
+        s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
+        s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
+        DrawSkinned(s, body);
+        ++stats_.drawCalls;
+        stats_.triangles += body.mesh->triangles();
     }
     glDisable(GL_CULL_FACE);
 }

@@ -96,7 +96,7 @@ constexpr float kFallSpeed = 11.0f;
 
 std::unique_ptr<RainPass> RainPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("rain", kRainVertex, (std::string(SceneShading::kSource) + kRainFragment).c_str(), error);
+    auto shader = Shader::Build("rain", kRainVertex, (SceneShading::Source(0) + kRainFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<RainPass>(new RainPass(std::move(shader)));
 }

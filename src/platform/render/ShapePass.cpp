@@ -73,13 +73,22 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
+void DepthAndFaces()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Planes are one-sided like the rest, so a ground seen from below hides nothing.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
 }  // namespace
 
 const char* ShapePass::VertexSource() { return kVertex.c_str(); }
 
 std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("shape", kVertex.c_str(), (std::string(SceneShading::kSource) + kFragment).c_str(), error);
+    auto shader = LitShader::Build("shape", kVertex, kFragment, error);
     if (!shader) return nullptr;
     auto depth = Shader::Build("shape depth", kVertex.c_str(), kDepthFragment, error);
     if (!depth) return nullptr;
@@ -101,24 +110,17 @@ void ShapePass::DrawShadows(const CollectedShapes& shapes, const ShadowMap& shad
     }
 }
 
-void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow)
+void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps)
 {
-    Shader& s = *shader_;
-    s.Use();
+    Shader& s = shader_->Use(view, lighting, shadow, lamps);
     s.SetMatrix("uViewProjection", view.viewProjection.data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    SceneShading::Set(s, view, lighting, shadow);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // Planes are one-sided like the rest, so a ground seen from below hides nothing.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
 }
 
 void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
                            const ShadowMap* shadow)
 {
-    Prepare(view, lighting, shadow);
+    DepthAndFaces();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     std::vector<unsigned> masks;
@@ -132,8 +134,9 @@ void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view
             nearness.push_back((instance.centre() - view.position).sqrMagnitude());
         }
         GpuMesh& mesh = meshes_.Get(static_cast<UnitMesh>(m));
-        LampGroups::Draw(list, masks, nearness, *shader_, lighting,
-                         [&mesh](const ShapeInstance* group, int count) { mesh.DrawInstances(group, count); });
+        LampGroups::Draw(
+            list, masks, nearness, [&](unsigned lamps) { Prepare(view, lighting, shadow, lamps); },
+            [&mesh](const ShapeInstance* group, int count) { mesh.DrawInstances(group, count); });
     }
     glDisable(GL_CULL_FACE);
 }
@@ -142,7 +145,7 @@ void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView&
                                 const ShadowMap* shadow)
 {
     if (shapes.transparent.empty()) return;
-    Prepare(view, lighting, shadow);
+    DepthAndFaces();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -158,7 +161,7 @@ void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView&
         for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh && lampsOf(shapes.transparent[i]) == lamps;
              ++i)
             run.push_back(shapes.transparent[i].instance);
-        SceneShading::SetLamps(*shader_, lighting, lamps);
+        Prepare(view, lighting, shadow, lamps);
         meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
     }
     glDepthMask(GL_TRUE);
