@@ -100,7 +100,10 @@ vec3 SceneFinish(vec3 rgb, vec3 world) {
     vec3 x = rgb * uExposure;
     // A filmic curve: the darks keep their colour, bright light rolls off instead of clipping.
     vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-    return SceneFog(pow(mapped, vec3(1.0 / 2.2)), world);
+    // To display light: mapped^(1 / 2.2) within 0.7 of a step of 255, a square root and a cubic in place of a power.
+    vec3 s = sqrt(mapped);
+    vec3 display = s * (1.3127825 + s * (-0.8952797 + s * (0.9983229 - 0.4157983 * s)));
+    return SceneFog(display, world);
 }
 )";
 
