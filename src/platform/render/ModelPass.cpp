@@ -46,10 +46,10 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = LinearColour(aColor);
+    vColor = aColor;
     vSurface = aSurface;
-    vPaint = LinearColour(iPaint);
-    vEmission = LinearColour(iEmission);
+    vPaint = iPaint;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -66,10 +66,10 @@ void main() {
     vec4 world = joint * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(joint) * aNormal;
-    vColor = LinearColour(aColor);
+    vColor = aColor;
     vSurface = aSurface;
-    vPaint = LinearColour(uPaint);
-    vEmission = LinearColour(uEmission);
+    vPaint = uPaint;
+    vEmission = uEmission;
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -118,13 +118,15 @@ ModelInstance MakeInstance(const Transform& t, const Material& paint, float glow
     const float is[3] = {inv(scale.x), inv(scale.y), inv(scale.z)};
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) inst.normal[c * 3 + row] = r.at(row, c) * is[c];
-    inst.paint[0] = paint.color.r;
-    inst.paint[1] = paint.color.g;
-    inst.paint[2] = paint.color.b;
-    inst.paint[3] = paint.color.a;
-    inst.emission[0] = paint.emission.r;
-    inst.emission[1] = paint.emission.g;
-    inst.emission[2] = paint.emission.b;
+    const Color colour = SceneShading::LinearColour(paint.color);
+    const Color emission = SceneShading::LinearColour(paint.emission);
+    inst.paint[0] = colour.r;
+    inst.paint[1] = colour.g;
+    inst.paint[2] = colour.b;
+    inst.paint[3] = colour.a;
+    inst.emission[0] = emission.r;
+    inst.emission[1] = emission.g;
+    inst.emission[2] = emission.b;
     inst.emission[3] = glow;
     return inst;
 }
@@ -136,7 +138,7 @@ constexpr float kBodyReach = 2.0f;
 
 std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
 {
-    const std::string common = std::string(SceneShading::kLinearColour) + kVertexCommon;
+    const std::string common = kVertexCommon;
     const std::string still = common + kVertexStill;
     const std::string skinned = common + kVertexSkinned;
     LitShaders lit;
@@ -164,8 +166,8 @@ std::optional<ModelPass::Skinned> ModelPass::Pose(ModelRenderer& r)
     const auto& joints = r.Joints();
     const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), ModelSkin::kMaxJoints});
     if (count == 0) return std::nullopt;
-    const Color paint = r.sharedMaterial ? r.sharedMaterial->color : Color::white();
-    const Color emission = r.sharedMaterial ? r.sharedMaterial->emission : Color::clear();
+    const Color paint = SceneShading::LinearColour(r.sharedMaterial ? r.sharedMaterial->color : Color::white());
+    const Color emission = SceneShading::LinearColour(r.sharedMaterial ? r.sharedMaterial->emission : Color::clear());
     Skinned body{r.sharedAsset(), r.mesh(), std::vector<float>(count * 16), {paint.r, paint.g, paint.b, paint.a},
                  {emission.r, emission.g, emission.b, r.glow}, r.castShadows, r.transform()->position()};
     for (size_t j = 0; j < count; ++j) {

@@ -136,6 +136,12 @@ void SetLamps(Shader& s, const SceneLighting& lighting, unsigned mask)
 
 }  // namespace
 
+Color LinearColour(Color c)
+{
+    const auto linear = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+    return {linear(c.r), linear(c.g), linear(c.b), c.a};
+}
+
 std::string Source(int lamps) { return "#define SCENE_LIGHTS " + std::to_string(lamps) + "\n" + kBody; }
 
 int LampCount(const SceneLighting& lighting, unsigned mask)

@@ -38,6 +38,8 @@ int LampCount(const SceneLighting& lighting, unsigned mask);
 // For vertex stages: `vec4 LinearColour(vec4 c)`, an authored sRGB colour in
 // linear light (alpha kept), so lighting converts once per vertex.
 extern const char* const kLinearColour;
+// The same on the CPU, for colours converted once when they are uploaded.
+Color LinearColour(Color c);
 // Sets those uniforms on `shader`, which is in use, and binds the shadow map
 // (none: nothing is in shadow). The lamps are those of `lighting` whose bit is
 // set in `lamps`; the program loops over LampCount(lighting, lamps) of them.
