@@ -69,7 +69,7 @@ target_link_libraries(PkgConfig::LIBAV INTERFACE ${_ffmpeg}/lib/libavformat.a ${
 set(CHECKPOINT_DESKTOP_ONLY
     platform/render/Window.cpp platform/render/GlContext.cpp platform/render/WindowEventPump.cpp
     platform/render/SdlInputBackend.cpp platform/render/SdlKeyMap.cpp platform/render/SdlAudioOutput.cpp
-    platform/services/HttpClient.cpp platform/services/HttpTransfers.cpp platform/services/LoopbackResponder.cpp
+    platform/services/CurlTransfers.cpp platform/services/LoopbackResponder.cpp
     platform/services/CallbackThread.cpp
     app/WindowRunner.cpp app/main.cpp)
 

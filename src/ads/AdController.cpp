@@ -237,3 +237,13 @@ void AdController::ReportAd(const std::string& type)
 {
     if (TrelixAnalysisManager* analytics = Analytics()) analytics->AdAnalysis(type);
 }
+
+void AdController::ReportPaid(const std::weak_ptr<NetworkAd>& from, const AdValue& value, const char* kind, const char* line,
+                              bool lineAfter)
+{
+    const std::shared_ptr<NetworkAd> ad = from.lock();
+    if (!ad) return;
+    if (!lineAfter) Debug::Log(line);
+    if (TrelixAnalysisManager* analytics = Analytics()) analytics->PaidAdAnalytics(kind, ad->GetResponseInfo(), value);
+    if (lineAfter) Debug::Log(line);
+}

@@ -314,6 +314,10 @@ private:
     const std::string& UnitId(const std::string& android, const std::string& ios) const;
     static TrelixAnalysisManager* Analytics();
     static void ReportAd(const std::string& type);
+    // A paid event of an ad still alive: `line` goes to the log, before the
+    // value reaches the analytics under `kind` or, with `lineAfter`, after it.
+    static void ReportPaid(const std::weak_ptr<engine::NetworkAd>& from, const engine::AdValue& value, const char* kind,
+                           const char* line, bool lineAfter = false);
 
     // Request scheduling shared by both groups.
     bool DeferWhileOtherGroupBusy(AdType type, bool otherGroupInFlight);
@@ -331,7 +335,6 @@ private:
     void OnOpenAdPresented();
     void OnOpenAdFailedToPresent();
     void OnOpenAdDismissed();
-    void OnOpenAdPaid(const std::weak_ptr<engine::AppOpenAd>& from, const engine::AdValue& value);
     void DestroyOpenAd();
 
     // Banners.
@@ -345,8 +348,6 @@ private:
     void OnBannerLoaded(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
     void OnBannerLoadFailed(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
     void OnBannerOpening(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from);
-    void OnBannerPaid(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from,
-                      const engine::AdValue& value);
 
     // Rewarded: a load answer of either format.
     void AfterRewardedResult();

@@ -2,11 +2,9 @@
 // presentation over the game or at the first start, and the ad's events.
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/services/AppOpenAd.h"
-#include "services/analytics/TrelixAnalysisManager.h"
 
 using namespace engine;
 
@@ -80,7 +78,9 @@ void AdController::ShowOpenAd(bool hideBanners)
         openAd_.ad->OnAdPresented.Add(bridge.Relay<>([](AdController& c) { c.OnOpenAdPresented(); }));
         if (sendAdPaidEvents) {
             const std::weak_ptr<AppOpenAd> from = openAd_.ad;
-            openAd_.ad->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController& c, const AdValue& value) { c.OnOpenAdPaid(from, value); }));
+            openAd_.ad->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController&, const AdValue& value) {
+                ReportPaid(from, value, "OPEN_AD", "------ PAID EVENT OPEN AD -------");
+            }));
         }
     }
     if (hideBanners) {
@@ -112,12 +112,4 @@ void AdController::OnOpenAdDismissed()
     openAd_.shown.reset();
     AdConstants::IsAdWasShowing = false;
     RequestAndLoadOpenAd();
-}
-
-void AdController::OnOpenAdPaid(const std::weak_ptr<AppOpenAd>& from, const AdValue& value)
-{
-    const std::shared_ptr<AppOpenAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log("------ PAID EVENT OPEN AD -------");
-    if (TrelixAnalysisManager* analytics = Analytics()) analytics->PaidAdAnalytics("OPEN_AD", ad->GetResponseInfo(), value);
 }

@@ -3,8 +3,6 @@
 // is told each view's size, a default area, or that the banner is gone.
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
-#include "platform/core/Log.h"
-#include "services/analytics/TrelixAnalysisManager.h"
 #include "services/device/BannerBgManager.h"
 
 using namespace engine;
@@ -188,7 +186,10 @@ void AdController::RequestBanner(BannerAdTypes type)
     view->OnAdFailedToLoad.Add(bridge.Relay<AdError>([type, from](AdController& c, const AdError&) { c.OnBannerLoadFailed(type, from); }));
     view->OnAdOpening.Add(bridge.Relay<>([type, from](AdController& c) { c.OnBannerOpening(type, from); }));
     if (sendAdPaidEvents)
-        view->OnAdPaid.Add(bridge.Relay<AdValue>([type, from](AdController& c, const AdValue& value) { c.OnBannerPaid(type, from, value); }));
+        view->OnAdPaid.Add(bridge.Relay<AdValue>([type, from](AdController&, const AdValue& value) {
+            const BannerKind& kind = KindOf(type);
+            ReportPaid(from, value, kind.paidKind, kind.paid, kind.paidLogAfterReport);
+        }));
     requesting = true;
     view->LoadAd(AdRequest{});
 }
@@ -259,14 +260,4 @@ void AdController::OnBannerOpening(BannerAdTypes type, const std::weak_ptr<engin
     Log(kind.opening);
     Banner(type).requesting = false;
     if (*kind.openingReport) ReportAd(kind.openingReport);
-}
-
-void AdController::OnBannerPaid(BannerAdTypes type, const std::weak_ptr<engine::BannerView>& from, const AdValue& value)
-{
-    const std::shared_ptr<engine::BannerView> view = from.lock();
-    if (!view) return;
-    const BannerKind& kind = KindOf(type);
-    if (!kind.paidLogAfterReport) Debug::Log(kind.paid);
-    if (TrelixAnalysisManager* analytics = Analytics()) analytics->PaidAdAnalytics(kind.paidKind, view->GetResponseInfo(), value);
-    if (kind.paidLogAfterReport) Debug::Log(kind.paid);
 }

@@ -3,7 +3,6 @@
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
 #include "platform/core/Log.h"
-#include "services/analytics/TrelixAnalysisManager.h"
 
 using namespace engine;
 
@@ -80,8 +79,10 @@ void FullScreenSlot::Attach(AdController& controller)
         bridge.Relay<AdError>([self, from](AdController& c, const AdError&) { (c.*self).OnShowFailed(c, from); }));
     ad.OnAdClosed.Add(bridge.Relay<>([self, from](AdController& c) { (c.*self).OnClosed(c, from); }));
     if (controller.sendAdPaidEvents) {
-        ad.OnAdPaid.Add(bridge.Relay<AdValue>(
-            [self, from](AdController& c, const AdValue& value) { (c.*self).OnPaid(from, value); }));
+        const Kind& kind = kind_;
+        ad.OnAdPaid.Add(bridge.Relay<AdValue>([&kind, from](AdController&, const AdValue& value) {
+            AdController::ReportPaid(from, value, kind.analytics, kind.paid);
+        }));
     }
 }
 
@@ -134,13 +135,4 @@ void FullScreenSlot::OnClosed(AdController& controller, const std::weak_ptr<Inte
     if (kind_.requestBeforeClosedEvent) (controller.*kind_.request)();
     (controller.*kind_.closedEvent)();
     if (!kind_.requestBeforeClosedEvent) (controller.*kind_.request)();
-}
-
-void FullScreenSlot::OnPaid(const std::weak_ptr<InterstitialAd>& from, const AdValue& value) const
-{
-    const std::shared_ptr<InterstitialAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log(kind_.paid);
-    if (TrelixAnalysisManager* analytics = TrelixAnalysisManager::instance.get())
-        analytics->PaidAdAnalytics(kind_.analytics, ad->GetResponseInfo(), value);
 }

@@ -60,7 +60,6 @@ private:
     void OnOpening(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnShowFailed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
     void OnClosed(AdController& controller, const std::weak_ptr<engine::InterstitialAd>& from);
-    void OnPaid(const std::weak_ptr<engine::InterstitialAd>& from, const engine::AdValue& value) const;
 
     const Kind& kind_;
     FullScreenSlot AdController::*self_;

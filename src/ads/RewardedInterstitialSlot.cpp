@@ -3,7 +3,6 @@
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
 #include "platform/core/Log.h"
-#include "services/analytics/TrelixAnalysisManager.h"
 
 using namespace engine;
 
@@ -66,7 +65,9 @@ void RewardedInterstitialSlot::Attach(AdController& controller, const std::share
         bridge.Relay<AdError>([from](AdController& c, const AdError&) { c.rewardedInterstitial_.OnFailedToPresent(c, from); }));
     ad->OnAdDismissed.Add(bridge.Relay<>([from](AdController& c) { c.rewardedInterstitial_.OnDismissed(c, from); }));
     if (controller.sendAdPaidEvents)
-        ad->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController&, const AdValue& value) { OnPaid(from, value); }));
+        ad->OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController&, const AdValue& value) {
+            AdController::ReportPaid(from, value, "REWARDED_INTERSTITIAL", "(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
+        }));
 }
 
 void RewardedInterstitialSlot::OnPresented(AdController& controller, const std::weak_ptr<RewardedInterstitialAd>& from)
@@ -104,13 +105,4 @@ void RewardedInterstitialSlot::OnDismissed(AdController& controller, const std::
     AdConstants::IsAdWasShowing = true;
     controller.QueueRewardDecision();
     held.ad.reset();
-}
-
-void RewardedInterstitialSlot::OnPaid(const std::weak_ptr<RewardedInterstitialAd>& from, const AdValue& value)
-{
-    const std::shared_ptr<RewardedInterstitialAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log("(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
-    if (TrelixAnalysisManager* analytics = TrelixAnalysisManager::instance.get())
-        analytics->PaidAdAnalytics("REWARDED_INTERSTITIAL", ad->GetResponseInfo(), value);
 }

@@ -32,7 +32,6 @@ private:
     void OnEarned(const AdController& controller, const std::weak_ptr<engine::RewardedInterstitialAd>& from);
     void OnFailedToPresent(AdController& controller, const std::weak_ptr<engine::RewardedInterstitialAd>& from);
     void OnDismissed(AdController& controller, const std::weak_ptr<engine::RewardedInterstitialAd>& from);
-    static void OnPaid(const std::weak_ptr<engine::RewardedInterstitialAd>& from, const engine::AdValue& value);
 
     std::uint64_t request_ = 0;
 };

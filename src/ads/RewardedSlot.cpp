@@ -3,7 +3,6 @@
 #include "ads/AdCallbackBridge.h"
 #include "ads/AdController.h"
 #include "platform/core/Log.h"
-#include "services/analytics/TrelixAnalysisManager.h"
 
 using namespace engine;
 
@@ -21,7 +20,9 @@ void RewardedSlot::Send(AdController& controller, const std::string& unit)
     ad.OnAdClosed.Add(bridge.Relay<>([from](AdController& c) { c.rewarded_.OnClosed(c, from); }));
     ad.OnUserEarnedReward.Add(bridge.Relay<Reward>([from](AdController& c, const Reward&) { c.rewarded_.OnEarned(c, from); }));
     if (controller.sendAdPaidEvents)
-        ad.OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController&, const AdValue& value) { OnPaid(from, value); }));
+        ad.OnAdPaid.Add(bridge.Relay<AdValue>([from](AdController&, const AdValue& value) {
+            AdController::ReportPaid(from, value, "REWARDED", "(------ PAID EVENT REWARDED AD ------");
+        }));
     held.requesting = true;
     ad.Load(AdRequest{});
 }
@@ -91,13 +92,4 @@ void RewardedSlot::OnClosed(AdController& controller, const std::weak_ptr<Reward
     Debug::Log("(------ CLOSED REWARDED AD ------");
     held.requesting = false;
     controller.QueueRewardDecision();
-}
-
-void RewardedSlot::OnPaid(const std::weak_ptr<RewardedAd>& from, const AdValue& value)
-{
-    const std::shared_ptr<RewardedAd> ad = from.lock();
-    if (!ad) return;
-    Debug::Log("(------ PAID EVENT REWARDED AD ------");
-    if (TrelixAnalysisManager* analytics = TrelixAnalysisManager::instance.get())
-        analytics->PaidAdAnalytics("REWARDED", ad->GetResponseInfo(), value);
 }

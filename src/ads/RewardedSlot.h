@@ -29,5 +29,4 @@ private:
     void OnEarned(const AdController& controller, const std::weak_ptr<engine::RewardedAd>& from);
     void OnShowFailed(AdController& controller, const std::weak_ptr<engine::RewardedAd>& from);
     void OnClosed(AdController& controller, const std::weak_ptr<engine::RewardedAd>& from);
-    static void OnPaid(const std::weak_ptr<engine::RewardedAd>& from, const engine::AdValue& value);
 };

@@ -68,7 +68,38 @@ std::shared_ptr<RuntimeAnimatorController> PopupAnimations()
     return controller;
 }
 
+// The ground of the panels that stand in for the menu.
+constexpr Color kPanelGround{0.1f, 0.14f, 0.22f, 0.96f};
+
 void OnClick(Button* button, std::function<void()> action) { button->onClick.AddListener(std::move(action)); }
+
+// `button` calls `action` on the selection while the selection lives.
+void OnClick(Button* button, Ref<LevelSelection> selection, void (LevelSelection::*action)())
+{
+    OnClick(button, [selection, action] {
+        if (selection) (selection.get()->*action)();
+    });
+}
+
+// A panel's bold title, along its top.
+Text* PanelTitle(const std::string& name, Transform* panel, UiKit::LabelDef def)
+{
+    def.anchor = UiKit::kTop;
+    def.bold = true;
+    return UiKit::Label(name, panel, def);
+}
+
+// A panel's way back, at its lower left.
+Button* PanelBackButton(const std::string& name, Transform* panel)
+{
+    return UiKit::Button(name, panel,
+                         {.anchor = UiKit::kBottomLeft,
+                          .position = {110, 60},
+                          .size = {180, 64},
+                          .color = UiKit::kStop,
+                          .caption = "BACK",
+                          .fontSize = 24});
+}
 
 // One of the quiet buttons along the menu's foot.
 Button* FooterButton(const std::string& name, Transform* menu, float x, const char* caption)
@@ -201,15 +232,9 @@ void LevelSelectionScene::Build()
     garage->onChanged.AddListener(showCash);
 
     // The mode panel.
-    Image* modes = UiKit::Panel(kModePanel, root, Color(0.1f, 0.14f, 0.22f, 0.96f));
+    Image* modes = UiKit::Panel(kModePanel, root, kPanelGround);
     Transform* mp = modes->transform();
-    UiKit::Label("ModeTitle", mp,
-                 {.anchor = UiKit::kTop,
-                  .position = {0, -120},
-                  .size = {900, 70},
-                  .text = "CHOOSE YOUR DUTY",
-                  .fontSize = 48,
-                  .bold = true});
+    PanelTitle("ModeTitle", mp, {.position = {0, -120}, .size = {900, 70}, .text = "CHOOSE YOUR DUTY", .fontSize = 48});
     const char* modeNames[] = {"CHECKPOINT CAREER", "HIGHWAY PATROL"};
     for (int mode = 0; mode < 2; ++mode) {
         const float x = mode == 0 ? -260.0f : 260.0f;
@@ -236,13 +261,7 @@ void LevelSelectionScene::Build()
         });
         selection->modeSelectionTutorialobj.push_back(levels->gameObject());
     }
-    Button* modeBack = UiKit::Button(kModeBackButton, mp,
-                                     {.anchor = UiKit::kBottomLeft,
-                                      .position = {110, 60},
-                                      .size = {180, 64},
-                                      .color = UiKit::kStop,
-                                      .caption = "BACK",
-                                      .fontSize = 24});
+    Button* modeBack = PanelBackButton(kModeBackButton, mp);
     selection->modeSelectionTutorialobj.push_back(modeBack->gameObject());
     // First visit: a pointing hand at the first mode.
     Image* hand = UiKit::Box("ModeHand", mp, {.position = {-260, -40}, .size = {72, 72}, .color = UiKit::kAccent});
@@ -265,41 +284,22 @@ void LevelSelectionScene::Build()
 
     // The level panels.
     for (int mode = 0; mode < 2; ++mode) {
-        Image* panel = UiKit::Panel(LevelPanel(mode), root, Color(0.1f, 0.14f, 0.22f, 0.96f));
-        UiKit::Label("PanelTitle", panel->transform(),
-                     {.anchor = UiKit::kTop,
-                      .position = {0, -80},
-                      .size = {900, 60},
-                      .text = modeNames[mode],
-                      .fontSize = 40,
-                      .bold = true});
+        Image* panel = UiKit::Panel(LevelPanel(mode), root, kPanelGround);
+        PanelTitle("PanelTitle", panel->transform(),
+                   {.position = {0, -80}, .size = {900, 60}, .text = modeNames[mode], .fontSize = 40});
         auto& buttons = mode == 0 ? selection->LevelsMode1 : selection->LevelsMode2;
         for (int level = 0; level < kLevelsPerMode; ++level) buttons.push_back(MakeLevelButton(panel->transform(), mode, level));
-        Button* back = UiKit::Button(kLevelBackButton + std::to_string(mode), panel->transform(),
-                                     {.anchor = UiKit::kBottomLeft,
-                                      .position = {110, 60},
-                                      .size = {180, 64},
-                                      .color = UiKit::kStop,
-                                      .caption = "BACK",
-                                      .fontSize = 24});
-        OnClick(back, [self] {
-            if (self) self->BackBtnlevelPenal();
-        });
+        OnClick(PanelBackButton(kLevelBackButton + std::to_string(mode), panel->transform()), self,
+                &LevelSelection::BackBtnlevelPenal);
         selection->LevelPenals.push_back(panel->gameObject());
         panel->gameObject()->SetActive(false);
     }
     ProgressionBindings::BindLevelButtons(self);
 
     // The settings panel.
-    Image* settingsPanel = UiKit::Panel(kSettingsPanel, root, Color(0.1f, 0.14f, 0.22f, 0.96f));
+    Image* settingsPanel = UiKit::Panel(kSettingsPanel, root, kPanelGround);
     Transform* sp = settingsPanel->transform();
-    UiKit::Label("SettingsTitle", sp,
-                 {.anchor = UiKit::kTop,
-                  .position = {0, -100},
-                  .size = {900, 70},
-                  .text = "SETTINGS",
-                  .fontSize = 48,
-                  .bold = true});
+    PanelTitle("SettingsTitle", sp, {.position = {0, -100}, .size = {900, 70}, .text = "SETTINGS", .fontSize = 48});
     UiKit::Label("MusicLabel", sp, {.position = {-330, 80}, .size = {200, 50}, .text = "Music", .fontSize = 30});
     Slider* musicSlider = UiKit::Slider("MusicSlider", sp,
                                         {.position = {40, 80},
@@ -316,20 +316,14 @@ void LevelSelectionScene::Build()
     Toggle* muteEffects = UiKit::Toggle("MuteEffects", sp, {.position = {330, -20}, .caption = "Mute"});
     Button* saveSettings = UiKit::Button(
         kSettingsSaveButton, sp, {.position = {0, -160}, .size = {300, 80}, .color = UiKit::kGo, .caption = "SAVE"});
-    OnClick(saveSettings, [self] {
-        if (self) self->SettinsSaveButton();
-    });
+    OnClick(saveSettings, self, &LevelSelection::SettinsSaveButton);
     selection->Settings = settingsPanel->gameObject();
     settingsPanel->gameObject()->SetActive(false);
     SoundManager* sound = GameSounds::Add(root, musicSlider, effectsSlider);
     ProgressionBindings::BindSoundSettings(sound, *musicSlider, *effectsSlider, *muteMusic, *muteEffects);
 
-    OnClick(settings, [self] {
-        if (self) self->SettingsButton();
-    });
-    OnClick(privacy, [self] {
-        if (self) self->Privacy();
-    });
+    OnClick(settings, self, &LevelSelection::SettingsButton);
+    OnClick(privacy, self, &LevelSelection::Privacy);
     // The rating prompt while the player has not rated; after that, the store page.
     OnClick(rate, [self] {
         AdController* ads = AdController::instance.get();
@@ -338,21 +332,13 @@ void LevelSelectionScene::Build()
         else if (self)
             self->RateUs();
     });
-    OnClick(more, [self] {
-        if (self) self->MoreGames();
-    });
+    OnClick(more, self, &LevelSelection::MoreGames);
 
     // The profile popup: its animator's object is the popup.
     Image* popup = UiKit::Box(kProfilePopup, root,
                               {.position = {0, 20}, .size = {900, 540}, .color = Color(0.1f, 0.13f, 0.2f, 1.0f)});
     Transform* pp = popup->transform();
-    UiKit::Label("ProfileTitle", pp,
-                 {.anchor = UiKit::kTop,
-                  .position = {0, -60},
-                  .size = {800, 60},
-                  .text = "WHO IS ON DUTY?",
-                  .fontSize = 40,
-                  .bold = true});
+    PanelTitle("ProfileTitle", pp, {.position = {0, -60}, .size = {800, 60}, .text = "WHO IS ON DUTY?", .fontSize = 40});
     InputField* field = UiKit::InputField(
         kNameField, pp, {.anchor = UiKit::kTop, .position = {0, -150}, .size = {520, 70}, .placeholder = "Your name"});
     Image* scroll =

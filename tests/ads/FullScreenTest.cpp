@@ -297,23 +297,46 @@ TEST_F(FullScreen, TheLoadingOverlayEndsInTheAdOfTheLastShowAttempt)
     EXPECT_FALSE(overlay);
 }
 
-class PaidEvents : public FullScreen, public ::testing::WithParamInterface<bool> {};
+struct PaidCase {
+    const char* name;
+    std::function<void(AdController&)> show;
+    const char* unit;
+    const char* paidKind;
+    const char* line;
+    bool switchedOn;
+};
+void PrintTo(const PaidCase& c, std::ostream* os) { *os << c.name; }
+
+class PaidEvents : public FullScreen, public ::testing::WithParamInterface<PaidCase> {};
 
 TEST_P(PaidEvents, ReachAnalyticsWithTheServingAdapterOnlyWhenSwitchedOn)
 {
-    const bool paid = GetParam();
-    AdController* controller = Settled([&](AdController& c) { c.sendAdPaidEvents = paid; });
+    const PaidCase& c = GetParam();
+    AdController* controller = Settled([&](AdController& ac) { ac.sendAdPaidEvents = c.switchedOn; });
     analytics->calls.clear();
-    controller->ShowAd(AdType::INTERSTITIAL);
-    ASSERT_TRUE(RunUntil([&] { return ShowingUnit(kInterstitialUnit); }, 3.0));
+    c.show(*controller);
+    ASSERT_TRUE(RunUntil([&] { return ShowingUnit(c.unit); }, 4.0));
     Frames(2);
     int reports = 0;
-    for (const auto& call : analytics->calls) reports += call.rfind("PaidAdAnalytics(INTERSTITIAL,simads.mediation.", 0) == 0;
-    EXPECT_EQ(reports, paid ? 1 : 0);
-    EXPECT_EQ(LogCount("(------ PAID EVENT INTERSTITIAL AD ------"), paid ? 1 : 0);
+    for (const auto& call : analytics->calls) reports += call.rfind(std::string("PaidAdAnalytics(") + c.paidKind + ",simads.", 0) == 0;
+    EXPECT_EQ(reports, c.switchedOn ? 1 : 0);
+    EXPECT_EQ(LogCount(c.line), c.switchedOn ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switch, PaidEvents, ::testing::Bool(), [](const auto& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PaidEvents,
+    ::testing::Values(
+        PaidCase{"InterstitialOn", [](AdController& c) { c.ShowAd(AdType::INTERSTITIAL); }, kInterstitialUnit, "INTERSTITIAL",
+                 "(------ PAID EVENT INTERSTITIAL AD ------", true},
+        PaidCase{"InterstitialOff", [](AdController& c) { c.ShowAd(AdType::INTERSTITIAL); }, kInterstitialUnit, "INTERSTITIAL",
+                 "(------ PAID EVENT INTERSTITIAL AD ------", false},
+        PaidCase{"StaticOn", [](AdController& c) { c.ShowAd(AdType::STATIC); }, kStaticUnit, "STATIC",
+                 "(------ PAID EVENT STATIC AD ------", true},
+        PaidCase{"RewardedOn", [](AdController& c) { c.ShowRewardedAd(); }, kRewardedUnit, "REWARDED",
+                 "(------ PAID EVENT REWARDED AD ------", true},
+        PaidCase{"AppOpenOn", [](AdController& c) { c.ShowAd(AdType::OPEN_AD); }, "sim-android-app-open", "OPEN_AD",
+                 "------ PAID EVENT OPEN AD -------", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreen, AnAppOpenShowFailureReloadsAtOnce)
 {

@@ -4,13 +4,13 @@
 // network start.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "SilentServer.h"
 #include "TempDir.h"
+#include "TraceRecords.h"
 #include "platform/core/JsonValue.h"
 
 namespace {
@@ -31,11 +31,7 @@ protected:
                                              "--trace", trace.string(), "--data-dir", (data / "run").string()});
         EXPECT_FALSE(r.timedOut) << "the run did not end";
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::vector<JsonValue> records;
-        std::ifstream in(trace);
-        for (std::string line; std::getline(in, line);)
-            if (auto value = JsonValue::Parse(line)) records.push_back(*value);
-        return records;
+        return app_test::ReadTrace(trace);
     }
     static std::vector<std::string> Scenes(const std::vector<JsonValue>& records)
     {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <map>
 #include <sstream>
@@ -14,35 +13,18 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "TraceRecords.h"
 #include "platform/core/JsonValue.h"
 
 namespace {
 
 using app_test::ChildProcess;
+using app_test::OfType;
 using app_test::ProcessResult;
+using app_test::ReadTrace;
 using engine::JsonValue;
 
 constexpr std::chrono::seconds kRunLimit{600};
-
-std::vector<JsonValue> ReadTrace(const std::filesystem::path& file)
-{
-    std::vector<JsonValue> records;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        auto value = JsonValue::Parse(line);
-        EXPECT_TRUE(value.has_value()) << line;
-        if (value) records.push_back(*value);
-    }
-    return records;
-}
-
-std::vector<JsonValue> OfType(const std::vector<JsonValue>& records, const std::string& type)
-{
-    std::vector<JsonValue> out;
-    for (const auto& r : records)
-        if (r.Get("type").AsString() == type) out.push_back(r);
-    return out;
-}
 
 // The records of a trace as text, without the real time of each.
 std::vector<std::string> WithoutRealTime(const std::vector<JsonValue>& records)

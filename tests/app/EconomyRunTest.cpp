@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "TraceRecords.h"
 #include "platform/core/JsonValue.h"
 
 namespace {
@@ -51,12 +51,7 @@ protected:
         const ProcessResult r = ChildProcess::Run(args, {}, kRunLimit);
         ASSERT_FALSE(r.timedOut);
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto value = JsonValue::Parse(line);
-            ASSERT_TRUE(value.has_value()) << line;
-            records.push_back(*value);
-        }
+        records = app_test::ReadTrace(dir / "trace.jsonl");
         ASSERT_FALSE(records.empty());
         const ProcessResult p = ChildProcess::Run({"prefs", "--data-dir", (dir / "run").string()});
         ASSERT_EQ(p.exitCode, 0) << p.err;
@@ -64,13 +59,7 @@ protected:
         ASSERT_TRUE(all) << p.out;
         prefs = *all;
     }
-    std::vector<JsonValue> OfType(const std::string& type) const
-    {
-        std::vector<JsonValue> out;
-        for (const auto& r : records)
-            if (r.Get("type").AsString() == type) out.push_back(r);
-        return out;
-    }
+    std::vector<JsonValue> OfType(const std::string& type) const { return app_test::OfType(records, type); }
     std::vector<std::string> Logs() const
     {
         std::vector<std::string> lines;

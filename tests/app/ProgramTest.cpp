@@ -9,6 +9,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "TraceRecords.h"
 #include "content/DemoScene.h"
 #include "content/LogoScene.h"
 #include "platform/core/JsonValue.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using app_test::ChildProcess;
+using app_test::OfType;
 using app_test::ProcessResult;
 using engine::JsonValue;
 
@@ -46,14 +48,6 @@ std::vector<JsonValue> ParseTrace(const std::string& text)
         records.push_back(*value);
     }
     return records;
-}
-
-std::vector<JsonValue> OfType(const std::vector<JsonValue>& records, const std::string& type)
-{
-    std::vector<JsonValue> out;
-    for (const auto& r : records)
-        if (r.Get("type").AsString() == type) out.push_back(r);
-    return out;
 }
 
 bool HasLog(const std::vector<JsonValue>& records, const std::string& text)

@@ -12,6 +12,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "TraceRecords.h"
 #include "platform/core/JsonValue.h"
 #include "support/FilePermissions.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using app_test::ChildProcess;
 using app_test::ProcessResult;
+using app_test::ReadTrace;
 using engine::JsonValue;
 namespace fs = std::filesystem;
 
@@ -28,15 +30,6 @@ std::string ReadBytes(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<JsonValue> ReadTrace(const fs::path& file)
-{
-    std::vector<JsonValue> records;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (auto value = JsonValue::Parse(line)) records.push_back(*value);
-    return records;
 }
 
 std::vector<std::string> Names(const fs::path& dir)

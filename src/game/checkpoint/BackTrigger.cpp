@@ -6,8 +6,6 @@
 
 using namespace engine;
 
-bool BackTrigger::Watched(const Collider& other) const { return other.tag() == Tag || other.tag() == Tag2; }
-
 void BackTrigger::OnTriggerEnter(Collider& other)
 {
     if (!Watched(other)) return;

@@ -8,6 +8,7 @@
 #include "game/checkpoint/CheckCriminal.h"
 #include "game/checkpoint/DataPanelManager.h"
 #include "game/checkpoint/DogManager.h"
+#include "game/checkpoint/FlipTween.h"
 #include "game/checkpoint/InstructionManager.h"
 #include "game/checkpoint/LookRay.h"
 #include "game/checkpoint/LevelIndex.h"
@@ -355,14 +356,7 @@ void FPS::HideComputerArrow() { DA.Show(kComputerArrow, false); }
 
 void FPS::opencurrentdoor(GameObject* Door)
 {
-    auto* swing = Door ? Door->GetComponent<TweenAnimation>() : nullptr;
-    if (isOpen) {
-        if (swing) swing->Rewind();
-        isOpen = false;
-    } else {
-        if (swing) swing->PlayForward();
-        isOpen = true;
-    }
+    FlipTween(Door ? Door->GetComponent<TweenAnimation>() : nullptr, isOpen);
 }
 
 void FPS::CallAtandance(const SceneEvent<>& callevent) { callevent.Invoke(); }

@@ -1,10 +1,6 @@
 #include "game/checkpoint/FrontTrigger.h"
 
-#include "platform/physics/Collider.h"
-
 using namespace engine;
-
-bool FrontTrigger::Watched(const Collider& other) const { return other.tag() == Tag || other.tag() == Tag2; }
 
 void FrontTrigger::OnTriggerEnter(Collider& other)
 {

@@ -1,5 +1,6 @@
 #include "game/checkpoint/InstructionManager.h"
 
+#include "game/checkpoint/FlipTween.h"
 #include "platform/motion/TweenAnimation.h"
 
 using namespace engine;
@@ -26,12 +27,5 @@ void InstructionManager::ObjectiveCall(const std::string& tanse)
 
 void InstructionManager::InstructionToggleBtn()
 {
-    auto* slide = instructionBar ? instructionBar->GetComponent<TweenAnimation>() : nullptr;
-    if (Istrue) {
-        if (slide) slide->Rewind();
-        Istrue = false;
-    } else {
-        if (slide) slide->PlayForward();
-        Istrue = true;
-    }
+    FlipTween(instructionBar ? instructionBar->GetComponent<TweenAnimation>() : nullptr, Istrue);
 }

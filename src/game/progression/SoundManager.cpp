@@ -29,6 +29,29 @@ void PlayUnlessMuted(AudioSource* source, const char* muteKey)
 {
     if (source && !Muted(muteKey)) source->Play();
 }
+
+// A volume the settings gave: logged and saved, and the source plays at it
+// unless muted.
+void ApplyVolume(const std::string& logLine, float volume, const char* volumeKey, AudioSource* source, const char* muteKey)
+{
+    Debug::Log(logLine);
+    PlayerPrefs::SetFloat(volumeKey, volume);
+    if (!source) return;
+    source->set_volume(PlayerPrefs::GetFloat(volumeKey));
+    PlayUnlessMuted(source, muteKey);
+}
+
+// A mute switch stops or plays the source and is saved; a source without a
+// clip is left alone and the switch unsaved.
+void ApplyMute(bool mute, AudioSource* source, const char* muteKey)
+{
+    if (!source || !source->clip()) return;
+    if (mute)
+        source->Stop();
+    else
+        source->Play();
+    PlayerPrefs::SetInt(muteKey, mute ? 1 : 0);
+}
 }  // namespace
 
 void SoundManager::Awake()
@@ -63,20 +86,13 @@ void SoundManager::Start()
 
 void SoundManager::SetSfxVolume(float val)
 {
-    Debug::Log("SetSfxVolume " + FloatText(val));
-    PlayerPrefs::SetFloat(ProgressKeys::SfxVolume, val);
-    if (!sfxMusic) return;
-    sfxMusic->set_volume(PlayerPrefs::GetFloat(ProgressKeys::SfxVolume));
-    PlayUnlessMuted(sfxMusic.get(), ProgressKeys::MuteSFX);
+    ApplyVolume("SetSfxVolume " + FloatText(val), val, ProgressKeys::SfxVolume, sfxMusic.get(), ProgressKeys::MuteSFX);
 }
 
 void SoundManager::SetMusicVolume(float val)
 {
-    Debug::Log("SetMusicVolume " + FloatText(val));
-    PlayerPrefs::SetFloat(ProgressKeys::MainMusicVolume, val);
-    if (!mainMusic) return;
-    mainMusic->set_volume(PlayerPrefs::GetFloat(ProgressKeys::MainMusicVolume));
-    PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
+    ApplyVolume("SetMusicVolume " + FloatText(val), val, ProgressKeys::MainMusicVolume, mainMusic.get(),
+                ProgressKeys::MainmusicState);
 }
 
 void SoundManager::PlaySpecificSfx(int index)
@@ -114,29 +130,9 @@ void SoundManager::changemusicRuntime(int index)
     PlayUnlessMuted(mainMusic.get(), ProgressKeys::MainmusicState);
 }
 
-void SoundManager::MuteSfxBool(bool istrue)
-{
-    if (!sfxMusic || !sfxMusic->clip()) return;
-    if (istrue) {
-        sfxMusic->Stop();
-        PlayerPrefs::SetInt(ProgressKeys::MuteSFX, 1);
-    } else {
-        sfxMusic->Play();
-        PlayerPrefs::SetInt(ProgressKeys::MuteSFX, 0);
-    }
-}
+void SoundManager::MuteSfxBool(bool istrue) { ApplyMute(istrue, sfxMusic.get(), ProgressKeys::MuteSFX); }
 
-void SoundManager::MuteMusicBool(bool istrue)
-{
-    if (!mainMusic || !mainMusic->clip()) return;
-    if (istrue) {
-        mainMusic->Stop();
-        PlayerPrefs::SetInt(ProgressKeys::MainmusicState, 1);
-    } else {
-        mainMusic->Play();
-        PlayerPrefs::SetInt(ProgressKeys::MainmusicState, 0);
-    }
-}
+void SoundManager::MuteMusicBool(bool istrue) { ApplyMute(istrue, mainMusic.get(), ProgressKeys::MainmusicState); }
 
 void SoundManager::MusicPlayStop(float time) { StartCoroutine(MusicPlayStoDelay(time)); }
 

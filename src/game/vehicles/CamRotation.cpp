@@ -45,7 +45,7 @@ void CamRotation::LateUpdate()
                         SmoothDamp(_currentRotation.z, wanted.z, _smoothVelocity.z, _smoothTime, dt)};
 
     transform()->set_localEulerAngles(_currentRotation);
-    if (_target) transform()->set_position(_target->position() - transform()->forward() * _distanceFromTarget);
+    KeepBehindTarget();
 }
 
 void CamRotation::mousesensivitycontrol(float value) { _mouseSensitivity = value; }

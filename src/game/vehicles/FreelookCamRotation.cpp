@@ -7,7 +7,4 @@ void FreelookCamRotation::Start()
     if (freeLookCam) _target = freeLookCam->Follow();
 }
 
-void FreelookCamRotation::Update()
-{
-    if (_target) transform()->set_position(_target->position() - transform()->forward() * _distanceFromTarget);
-}
+void FreelookCamRotation::Update() { KeepBehindTarget(); }

@@ -1,11 +1,8 @@
 #include "platform/services/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <mutex>
 #include <optional>
 
 #include "platform/core/Engine.h"
@@ -16,12 +13,6 @@
 namespace engine {
 
 namespace {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool IsHttpUrl(const std::string& url)
 {
@@ -40,10 +31,9 @@ HttpResponse TimedOut()
 
 }  // namespace
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine), dispatcher_(engine.GetSystem<MainThreadDispatcher>())
+HttpClient::HttpClient(Engine& engine)
+    : engine_(engine), dispatcher_(engine.GetSystem<MainThreadDispatcher>()), transfers_(HttpTransfers::Make())
 {
-    InitCurlOnce();
-    transfers_ = std::make_unique<HttpTransfers>(kMaxConcurrentTransfers);
     dispatcher_.AddPump([this] { Pump(); });
 }
 
@@ -63,8 +53,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, double time
         Deliver(request, std::move(refused));
         return request;
     }
-    // curl counts 0 as "no time-out"; the engine's deadline still ends the request.
-    long timeoutMs = std::max(1L, static_cast<long>(request->timeout_ * 1000.0));
+    // The transfers count 0 as "no time-out"; the engine's deadline still ends the request.
+    const long timeoutMs = std::max(1L, static_cast<long>(request->timeout_ * 1000.0));
     // A simulated network answers its probe sites itself.
     request->transfer_ = transfers_->Start(engine_.GetSystem<NetworkEnvironment>().Route(url), timeoutMs);
     inFlight_.push_back(request);
@@ -108,7 +98,7 @@ void HttpClient::Pump()
         // A request given up headless only waits for its deadline.
         const bool asks = !late && !(headless && request->awaited_);
         std::optional<HttpResponse> answer = asks ? transfers_->Take(*request->transfer_) : std::nullopt;
-        // curl's own time-out is no answer: the engine's deadline decides.
+        // The transfers' own time-out is no answer: the engine's deadline decides.
         if (answer && !answer->timedOut) {
             Deliver(request, std::move(*answer));
         } else if (late) {

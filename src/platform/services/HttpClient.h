@@ -1,9 +1,10 @@
 #pragma once
-// HTTP GET on libcurl. Transfers run on one worker thread (a curl multi
-// handle, a bounded number at once, the rest queued); each completion reaches
-// the caller on the main thread through the dispatcher. Time-outs are measured
-// on the engine's real-time clock: an answer that comes after its request's
-// deadline is ignored.
+// HTTP GET on the build's transfers: on the desktop they run on one worker
+// thread (a curl multi handle, a bounded number at once, the rest queued), in
+// a page the browser makes them. Each completion reaches the caller on the
+// main thread through the dispatcher. Time-outs are measured on the engine's
+// real-time clock: an answer that comes after its request's deadline is
+// ignored.
 //
 // In a window no frame waits for the network. Headless, where the clock is
 // simulated, the frame after a request starts waits for its answer while
@@ -11,6 +12,7 @@
 // run repeats its completions frame for frame; a request still unanswered
 // then is given up and times out at its deadline on the simulated clock, so a
 // server that never answers costs a run well under a second, not its time-outs.
+// A page is never headless: no frame of it waits.
 #include <cstddef>
 #include <functional>
 #include <memory>

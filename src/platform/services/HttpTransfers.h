@@ -1,74 +1,41 @@
 #pragma once
-// The one worker thread that runs every HTTP transfer of the client, all on
-// one curl multi handle: at most `maxRunning` at once, the rest queued in the
-// order they came. The main thread starts, cancels and collects transfers and
-// may wait, bounded, for them to finish.
-#include <curl/curl.h>
-
+// What the HTTP client asks of the transfers under it: start one, drop one,
+// collect its result, and wait, bounded, for some to finish. Each build brings
+// its own (curl on a worker thread on the desktop, the browser's fetch in a
+// page); the client's requests, deadlines and deliveries are the same on both.
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/services/HttpRequest.h"
 
 namespace engine {
 
-// One transfer as both threads see it; its flags belong to HttpTransfers' mutex.
-struct HttpTransfer {
-    std::string url;
-    long timeoutMs = 0;
-    bool done = false;
-    bool cancelled = false;
-    HttpResponse result;
-};
-
 class HttpTransfers {
 public:
-    explicit HttpTransfers(std::size_t maxRunning);
-    // Ends every transfer still running or queued.
-    ~HttpTransfers();
+    // The transfers of this build.
+    static std::unique_ptr<HttpTransfers> Make();
+
+    HttpTransfers() = default;
+    virtual ~HttpTransfers() = default;
     HttpTransfers(const HttpTransfers&) = delete;
     HttpTransfers& operator=(const HttpTransfers&) = delete;
 
-    // `url` is http or https. curl ends the transfer after `timeoutMs` at the latest.
-    std::shared_ptr<HttpTransfer> Start(const std::string& url, long timeoutMs);
+    // `url` is http or https. The transfer ends after `timeoutMs` at the latest.
+    virtual std::shared_ptr<HttpTransfer> Start(const std::string& url, long timeoutMs) = 0;
     // The transfer is dropped; it never becomes done.
-    void Cancel(const std::shared_ptr<HttpTransfer>& transfer);
+    virtual void Cancel(const std::shared_ptr<HttpTransfer>& transfer) = 0;
     // The result once the transfer is done; taken once.
-    std::optional<HttpResponse> Take(HttpTransfer& transfer);
+    virtual std::optional<HttpResponse> Take(HttpTransfer& transfer) = 0;
     // Blocks until every one of `transfers` is done, or no transfer at all has
     // finished for `quiet`, or `limit` has passed.
-    void AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>& transfers, std::chrono::duration<double> quiet,
-                  std::chrono::duration<double> limit);
-    // Queued or running.
-    std::size_t unfinished() const;
-
-    // The worker's own record of a transfer curl is running.
-    struct Running;
-
-private:
-    void Work();
-    void Launch(std::shared_ptr<HttpTransfer> transfer);
-    void Finish(Running& running, int curlCode);
-    void Drop(std::list<Running>::iterator it);
-
-    const std::size_t maxRunning_;
-    CURLM* multi_ = nullptr;  // the worker's alone, but for its wake-up
-    mutable std::mutex mutex_;
-    std::condition_variable finished_;
-    std::deque<std::shared_ptr<HttpTransfer>> queued_;
-    std::list<Running> running_;
-    std::size_t finishedCount_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;
+    virtual void AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>& transfers,
+                          std::chrono::duration<double> quiet, std::chrono::duration<double> limit) = 0;
+    // Not finished yet.
+    virtual std::size_t unfinished() const = 0;
 };
 
 }  // namespace engine

@@ -28,11 +28,27 @@ bool HasSmartbanner() { return AdPlacement::current && AdPlacement::current->Has
 std::shared_ptr<Texture2D> BuildBackground(int width, int height, Color fill, Color border, int borderX, int borderY)
 {
     auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
-    texture->Fill(fill);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (x < borderX || x >= width - borderX || y < borderY || y >= height - borderY) texture->SetPixel(x, y, border);
+    texture->PaintOnFirstUse([=](int x, int y) {
+        return x < borderX || x >= width - borderX || y < borderY || y >= height - borderY ? border : fill;
+    });
     return texture;
+}
+
+// A background takes the size of `view`, giving up the texture of its old
+// size; false while the view has no size yet.
+bool TakeViewSize(const BannerView& view, std::shared_ptr<Texture2D>& texture, float& width, float& height)
+{
+    texture.reset();
+    width = view.GetWidthInPixels();
+    height = view.GetHeightInPixels();
+    return width > 0.0f && height > 0.0f;
+}
+
+// A background gives up its area and its texture.
+void DropBackground(std::shared_ptr<Texture2D>& texture, float& width, float& height)
+{
+    texture.reset();
+    width = height = 0.0f;
 }
 
 const Rect* SimulatedArea(SimDevice device)
@@ -52,10 +68,7 @@ const Rect* SimulatedArea(SimDevice device)
 
 void BannerBgManager::SetBannerSize(const BannerView& view)
 {
-    bannerTexture.reset();
-    bannerWidht = view.GetWidthInPixels();
-    bannerHeight = view.GetHeightInPixels();
-    if (bannerWidht <= 0.0f || bannerHeight <= 0.0f) SetDefaultBannerSize();
+    if (!TakeViewSize(view, bannerTexture, bannerWidht, bannerHeight)) SetDefaultBannerSize();
 }
 
 void BannerBgManager::SetDefaultBannerSize()
@@ -67,18 +80,11 @@ void BannerBgManager::SetDefaultBannerSize()
     bannerHeight = defaultBannerHeight;
 }
 
-void BannerBgManager::DestroyBannerBG()
-{
-    bannerTexture.reset();
-    bannerWidht = bannerHeight = 0.0f;
-}
+void BannerBgManager::DestroyBannerBG() { DropBackground(bannerTexture, bannerWidht, bannerHeight); }
 
 void BannerBgManager::SetAdaptivBannerSize(const BannerView& view)
 {
-    adaptiveTexture.reset();
-    adaptiveBannerWidht = view.GetWidthInPixels();
-    adaptiveBannerHeight = view.GetHeightInPixels();
-    if (adaptiveBannerWidht <= 0.0f || adaptiveBannerHeight <= 0.0f) SetDefaultAdaptiveBannerSize();
+    if (!TakeViewSize(view, adaptiveTexture, adaptiveBannerWidht, adaptiveBannerHeight)) SetDefaultAdaptiveBannerSize();
 }
 
 void BannerBgManager::SetDefaultAdaptiveBannerSize()
@@ -89,18 +95,11 @@ void BannerBgManager::SetDefaultAdaptiveBannerSize()
     adaptiveBannerHeight = defaultAdaptiveHeight;
 }
 
-void BannerBgManager::DestroyAdaptiveBannerBG()
-{
-    adaptiveTexture.reset();
-    adaptiveBannerWidht = adaptiveBannerHeight = 0.0f;
-}
+void BannerBgManager::DestroyAdaptiveBannerBG() { DropBackground(adaptiveTexture, adaptiveBannerWidht, adaptiveBannerHeight); }
 
 void BannerBgManager::SetNativeSize(const BannerView& view)
 {
-    nativeTexture.reset();
-    nativeWidht = view.GetWidthInPixels();
-    nativeHeight = view.GetHeightInPixels();
-    if (nativeWidht <= 0.0f || nativeHeight <= 0.0f) SetDefaultNativeSize();
+    if (!TakeViewSize(view, nativeTexture, nativeWidht, nativeHeight)) SetDefaultNativeSize();
 }
 
 void BannerBgManager::SetDefaultNativeSize()
@@ -112,11 +111,7 @@ void BannerBgManager::SetDefaultNativeSize()
     nativeHeight = defaultNativeHeight;
 }
 
-void BannerBgManager::DestroyNativeG()
-{
-    nativeTexture.reset();
-    nativeWidht = nativeHeight = 0.0f;
-}
+void BannerBgManager::DestroyNativeG() { DropBackground(nativeTexture, nativeWidht, nativeHeight); }
 
 // ---- placement -------------------------------------------------------------
 

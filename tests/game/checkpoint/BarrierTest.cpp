@@ -7,6 +7,7 @@
 #include "CheckpointSite.h"
 #include "game/checkpoint/MoveManager.h"
 #include "platform/core/Time.h"
+#include "platform/motion/TweenAnimation.h"
 
 using namespace engine;
 using namespace checkpoint_test;
@@ -219,6 +220,28 @@ TEST_F(BarrierTest, TheToggleSlidesTheBarOutAndBackOnAlternatePresses)
     EXPECT_TRUE(tween->isPlaying());
     Seconds(0.6);
     EXPECT_TRUE(tween->isComplete()) << "played forward again";
+}
+
+TEST_F(BarrierTest, TheCurrentDoorSwingsOpenAndShutOnAlternateCalls)
+{
+    Start(0);
+    GameObject* door = GameObject::Create("Door");
+    auto* swing = door->AddComponent<TweenAnimation>();
+    TweenAnimationSettings settings;
+    settings.type = TweenAnimationType::LocalRotate;
+    settings.endValue = {0.0f, 90.0f, 0.0f};
+    settings.duration = 0.5f;
+    settings.autoPlay = false;
+    swing->set_settings(settings);
+    site.fps->opencurrentdoor(door);
+    EXPECT_TRUE(site.fps->isOpen);
+    Seconds(0.6);
+    EXPECT_TRUE(swing->tween()->isComplete()) << "swung open";
+    site.fps->opencurrentdoor(door);
+    EXPECT_FALSE(site.fps->isOpen);
+    EXPECT_EQ(swing->tween()->elapsed(), 0.0f) << "shut again";
+    site.fps->opencurrentdoor(nullptr);
+    EXPECT_TRUE(site.fps->isOpen) << "without a door the switch still flips";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/web/services/HttpTransfers.h"
+#include "platform/web/services/FetchTransfers.h"
 
 #include <emscripten/fetch.h>
 
@@ -67,12 +67,14 @@ void Stop(HttpTransfer& t)
 
 }  // namespace
 
-HttpTransfers::~HttpTransfers()
+std::unique_ptr<HttpTransfers> HttpTransfers::Make() { return std::make_unique<FetchTransfers>(); }
+
+FetchTransfers::~FetchTransfers()
 {
     for (auto& t : running_) Stop(*t);
 }
 
-std::shared_ptr<HttpTransfer> HttpTransfers::Start(const std::string& url, long timeoutMs)
+std::shared_ptr<HttpTransfer> FetchTransfers::Start(const std::string& url, long timeoutMs)
 {
     auto transfer = std::make_shared<HttpTransfer>();
     LoopbackResponder::Reply reply;
@@ -100,13 +102,13 @@ std::shared_ptr<HttpTransfer> HttpTransfers::Start(const std::string& url, long 
     return transfer;
 }
 
-void HttpTransfers::Cancel(const std::shared_ptr<HttpTransfer>& transfer)
+void FetchTransfers::Cancel(const std::shared_ptr<HttpTransfer>& transfer)
 {
     Stop(*transfer);
     running_.remove(transfer);
 }
 
-std::optional<HttpResponse> HttpTransfers::Take(HttpTransfer& transfer)
+std::optional<HttpResponse> FetchTransfers::Take(HttpTransfer& transfer)
 {
     if (!transfer.done) return std::nullopt;
     running_.remove_if([&transfer](const auto& t) { return t.get() == &transfer; });
@@ -114,7 +116,12 @@ std::optional<HttpResponse> HttpTransfers::Take(HttpTransfer& transfer)
     return std::move(transfer.result);
 }
 
-std::size_t HttpTransfers::unfinished() const
+void FetchTransfers::AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>&, std::chrono::duration<double>,
+                              std::chrono::duration<double>)
+{
+}
+
+std::size_t FetchTransfers::unfinished() const
 {
     return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const auto& t) { return !t->done; }));
 }

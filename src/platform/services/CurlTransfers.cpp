@@ -1,13 +1,20 @@
-#include "platform/services/HttpTransfers.h"
+#include "platform/services/CurlTransfers.h"
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 #include "platform/services/HttpClient.h"
 
 namespace engine {
 
 namespace {
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 // The worker also wakes this often with nothing to do, so a lost wake-up costs little.
 constexpr int kPollMs = 1000;
@@ -23,7 +30,7 @@ std::string Trim(std::string s)
 }  // namespace
 
 // What the worker collects while curl runs one transfer.
-struct HttpTransfers::Running {
+struct CurlTransfers::Running {
     std::shared_ptr<HttpTransfer> transfer;
     CURL* easy = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -37,7 +44,7 @@ namespace {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user)
 {
-    auto* r = static_cast<HttpTransfers::Running*>(user);
+    auto* r = static_cast<CurlTransfers::Running*>(user);
     size_t n = size * count;
     if (r->body.size() + n > HttpClient::kMaxBodyBytes) {
         r->tooLarge = true;
@@ -49,7 +56,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user)
 {
-    auto* r = static_cast<HttpTransfers::Running*>(user);
+    auto* r = static_cast<CurlTransfers::Running*>(user);
     size_t n = size * count;
     std::string line = Trim(std::string(data, n));
     if (line.rfind("HTTP/", 0) == 0) {
@@ -66,14 +73,20 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user)
 
 }  // namespace
 
-HttpTransfers::HttpTransfers(std::size_t maxRunning) : maxRunning_(std::max<std::size_t>(1, maxRunning))
+std::unique_ptr<HttpTransfers> HttpTransfers::Make()
 {
+    return std::make_unique<CurlTransfers>(HttpClient::kMaxConcurrentTransfers);
+}
+
+CurlTransfers::CurlTransfers(std::size_t maxRunning) : maxRunning_(std::max<std::size_t>(1, maxRunning))
+{
+    InitCurlOnce();
     multi_ = curl_multi_init();
     curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(maxRunning_));
     worker_ = std::thread([this] { Work(); });
 }
 
-HttpTransfers::~HttpTransfers()
+CurlTransfers::~CurlTransfers()
 {
     {
         std::lock_guard lock(mutex_);
@@ -84,7 +97,7 @@ HttpTransfers::~HttpTransfers()
     curl_multi_cleanup(multi_);
 }
 
-std::shared_ptr<HttpTransfer> HttpTransfers::Start(const std::string& url, long timeoutMs)
+std::shared_ptr<HttpTransfer> CurlTransfers::Start(const std::string& url, long timeoutMs)
 {
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->url = url;
@@ -97,7 +110,7 @@ std::shared_ptr<HttpTransfer> HttpTransfers::Start(const std::string& url, long 
     return transfer;
 }
 
-void HttpTransfers::Cancel(const std::shared_ptr<HttpTransfer>& transfer)
+void CurlTransfers::Cancel(const std::shared_ptr<HttpTransfer>& transfer)
 {
     {
         std::lock_guard lock(mutex_);
@@ -107,7 +120,7 @@ void HttpTransfers::Cancel(const std::shared_ptr<HttpTransfer>& transfer)
     curl_multi_wakeup(multi_);
 }
 
-std::optional<HttpResponse> HttpTransfers::Take(HttpTransfer& transfer)
+std::optional<HttpResponse> CurlTransfers::Take(HttpTransfer& transfer)
 {
     std::lock_guard lock(mutex_);
     if (!transfer.done || transfer.cancelled) return std::nullopt;
@@ -115,7 +128,7 @@ std::optional<HttpResponse> HttpTransfers::Take(HttpTransfer& transfer)
     return std::move(transfer.result);
 }
 
-void HttpTransfers::AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>& transfers,
+void CurlTransfers::AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>& transfers,
                              std::chrono::duration<double> quiet, std::chrono::duration<double> limit)
 {
     using Clock = std::chrono::steady_clock;
@@ -132,13 +145,13 @@ void HttpTransfers::AwaitAll(const std::vector<std::shared_ptr<HttpTransfer>>& t
     }
 }
 
-std::size_t HttpTransfers::unfinished() const
+std::size_t CurlTransfers::unfinished() const
 {
     std::lock_guard lock(mutex_);
     return queued_.size() + running_.size();
 }
 
-void HttpTransfers::Launch(std::shared_ptr<HttpTransfer> transfer)
+void CurlTransfers::Launch(std::shared_ptr<HttpTransfer> transfer)
 {
     Running& r = running_.emplace_back();
     r.transfer = std::move(transfer);
@@ -164,7 +177,7 @@ void HttpTransfers::Launch(std::shared_ptr<HttpTransfer> transfer)
     curl_multi_add_handle(multi_, curl);
 }
 
-void HttpTransfers::Finish(Running& r, int curlCode)
+void CurlTransfers::Finish(Running& r, int curlCode)
 {
     const auto code = static_cast<CURLcode>(curlCode);
     long status = 0;
@@ -187,14 +200,14 @@ void HttpTransfers::Finish(Running& r, int curlCode)
     ++finishedCount_;
 }
 
-void HttpTransfers::Drop(std::list<Running>::iterator it)
+void CurlTransfers::Drop(std::list<Running>::iterator it)
 {
     curl_multi_remove_handle(multi_, it->easy);
     curl_easy_cleanup(it->easy);
     running_.erase(it);
 }
 
-void HttpTransfers::Work()
+void CurlTransfers::Work()
 {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
