@@ -75,11 +75,12 @@ void PlayLevel(benchmark::State& state, int mode, int level)
         state.SkipWithError("the level ended within the timed frames");
 }
 
-void BM_CheckpointLevel(benchmark::State& state) { PlayLevel(state, 0, 0); }
+void BM_CheckpointLevel(benchmark::State& state) { PlayLevel(state, 0, static_cast<int>(state.range(0))); }
 void BM_PatrolLevel(benchmark::State& state) { PlayLevel(state, 1, 0); }
 
-// Both levels last longer than their timed frames when played right.
-BENCHMARK(BM_CheckpointLevel)->Unit(benchmark::kMicrosecond)->Iterations(1800)->Repetitions(3);
+// The first checkpoint level and the busiest one of the whole run, and the
+// first patrol level; each lasts longer than its timed frames when played right.
+BENCHMARK(BM_CheckpointLevel)->Arg(0)->Arg(7)->Unit(benchmark::kMicrosecond)->Iterations(1800)->Repetitions(3);
 BENCHMARK(BM_PatrolLevel)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(3);
 
 }  // namespace

@@ -49,7 +49,7 @@ const OptionRow kOptions[] = {
          o.headless = true;
          return std::string();
      }},
-    {"--fps", "N", "headless frame rate, 1 to 1000 (default 60)", kRun,
+    {"--fps", "N", "frame rate of the fixed step headless and with --autoplay or --screenshot, 1 to 1000 (default 60)", kRun,
      [](Options& o, const std::string& v) {
          auto n = ParseNumber(v);
          if (!n || *n < 1.0 || *n > 1000.0) return "wants a frame rate from 1 to 1000, not '" + v + "'";

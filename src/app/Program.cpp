@@ -199,6 +199,8 @@ std::unique_ptr<Runner> Program::MakeRunner(const Options& options, std::string*
             WindowRunnerOptions window;
             window.screenshot = options.screenshot;
             window.screenshotAt = options.screenshotAt.value_or(0.0);
+            // The built-in player and a screenshot see the same game at the same game time however fast the machine draws.
+            if (options.autoplay || options.screenshot) window.fixedStep = 1.0 / options.fps;
             return std::make_unique<WindowRunner>(std::move(window), err_);
         }
         if (options.screenshot) {

@@ -19,9 +19,16 @@ namespace app {
 namespace {
 // Game time sums single-precision frame deltas; a frame a hair short of the mark counts.
 constexpr double kTimeTolerance = 1e-4;
+// Nobody watches a screenshot run on a fixed step: it draws only this last stretch before the shot, long enough for
+// what the renderer eases in over frames to settle, and steps the frames before it as fast as a headless run.
+constexpr double kDrawnBeforeShot = 1.0;
 }  // namespace
 
-std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const { return std::make_unique<engine::SteadyClock>(); }
+std::unique_ptr<engine::Clock> WindowRunner::CreateClock() const
+{
+    if (options_.fixedStep > 0.0) return std::make_unique<engine::SimulatedClock>();
+    return std::make_unique<engine::SteadyClock>();
+}
 
 int WindowRunner::Fail(const std::string& message)
 {
@@ -55,7 +62,8 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
                        (speakers.open() ? "" : "; silent, " + speakers.problem()));
     if (!renderer->fonts().available()) engine::Debug::LogWarning("no UI font, texts are not drawn: " + renderer->fonts().error());
 
-    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 ? 1.0 / options_.maxFps : 0.0);
+    const bool unwatched = options_.screenshot && options_.fixedStep > 0.0;
+    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0.0 && !unwatched ? 1.0 / options_.maxFps : 0.0);
     FrameTimes times;
     // The log's last line says how the window kept up, however the run ends.
     struct Report {
@@ -66,16 +74,21 @@ int WindowRunner::Run(engine::Engine& engine, const StopCondition& stop)
         const auto frameStart = std::chrono::steady_clock::now();
         // A closed window ends the run like a stop does: a screenshot still to come is a failure.
         if (!events.Pump()) break;
-        engine.Frame();
-        window->DrawableSize(&width, &height);
-        renderer->Draw(width, height);
-        if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
-            engine::PixelImage image = engine::ScreenshotWriter::Capture(width, height);
-            if (!engine::ScreenshotWriter::WritePng(image, *options_.screenshot, &error)) return Fail(error);
-            return 0;
+        if (options_.fixedStep > 0.0)
+            engine.Frame(options_.fixedStep);
+        else
+            engine.Frame();
+        if (!unwatched || engine.time().time >= options_.screenshotAt - kDrawnBeforeShot) {
+            window->DrawableSize(&width, &height);
+            renderer->Draw(width, height);
+            if (options_.screenshot && engine.time().time >= options_.screenshotAt - kTimeTolerance) {
+                engine::PixelImage image = engine::ScreenshotWriter::Capture(width, height);
+                if (!engine::ScreenshotWriter::WritePng(image, *options_.screenshot, &error)) return Fail(error);
+                return 0;
+            }
+            context->Swap();
+            times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         }
-        context->Swap();
-        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         if (auto* audio = engine.FindSystem<engine::AudioSystem>()) speakers.Queue(*audio);
         if (stop.Reached(engine.time()) || engine.quitRequested() || engine.trace().failed()) break;
         std::this_thread::sleep_until(frameStart + minFrame);

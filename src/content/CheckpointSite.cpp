@@ -29,8 +29,6 @@ namespace {
 
 constexpr Color kGrass{0.33f, 0.52f, 0.3f, 1.0f};
 constexpr Color kAsphalt{0.23f, 0.23f, 0.25f, 1.0f};
-constexpr Color kLine{0.92f, 0.92f, 0.85f, 1.0f};
-constexpr Color kConcrete{0.72f, 0.72f, 0.7f, 1.0f};
 constexpr Color kArrow{1.0f, 0.8f, 0.1f, 1.0f};
 
 // Degrees the barrier arm swings up when it opens, and how long that takes.
@@ -53,7 +51,7 @@ void Ground(Transform* parent)
     // The fork into the yard.
     GameObject* spur = ShapeKit::Shape("YardRoad", parent, Shape::Box, {6, 0.02f, 26}, kAsphalt, {-9, 0.012f, 35});
     spur->transform()->set_rotation(Quaternion::Euler(0, -50, 0));
-    ShapeKit::Shape("StationMark", parent, Shape::Box, {8, 0.03f, 0.4f}, kLine, {0, 0.02f, kStationZ - 4});
+    ModelKit::Paving("StationMark", parent, "markers.glb", "StationMark", {0, 0.02f, kStationZ - 4});
 }
 
 // The barrier's arm swings about its post: "Idle" true rests closed, false opens.
@@ -92,9 +90,8 @@ Animator* Barrier(const std::string& name, Transform* parent, float z)
 
 GameObject* Arrow(const std::string& name, Transform* parent, Vector3 position, bool on)
 {
-    GameObject* arrow = ShapeKit::Shape(name, parent, Shape::Cylinder, {0.25f, 0.6f, 0.25f}, kArrow, position);
-    GameObject* head = ShapeKit::Shape("Tip", arrow->transform(), Shape::Sphere, {0.45f, 0.45f, 0.45f}, kArrow, {0, -0.45f, 0});
-    head->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kArrow * 0.6f;
+    GameObject* arrow = ModelKit::Model(name, parent, "markers.glb", "GuideArrow", position);
+    arrow->GetComponent<ModelRenderer>()->glow = 0.6f;
     arrow->SetActive(on);
     return arrow;
 }
@@ -142,7 +139,7 @@ void Booth(CheckpointSite& site, Transform* parent)
 // The yard the jail road ends in, fenced on three sides and open to the road.
 void Yard(Transform* parent)
 {
-    ShapeKit::Shape("YardGround", parent, Shape::Box, {12, 0.03f, 18}, kConcrete, {-18, 0.015f, 43});
+    ModelKit::Paving("YardGround", parent, "markers.glb", "YardGround", {-18, 0.015f, 43});
     // Four-metre fence panels: two long sides and the far end.
     for (float x : {-24.0f, -12.0f})
         for (float z : {36.0f, 40.0f, 44.0f, 48.0f, 50.0f}) ModelKit::Model("YardFence", parent, "fence.glb", "Fence", {x, 0, z});
@@ -158,8 +155,7 @@ void BoxTool(CheckpointSite& site, Transform* parent, GameObject* pickButton, So
     tool->distanceray = 6.0f;
     tool->SM = sound;
     for (int i = 0; i < kDropSpots; ++i) {
-        GameObject* spot = ShapeKit::Shape(CheckpointSite::DropSpotName(i), parent, Shape::Box, {1.2f, 0.06f, 1.2f},
-                                           Color(0.2f, 0.75f, 0.95f, 1.0f), DropSpot(i));
+        GameObject* spot = ModelKit::Paving(CheckpointSite::DropSpotName(i), parent, "markers.glb", "DropSpot", DropSpot(i));
         spot->tag = "DropPos";
         ShapeKit::TriggerBox(spot, {1.2f, 0.3f, 1.2f});
         spot->SetActive(false);
@@ -251,8 +247,7 @@ CheckpointSite CheckpointSite::Build(Transform* parent, GameObject* pickButton, 
     Booth(site, r);
     StreetLights(r);
     // Highlight and sparks around the lever, gone once the barrier opens.
-    GameObject* ring = ShapeKit::Shape("LeverHighlight", r, Shape::Cylinder, {0.9f, 0.04f, 0.9f}, Color(1, 0.85f, 0.2f, 0.8f),
-                                       kLeverPos - Vector3{0, 1.05f, 0});
+    GameObject* ring = ModelKit::Paving("LeverHighlight", r, "markers.glb", "LeverRing", kLeverPos - Vector3{0, 1.05f, 0});
     trigger->switchchangerHighlighter = ring;
     GameObject* sparks = ShapeKit::Point("LeverSparks", r, kLeverPos + Vector3{0, 0.4f, 0});
     auto* burst = sparks->AddComponent<ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include "content/CharacterAnimations.h"
 #include "content/Lamps.h"
+#include "content/OpenLid.h"
 #include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/SiteLayout.h"
@@ -28,6 +29,9 @@ constexpr float kDriveSpeed = 6.0f;
 constexpr float kWheelRadius = 0.38f;
 constexpr float kDoorOpenDegrees = 70.0f;
 constexpr float kLoadDoorOpenDegrees = -85.0f;
+// A load box's lid opens back, past upright, on a hinge this far behind the box's middle.
+constexpr float kLidOpenDegrees = 110.0f;
+constexpr float kLidHalfDepth = 0.37f;
 
 struct Body {
     float width, length, chassisHeight;
@@ -100,10 +104,16 @@ GameObject* LoadBox(Transform* vehicle, const std::string& name, const std::stri
     box->tag = "Pickable";
     ShapeKit::TriggerBox(box, {0.7f, 0.6f, 0.7f});
     box->AddComponent<Rigidbody>()->set_isKinematic(true);
-    ModelKit::Model("Lid", box->transform(), "crate.glb", "Lid", {0, 0.33f, 0});
+    // The lid turns about a hinge along its back edge.
+    GameObject* hinge = ShapeKit::Point("LidHinge", box->transform(), {0, 0.33f, kLidHalfDepth});
+    ModelKit::Model("Lid", hinge->transform(), "crate.glb", "Lid", {0, 0, -kLidHalfDepth});
     GameObject* item = ModelKit::Model(itemName, box->transform(), "contents.glb", weapon ? "Weapon" : "Fruit", {0, 0.1f, 0});
     item->tag = "Box";
-    ShapeKit::TriggerBox(item, {0.6f, 0.4f, 0.6f})->set_enabled(false);
+    auto* lid = box->AddComponent<OpenLid>();
+    lid->inside = ShapeKit::TriggerBox(item, {0.6f, 0.4f, 0.6f});
+    lid->inside->set_enabled(false);
+    lid->swing = hinge->AddComponent<TweenAnimation>();
+    lid->swing->set_settings(Swing({kLidOpenDegrees, 0, 0}, 0.5f));
     // The highlight on the box, hidden while one is being carried.
     ShapeKit::Shape("Highlight", box->transform(), Shape::Box, {0.8f, 0.02f, 0.8f}, Color(1, 0.85f, 0.2f, 0.9f), {0, 0.37f, 0});
     box->SetActive(false);

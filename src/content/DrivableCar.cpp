@@ -112,6 +112,9 @@ GameObject* DrivableCar::ChaseCamera(Transform* parent, Transform* car, Vector3 
     chase->target = car;
     chase->height = 1.6f;
     chase->distance = 7.0f;
+    // High enough and aimed far enough ahead that what the car is after shows above its roof.
+    chase->lift = 1.8f;
+    chase->lookAhead = 8.0f;
     chase->ignoreLayers = (1 << kVehicleLayer) | Physics::IgnoreRaycastLayer;
     return rig;
 }

@@ -1,5 +1,6 @@
 #include "content/DriverScan.h"
 
+#include "content/EyeReturn.h"
 #include "content/GameplayContext.h"
 #include "content/ModelKit.h"
 #include "content/ShapeKit.h"
@@ -13,6 +14,7 @@
 #include "platform/anim/TimelineAsset.h"
 #include "platform/anim/TransformKeysClip.h"
 #include "platform/anim/TransformTrack.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace content {
@@ -88,6 +90,15 @@ void DriverScan::Build(GameplayContext& c, GameObject* level, int levelIndex, co
         if (verdict) verdict->SetActive(true);
         if (bar) bar->CurrentInstruction("Decide: send the driver to jail or grant access.");
     });
+    // While the scan runs, a view from in front of the driver shows the scanner at work; the player's own view comes back after.
+    const bool hand = kind == Scanner::Hand;
+    GameObject* view = ShapeKit::Point("ScanView", scene->transform(),
+                                       standing + (hand ? Vector3{-3.4f, 1.7f, 1.4f} : Vector3{-2.0f, 1.8f, -6.0f}));
+    GameObject* aim = ShapeKit::Point("ScanAim", scene->transform(), standing + (hand ? Vector3{0, 1.1f, 0} : Vector3{0, 1.2f, -2.0f}));
+    auto* camera = view->AddComponent<VirtualCamera>();
+    camera->set_Priority(20);
+    camera->set_LookAt(aim->transform());
+    view->AddComponent<EyeReturn>()->eye = c.playerCamera.get();
     scene->SetActive(false);
 
     auto timeline = TimelineAsset::Create("DriverScan");

@@ -93,9 +93,10 @@ GameObject* PlayerControls(Transform* group)
 
 void RecordsPanel(Hud& hud, Transform* group)
 {
-    // Tall enough that Done sits clear of the last row; nearly opaque, as the papers are what matters now.
+    // Opaque, as the papers are what matters now: the width of the screen and down from under the
+    // instruction bar, so no panel of the HUD peeks out round it, and tall enough that Done sits clear of the last row.
     Image* panel = UiKit::Box(Hud::kRecordsPanel, group,
-                              {.position = {0, 0}, .size = {980, 620}, .color = Color(0.1f, 0.13f, 0.2f, 0.97f)});
+                              {.position = {0, -20}, .size = {1240, 560}, .color = Color(0.1f, 0.13f, 0.2f, 1.0f)});
     Transform* p = panel->transform();
     UiKit::Label("RecordsTitle", p,
                  {.anchor = UiKit::kTop,
@@ -119,7 +120,7 @@ void RecordsPanel(Hud& hud, Transform* group)
                   .fontSize = 24,
                   .bold = true});
     for (int field = 0; field < Hud::kRecordFields; ++field) {
-        const float y = 130.0f - 62.0f * field;
+        const float y = 122.0f - 56.0f * field;
         UiKit::Label(std::string("FieldName") + std::to_string(field), p,
                      {.position = {-390, y}, .size = {180, 50}, .text = kFieldNames[field], .fontSize = 22});
         for (int column = 0; column < 2; ++column) {

@@ -74,7 +74,8 @@ void Marker(Transform* hud, const std::vector<Ref<GameObject>>& targets)
     Image* pin = UiKit::Box("MarkerPin", holder->transform(), {.anchor = UiKit::kBottomLeft, .size = {44, 44}});
     UiKit::SetBadge(pin, UiKit::kAccent, Color(0.1f, 0.1f, 0.1f, 1.0f), "MarkerPin");
     pin->set_raycastTarget(false);
-    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), {.position = {0, -40}, .size = {160, 34}, .fontSize = 22, .bold = true});
+    // The distance beside the pin, not under it, where it would hide the car the pin hangs over.
+    Text* distance = UiKit::Label("MarkerDistance", pin->transform(), {.position = {86, 0}, .size = {120, 34}, .fontSize = 22, .bold = true});
     distance->set_raycastTarget(false);
     marker->marker = pin->rectTransform();
     marker->distance = distance;

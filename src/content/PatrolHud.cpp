@@ -123,12 +123,14 @@ PatrolHud PatrolHud::Build(Transform* hudGroup)
         UiKit::Label("Time", clockFace->transform(), {.size = {170, 64}, .text = "0:00", .fontSize = 40, .bold = true});
 
     for (int i = 0; i < kArrowFrames; ++i) gauges->arrowFrames.push_back(ArrowPicture(360.0f * i / kArrowFrames));
+    // The arrow beside the clock and the target under it keep to the top of the screen, above the horizon where the
+    // marker hangs over the target itself.
     gauges->arrow = UiKit::Box(
-        kTargetArrow, a, {.anchor = UiKit::kTop, .position = {0, -210}, .size = {84, 84}, .color = Color::white()});
+        kTargetArrow, a, {.anchor = UiKit::kTop, .position = {-135, -128}, .size = {64, 64}, .color = Color::white()});
     gauges->arrow->set_sprite(gauges->arrowFrames.front());
     gauges->targetLabel =
         UiKit::Label(kTargetLabel, a,
-                     {.anchor = UiKit::kTop, .position = {0, -272}, .size = {520, 40}, .fontSize = 24, .bold = true});
+                     {.anchor = UiKit::kTop, .position = {0, -184}, .size = {340, 40}, .fontSize = 24, .bold = true});
 
     // Beside the steering keys, clear of the car the camera trails.
     Image* dial =

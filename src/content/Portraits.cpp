@@ -56,7 +56,7 @@ SpriteRef Portraits::Face(const FaceLook& look, int size, const std::string& nam
     const float pixel = 2.0f / static_cast<float>(size);
     return UiBuild::Picture(
         size, size,
-        [&look, pixel](int px, int py) {
+        [look, pixel](int px, int py) {
             // x right and y up, -1 to 1 across the picture.
             const float x = (px + 0.5f) * pixel - 1.0f, y = (py + 0.5f) * pixel - 1.0f;
             const float badge = Ellipse(x, y, 0, 0, 0.98f, 0.98f);

@@ -1,5 +1,6 @@
 #include "content/ResultScreens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/GameplayHud.h"
@@ -14,12 +15,17 @@ namespace {
 
 using Hud = GameplayHud;
 
-constexpr Color kBackdrop{0.05f, 0.07f, 0.12f, 0.9f};
+constexpr Color kBackdrop{0.05f, 0.07f, 0.12f, 0.82f};
+constexpr Color kCard{0.12f, 0.15f, 0.24f, 0.97f};
+// The card the panel's rows sit on, in canvas units, and its picture's pixels per unit.
+constexpr float kCardWidth = 1040, kCardHeight = 640, kCardCorner = 44;
+constexpr float kCardPixelsPerUnit = 0.5f;
 constexpr Color kUnlitStar{0.3f, 0.32f, 0.38f, 1.0f};
-// Rows of the panel, from the top: title, level name, stars or reason, the
+// Rows of the panel, from the top: title, level name, a rule, stars or reason, the
 // experience strip (GameplayHud's, shared by both panels), earnings, the
 // main row of buttons, the second row.
-constexpr float kTitleY = 265, kNameY = 205, kStarsY = 135, kEarningsY = -60, kMainRowY = -150, kSecondRowY = -262;
+constexpr float kTitleY = 255, kNameY = 200, kRuleY = 166, kStarsY = 117, kEarningsY = -60, kMainRowY = -150,
+                kSecondRowY = -255;
 
 // A five-pointed star, white so the image's colour tints it.
 SpriteRef StarPicture()
@@ -38,15 +44,39 @@ SpriteRef StarPicture()
         "Star");
 }
 
+// A white card with round corners (the image's colour tints it), painted at half the size it is shown.
+SpriteRef CardPicture()
+{
+    constexpr int w = static_cast<int>(kCardWidth * kCardPixelsPerUnit), h = static_cast<int>(kCardHeight * kCardPixelsPerUnit);
+    constexpr float r = kCardCorner * kCardPixelsPerUnit;
+    return UiKit::Picture(
+        w, h,
+        [](int x, int y) {
+            // Distance outside the rectangle shrunk by the corner radius, less the radius: negative inside.
+            const float dx = std::max(std::abs(x + 0.5f - w / 2.0f) - (w / 2.0f - r), 0.0f);
+            const float dy = std::max(std::abs(y + 0.5f - h / 2.0f) - (h / 2.0f - r), 0.0f);
+            const float outside = std::sqrt(dx * dx + dy * dy) - r;
+            Color c = Color::white();
+            c.a = std::clamp(0.5f - outside, 0.0f, 1.0f);
+            return c;
+        },
+        "ResultCard");
+}
+
 ResultScreens::Screen Common(Transform* overlay, const std::string& name, const std::string& title, Color titleColor)
 {
     ResultScreens::Screen s;
     Image* panel = UiKit::Panel(name, overlay, kBackdrop);
     Transform* p = panel->transform();
     auto* view = panel->gameObject()->AddComponent<ResultPanel>();
+    // Every row on one card, first so it is drawn under them; a rule in the title's colour under the heading.
+    Image* card = UiKit::Box("ResultCard", p, {.size = {kCardWidth, kCardHeight}, .color = kCard});
+    card->set_sprite(CardPicture());
+    card->set_raycastTarget(false);
     UiKit::Label("ResultTitle", p, {.position = {0, kTitleY}, .size = {900, 90}, .text = title, .fontSize = 64, .bold = true})
         ->set_color(titleColor);
     view->levelName = UiKit::Label("LevelName", p, {.position = {0, kNameY}, .size = {900, 50}, .fontSize = 32});
+    UiKit::Box("ResultRule", p, {.position = {0, kRuleY}, .size = {560, 4}, .color = titleColor})->set_raycastTarget(false);
     view->cashText = UiKit::Label("CashEarned", p,
                                   {.position = {-180, kEarningsY}, .size = {320, 56}, .text = "+$0", .fontSize = 40, .bold = true});
     view->cashText->set_color(UiKit::kAccent);
@@ -61,7 +91,7 @@ ResultScreens::Screen Common(Transform* overlay, const std::string& name, const 
     RectTransform* spawn = UiKit::Node("RewardSpawn", p, UiKit::kCenter, {0, 0}, {10, 10});
     spawn->transform()->set_localPosition({0.0f, 160.0f, 0.0f});
     RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
-    target->transform()->set_localPosition({400.0f, 100.0f, 0.0f});
+    target->transform()->set_localPosition({180.0f, kEarningsY, 0.0f});
     panel->gameObject()->SetActive(false);
     s.panel = panel->gameObject();
     s.view = view;
@@ -79,7 +109,7 @@ ResultScreens::Screen ResultScreens::Complete(Transform* overlay, const std::str
     const SpriteRef star = StarPicture();
     for (int i = 0; i < kStars; ++i) {
         Image* image = UiKit::Box("Star" + std::to_string(i), p,
-                                  {.position = {-100.0f + 100.0f * i, kStarsY}, .size = {84, 84}, .color = kUnlitStar});
+                                  {.position = {-100.0f + 100.0f * i, kStarsY}, .size = {76, 76}, .color = kUnlitStar});
         image->set_sprite(star);
         image->set_raycastTarget(false);
         s.view->stars.emplace_back(image);

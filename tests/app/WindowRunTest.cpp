@@ -10,6 +10,8 @@
 #pragma GCC diagnostic pop
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "ChildProcess.h"
 #include "TempDir.h"
@@ -64,6 +66,32 @@ TEST_F(WindowRunTest, AScreenshotOfTheDemoShowsItsShapes)
     EXPECT_GT(red, 500);
     EXPECT_GT(green, 500);
     EXPECT_GT(blue, 500);
+}
+
+// A screenshot run steps a simulated clock by 1/fps a frame: each frame's trace time is its number over the rate,
+// and the shot is taken at the first frame that reaches its time, however slowly the machine draws. Only the last
+// second before the shot is drawn: at 8 frames a second, the 8 frames before the shot's own.
+TEST_F(WindowRunTest, AScreenshotRunStepsTheClockByTheFrameRate)
+{
+    const auto png = dir / "stepped.png";
+    ProcessResult r = Checkpoint({"--scene", "Demo", "--fps", "8", "--screenshot", png.string(), "--at", "3", "--trace", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    int checked = 0;
+    long lastFrame = 0;
+    while (std::getline(lines, line)) {
+        const auto rt = line.find("\"rt\":"), frame = line.find("\"frame\":");
+        ASSERT_NE(rt, std::string::npos) << line;
+        ASSERT_NE(frame, std::string::npos) << line;
+        lastFrame = std::stol(line.substr(frame + 8));
+        EXPECT_NEAR(std::stod(line.substr(rt + 5)), lastFrame / 8.0, 1e-9) << line;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_LE(lastFrame, 24) << "no frame after the one at 3 s";
+    EXPECT_NE(r.out.find("\"window: 8 frames,"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 TEST_F(WindowRunTest, ARunThatEndsBeforeTheScreenshotTimeFails)

@@ -72,6 +72,8 @@ const std::map<std::string, Expected>& Table()
         t["gate.glb"] = {{"Post", "Banner"}, {}};
         t["ramp.glb"] = {{"Ramp"}, {}};
         t["grooming_table.glb"] = {{"GroomingTable"}, {}};
+        t["grooming_tools.glb"] = {{"FurBrush", "Conditioner", "WaterBucket", "CleaningCloth"}, {}};
+        t["markers.glb"] = {{"GuideArrow", "LeverRing", "DropSpot", "YardGround", "StationMark"}, {}};
         return t;
     }();
     return table;

@@ -158,7 +158,11 @@ def body_scanner():
 def crate():
     box = Mesh()
     c = (0.62, 0.45, 0.25)
-    box.box((0, -0.01, 0), (0.7, 0.58, 0.7), c)
+    # Open at the top, so what is inside shows once the lid is up: a floor and four walls.
+    box.box((0, -0.2, 0), (0.64, 0.04, 0.64), c, top=shade(c, 0.55))
+    for s in (-1, 1):
+        box.box((s * 0.335, -0.01, 0), (0.03, 0.58, 0.7), c)
+        box.box((0, -0.01, s * 0.335), (0.64, 0.58, 0.03), c)
     for s in (-1, 1):
         box.box((s * 0.36, -0.01, 0), (0.02, 0.5, 0.12), shade(c, 0.75))
         box.box((0, -0.01, s * 0.36), (0.12, 0.5, 0.02), shade(c, 0.75))
@@ -345,6 +349,80 @@ def grooming():
     return single("GroomingTable", table)
 
 
+def ring(m, center, inner, outer, height, color, segments=24, material=None):
+    """A flat ring lying on the ground: top, outer and inner walls."""
+    cx, cy, cz = center
+    def at(r, a, y):
+        return (cx + r * math.cos(a), cy + y, cz + r * math.sin(a))
+    top, bottom = height / 2, -height / 2
+    for i in range(segments):
+        a, b = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
+        m.face([at(inner, a, top), at(inner, b, top), at(outer, b, top), at(outer, a, top)], shade(color, 1.08), material)
+        m.face([at(outer, a, bottom), at(outer, a, top), at(outer, b, top), at(outer, b, bottom)], color, material)
+        m.face([at(inner, b, bottom), at(inner, b, top), at(inner, a, top), at(inner, a, bottom)], shade(color, 0.8), material)
+
+
+def ground_text(m, text, center, height, color):
+    """Text painted flat on the ground, read by someone coming along +z."""
+    width = Mesh.text_width(text, height)
+    m.text(text, (center[0] - width / 2, center[1], center[2] - height / 2), (1, 0, 0), (0, 0, 1), height, color)
+
+
+def markers():
+    """What shows the player where to go and what to do: the guide arrow that
+    hangs over the next task, the ring round the lever, the drop spot for a
+    box, the yard's painted ground and the stop line at the station."""
+    arrow = Mesh()
+    arrow.cylinder((0, 0.12, 0), 0.09, 0.5, YELLOW, segments=8, material="Glow")
+    arrow.box((0, -0.33, 0), (0.02, 0.42, 0.02), YELLOW, taper=(24.0, 24.0), top=shade(YELLOW, 0.85), material="Glow")
+    lever_ring = Mesh()
+    ring(lever_ring, (0, 0, 0), 0.36, 0.46, 0.04, YELLOW, material="Glow")
+    spot = Mesh()
+    blue = (0.2, 0.62, 0.9)
+    spot.box((0, 0, 0), (1.2, 0.04, 1.2), shade(blue, 0.8), top=shade(blue, 0.8))
+    for sx, sz, w, d in ((0, -0.55, 1.2, 0.1), (0, 0.55, 1.2, 0.1), (-0.55, 0, 0.1, 1.0), (0.55, 0, 0.1, 1.0)):
+        spot.box((sx, 0.025, sz), (w, 0.012, d), WHITE, top=WHITE)
+    ground_text(spot, "DROP", (0, 0.035, 0), 0.22, WHITE)
+    yard = Mesh()
+    yard.box((0, 0, 0), (12.0, 0.03, 18.0), CONCRETE, top=CONCRETE)
+    for sx, sz, w, d in ((0, -8.8, 12.0, 0.25), (0, 8.8, 12.0, 0.25), (-5.8, 0, 0.25, 17.4), (5.8, 0, 0.25, 17.4)):
+        yard.box((sx, 0.018, sz), (w, 0.006, d), YELLOW, top=YELLOW)
+    for i in range(5):
+        yard.box((-2.0, 0.018, -6.0 + 3.0 * i), (7.0, 0.006, 0.12), WHITE, top=WHITE)
+    ground_text(yard, "HOLD", (2.6, 0.022, -6.5), 1.1, YELLOW)
+    station = Mesh()
+    station.box((0, 0, 0), (8.0, 0.03, 0.4), LINE, top=LINE)
+    ground_text(station, "STOP", (0, 0.017, -1.4), 1.2, LINE)
+    return single("GuideArrow", arrow, LeverRing=lever_ring, DropSpot=spot, YardGround=yard, StationMark=station)
+
+
+def grooming_tools():
+    """The four grooming tools, each the size of the hand holding it: brush, conditioner, bucket, cloth."""
+    brush = Mesh()
+    brush.box((0.05, 0, 0), (0.15, 0.05, 0.1), WOOD)
+    brush.box((-0.09, 0, 0), (0.14, 0.035, 0.04), shade(WOOD, 0.8))
+    for i in range(4):
+        for j in range(2):
+            brush.box((0.0 + 0.033 * i, -0.04, -0.022 + 0.044 * j), (0.018, 0.035, 0.018), (0.95, 0.9, 0.75))
+    bottle = Mesh()
+    bottle.cylinder((0, 0, 0), 0.05, 0.2, (0.3, 0.7, 0.9), segments=8)
+    bottle.cylinder((0, 0.11, 0), 0.035, 0.03, (0.25, 0.5, 0.75), segments=8)
+    bottle.cylinder((0, 0.14, 0), 0.02, 0.03, WHITE, segments=6)
+    bottle.box((0, 0.0, -0.051), (0.07, 0.08, 0.003), WHITE)
+    bucket = Mesh()
+    blue = (0.2, 0.4, 0.8)
+    bucket.box((0, 0, 0), (0.2, 0.22, 0.2), blue, taper=(1.25, 1.25), top=(0.35, 0.65, 0.95))
+    bucket.box((0, 0.115, -0.125), (0.02, 0.08, 0.02), METAL)
+    bucket.box((0, 0.115, 0.125), (0.02, 0.08, 0.02), METAL)
+    bucket.box((0, 0.16, 0), (0.02, 0.02, 0.27), METAL)
+    cloth = Mesh()
+    white = (0.92, 0.93, 0.97)
+    cloth.box((0, 0, 0), (0.25, 0.02, 0.2), white)
+    cloth.box((0.02, 0.017, 0.01), (0.2, 0.015, 0.16), shade(white, 0.95))
+    cloth.box((0, 0.012, -0.06), (0.25, 0.006, 0.03), (0.4, 0.7, 0.95), top=(0.4, 0.7, 0.95))
+    return single("FurBrush", brush, Conditioner=bottle, WaterBucket=bucket, CleaningCloth=cloth)
+
+
 def all_models():
     return {
         "booth": booth(), "barrier": barrier(), "terminal": terminal(), "computer": computer(), "lever": lever(),
@@ -353,4 +431,5 @@ def all_models():
         "tree_round": tree("round"), "street_light": street_light(), "building_office": building("office"),
         "building_warehouse": building("warehouse"), "building_house": building("house"), "road": road_tile(),
         "highway": highway_tile(), "gate": gate(), "ramp": ramp(), "grooming_table": grooming(),
+        "markers": markers(), "grooming_tools": grooming_tools(),
     }

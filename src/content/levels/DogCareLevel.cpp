@@ -30,9 +30,9 @@ constexpr const char* kToolCaptions[FollowFinger::kStages] = {
     "Brush Tommy's coat.", "Work the conditioner in.", "Wipe him with the cloth.", "Rinse him with the bucket."};
 
 // The models by their place in the tool's list: brush, conditioner, bucket, cloth.
-GameObject* ToolModel(Transform* tool, const char* name, Shape shape, Vector3 size, Color color)
+GameObject* ToolModel(Transform* tool, const char* name)
 {
-    GameObject* model = ShapeKit::Shape(name, tool, shape, size, color);
+    GameObject* model = ModelKit::Model(name, tool, "grooming_tools.glb", name);
     GameObject* hint = ShapeKit::Shape("Hint", model->transform(), Shape::Sphere, {0.1f, 0.1f, 0.1f}, Color(1, 0.9f, 0.3f, 1),
                                        {0, 0.22f, 0});
     hint->GetComponent<ShapeRenderer>()->sharedMaterial->emission = Color(1, 0.9f, 0.3f, 1);
@@ -88,10 +88,8 @@ void DogCareLevel::Build(GameplayContext& c, GameObject* level)
     toolObject->AddComponent<TweenAnimation>()->set_settings(bob);
     auto* tool = toolObject->AddComponent<FollowFinger>();
     Transform* t = toolObject->transform();
-    tool->Models = {ToolModel(t, "FurBrush", Shape::Box, {0.25f, 0.08f, 0.12f}, Color(0.5f, 0.3f, 0.15f, 1)),
-                    ToolModel(t, "Conditioner", Shape::Cylinder, {0.1f, 0.25f, 0.1f}, Color(0.3f, 0.7f, 0.9f, 1)),
-                    ToolModel(t, "WaterBucket", Shape::Cylinder, {0.25f, 0.22f, 0.25f}, Color(0.2f, 0.4f, 0.8f, 1)),
-                    ToolModel(t, "CleaningCloth", Shape::Box, {0.25f, 0.03f, 0.2f}, Color(0.9f, 0.9f, 0.95f, 1))};
+    tool->Models = {ToolModel(t, "FurBrush"), ToolModel(t, "Conditioner"), ToolModel(t, "WaterBucket"),
+                    ToolModel(t, "CleaningCloth")};
     tool->Models[0]->SetActive(true);
     tool->targetCamera = c.playerCamera;
     tool->mainCamera = c.playerCamera;

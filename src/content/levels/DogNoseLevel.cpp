@@ -1,12 +1,15 @@
 #include "content/levels/DogNoseLevel.h"
 
 #include "content/CharacterAnimations.h"
+#include "content/DogWatch.h"
+#include "content/EyeReturn.h"
 #include "content/GameplayContext.h"
 #include "content/ModelKit.h"
 #include "content/VehicleCheckLevel.h"
 #include "content/ShapeKit.h"
 #include "game/checkpoint/DogManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/motion/NavigationAgent.h"
 
 namespace content {
@@ -56,6 +59,18 @@ void DogNoseLevel::Build(GameplayContext& context, GameObject* level)
     sniffer->DogBarkingRotationTrans = ShapeKit::Point("DogBarkPose", l);
     sniffer->weapon = weapon;
     sniffer->SM = context.sound;
+
+    // A view over the car's far corner while the dog goes round it.
+    GameObject* view = ShapeKit::Point("DogView", l, {5.5f, 3.2f, stop + 5.5f});
+    GameObject* aim = ShapeKit::Point("DogViewAim", l, {0.0f, 0.3f, stop - 0.5f});
+    auto* camera = view->AddComponent<VirtualCamera>();
+    camera->set_Priority(20);
+    camera->set_LookAt(aim->transform());
+    view->AddComponent<EyeReturn>()->eye = context.playerCamera.get();
+    view->SetActive(false);
+    auto* watch = dog->AddComponent<DogWatch>();
+    watch->dog = sniffer;
+    watch->view = view;
 }
 
 LevelGuide DogNoseLevel::Guide()

@@ -36,14 +36,14 @@ void CarCamera2::LateUpdate()
     lastDirection_ = currentVelocity;
     const Vector3 pivot = target->position() + Vector3::up() * height;
     const float reach = distance + speedFactor * (kClosestReach * distance - distance);
-    const Vector3 candidate = pivot - currentVelocity * reach;
+    const Vector3 back = Vector3::up() * lift - currentVelocity * reach;
+    const float span = back.magnitude();
 
-    Vector3 placed = candidate;
-    // Without any direction (a target facing straight up) the candidate is the pivot itself: nothing lies between.
-    if (currentVelocity.sqrMagnitude() > 0.0f && Physics::Raycast(pivot, -currentVelocity, hit, reach, raycastLayers))
-        placed = hit.point;
+    Vector3 placed = pivot + back;
+    // Without any direction (a target facing straight up) nor lift the candidate is the pivot itself: nothing lies between.
+    if (span > 0.0f && Physics::Raycast(pivot, back / span, hit, span, raycastLayers)) placed = hit.point;
     transform()->set_position(placed);
-    transform()->LookAt(pivot);
+    transform()->LookAt(pivot + currentVelocity * lookAhead);
 }
 
 Vector3 CarCamera2::RestingDirection() const

@@ -2,8 +2,9 @@
 // A chase camera: trails the target along its smoothed direction of travel,
 // widens its view and closes in with speed (at rest it keeps the last
 // direction, or the car's forward), and stops short of any wall of
-// `raycastLayers` between the target and itself. The target's root carries
-// the rigid body whose velocity leads the camera.
+// `raycastLayers` between the target and itself. It can sit `lift` above the
+// pivot and aim `lookAhead` beyond it, so the road ahead shows over the car.
+// The target's root carries the rigid body whose velocity leads the camera.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -28,6 +29,8 @@ public:
     float positionDamping = 3.0f;  // kept with the rig's setup; placement does not use it
     float velocityDamping = 3.0f;
     float distance = 4.0f;
+    float lift = 0.0f;       // m the camera rises above the pivot
+    float lookAhead = 0.0f;  // m ahead of the pivot, along the direction of travel, the camera aims at
     engine::LayerMask ignoreLayers = engine::Physics::AllLayers;
     engine::RaycastHit hit;
     engine::Vector3 prevVelocity;

@@ -46,6 +46,8 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<const RuntimeAnimat
 {
     controller_ = std::move(controller);
     bindings_.clear();
+    channels_.clear();
+    plans_.clear();
     Rebind();
 }
 
@@ -374,65 +376,149 @@ void Animator::ApplyRootMotion(const Playback& p, double stateDelta, float weigh
     if (step.sqrMagnitude() > 0.0f) transform()->Translate(step, true);
 }
 
-Animator::Binding* Animator::Bind(const std::string& path)
+void Animator::Resolve(Binding& b)
 {
-    for (Binding& b : bindings_)
-        if (b.path == path) return b.transform ? &b : nullptr;
-    Transform* t = path.empty() ? transform() : transform()->Find(path);
-    Binding b;
-    b.path = path;
+    if (b.resolved) return;
+    b.resolved = true;
+    Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
     b.transform = t;
-    if (t) {
-        b.restPosition = t->localPosition();
-        b.restEuler = t->localEulerAngles();
-        b.restScale = t->localScale();
+    if (!t) return;
+    b.restPosition = t->localPosition();
+    b.restEuler = t->localEulerAngles();
+    b.restScale = t->localScale();
+}
+
+std::size_t Animator::ChannelFor(const std::string& path, ClipProperty property)
+{
+    auto binding = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.path == path; });
+    if (binding == bindings_.end()) {
+        bindings_.push_back({});
+        bindings_.back().path = path;
+        binding = bindings_.end() - 1;
     }
-    bindings_.push_back(std::move(b));
-    return t ? &bindings_.back() : nullptr;
+    const auto b = static_cast<std::size_t>(binding - bindings_.begin());
+    for (std::size_t c = 0; c < channels_.size(); ++c)
+        if (channels_[c].binding == b && channels_[c].property == property) return c;
+    channels_.push_back({b, property});
+    return channels_.size() - 1;
+}
+
+const Animator::ClipPlan& Animator::PlanFor(const std::shared_ptr<const AnimationClip>& clip)
+{
+    auto plan = std::find_if(plans_.begin(), plans_.end(), [&](const ClipPlan& p) { return p.clip == clip; });
+    if (plan == plans_.end()) plan = plans_.insert(plans_.end(), ClipPlan{clip, {}, {}});
+    const auto& curves = clip->curves();
+    if (plan->channels.size() == curves.size()) return *plan;
+    for (std::size_t i = plan->channels.size(); i < curves.size(); ++i)
+        plan->channels.push_back(ChannelFor(curves[i].path, curves[i].property));
+    plan->paths.clear();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::size_t binding = channels_[plan->channels[i]].binding;
+        auto path = std::find_if(plan->paths.begin(), plan->paths.end(),
+                                 [&](const ClipPlan::Path& p) { return p.binding == binding; });
+        if (path == plan->paths.end()) path = plan->paths.insert(plan->paths.end(), ClipPlan::Path{binding, {}});
+        path->curves.push_back(i);
+    }
+    return *plan;
+}
+
+bool Animator::Poses(const Playback& p, float weight) const
+{
+    const AnimatorState* s = State(p.state);
+    return s && s->motion && weight > 0.0f;
+}
+
+// The sums of a blend, for one state: each value is (0 + v * w) / (0 + w),
+// which keeps the sign of a zero as the sum would.
+void Animator::PoseAlone(const Playback& p, float weight)
+{
+    const std::shared_ptr<const AnimationClip>& clip = State(p.state)->motion;
+    const ClipPlan& plan = PlanFor(clip);
+    const float time = clip->ClipTime(p.time);
+    const auto& curves = clip->curves();
+    const float total = 0.0f + weight;
+    // At full weight the product and the quotient are the value itself.
+    const bool whole = weight == 1.0f;
+    for (const ClipPlan::Path& path : plan.paths) {
+        Binding& b = bindings_[path.binding];
+        Resolve(b);
+        Transform* t = b.transform.get();
+        if (!t) continue;
+        Vector3 values[3] = {b.restPosition, b.restEuler, b.restScale};
+        bool keyed[3] = {false, false, false};
+        for (std::size_t i : path.curves) {
+            const ClipCurve& c = curves[i];
+            const float v = c.curve.Evaluate(time);
+            AxisOf(values[Group(c.property)], Axis(c.property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
+            keyed[Group(c.property)] = true;
+        }
+        if (keyed[0]) t->set_localPosition(values[0]);
+        if (keyed[1]) t->set_localEulerAngles(values[1]);
+        if (keyed[2]) t->set_localScale(values[2]);
+    }
+}
+
+void Animator::SumPose(const Playback& p, float weight)
+{
+    const AnimatorState* s = State(p.state);
+    if (!s || !s->motion || weight <= 0.0f) return;
+    const ClipPlan& plan = PlanFor(s->motion);
+    const float t = s->motion->ClipTime(p.time);
+    const auto& curves = s->motion->curves();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        Channel& channel = channels_[plan.channels[i]];
+        if (channel.summedAt != poseCount_) {
+            channel.summedAt = poseCount_;
+            channel.value = 0.0f;
+            channel.weight = 0.0f;
+            summed_.push_back(plan.channels[i]);
+        }
+        channel.value += curves[i].curve.Evaluate(t) * weight;
+        channel.weight += weight;
+    }
 }
 
 void Animator::ApplyPose()
 {
-    // Paths point into the clips' curves, which outlive this call.
-    struct Sum {
-        const std::string* path;
-        ClipProperty property;
-        float value = 0.0f;
-        float weight = 0.0f;
-    };
-    std::vector<Sum> sums;
-    auto sample = [&](const Playback& p, float weight) {
-        const AnimatorState* s = State(p.state);
-        if (!s || !s->motion || weight <= 0.0f) return;
-        float t = s->motion->ClipTime(p.time);
-        for (const ClipCurve& c : s->motion->curves()) {
-            auto it = std::find_if(sums.begin(), sums.end(),
-                                   [&](const Sum& x) { return *x.path == c.path && x.property == c.property; });
-            if (it == sums.end()) it = sums.insert(sums.end(), Sum{&c.path, c.property});
-            it->value += c.curve.Evaluate(t) * weight;
-            it->weight += weight;
-        }
-    };
-    float blend = inTransition_ ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
-    sample(current_, 1.0f - blend);
-    if (inTransition_) sample(next_, blend);
-    if (sums.empty()) return;
+    const float blend = inTransition_ ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 0.0f;
+    const bool currentPoses = Poses(current_, 1.0f - blend);
+    const bool nextPoses = inTransition_ && Poses(next_, blend);
+    if (currentPoses != nextPoses) {
+        if (currentPoses)
+            PoseAlone(current_, 1.0f - blend);
+        else
+            PoseAlone(next_, blend);
+        return;
+    }
+    ++poseCount_;
+    summed_.clear();
+    SumPose(current_, 1.0f - blend);
+    if (inTransition_) SumPose(next_, blend);
 
-    std::vector<const std::string*> paths;
-    for (const Sum& s : sums)
-        if (std::none_of(paths.begin(), paths.end(), [&](const std::string* p) { return *p == *s.path; }))
-            paths.push_back(s.path);
-    for (const std::string* path : paths) {
-        Binding* b = Bind(*path);
-        if (!b) continue;
-        Vector3 values[3] = {b->restPosition, b->restEuler, b->restScale};
-        bool keyed[3] = {false, false, false};
-        for (const Sum& s : sums) {
-            if (*s.path != *path || s.weight <= 0.0f) continue;
-            AxisOf(values[Group(s.property)], Axis(s.property)) = s.value / s.weight;
-            keyed[Group(s.property)] = true;
+    posed_.clear();
+    for (std::size_t c : summed_) {
+        Binding& b = bindings_[channels_[c].binding];
+        if (b.posedAt != poseCount_) {
+            b.posedAt = poseCount_;
+            b.channels.clear();
+            posed_.push_back(channels_[c].binding);
         }
-        Transform* t = b->transform.get();
+        b.channels.push_back(c);
+    }
+    // A path is looked up, and its rest pose taken, the first time a pose
+    // keys it: the paths keyed before it in that pose are set by then.
+    for (std::size_t index : posed_) {
+        Binding& b = bindings_[index];
+        Resolve(b);
+        Transform* t = b.transform.get();
+        if (!t) continue;
+        Vector3 values[3] = {b.restPosition, b.restEuler, b.restScale};
+        bool keyed[3] = {false, false, false};
+        for (std::size_t c : b.channels) {
+            const Channel& channel = channels_[c];
+            AxisOf(values[Group(channel.property)], Axis(channel.property)) = channel.value / channel.weight;
+            keyed[Group(channel.property)] = true;
+        }
         if (keyed[0]) t->set_localPosition(values[0]);
         if (keyed[1]) t->set_localEulerAngles(values[1]);
         if (keyed[2]) t->set_localScale(values[2]);

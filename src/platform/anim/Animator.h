@@ -2,6 +2,8 @@
 // Plays a controller's state machine on its object: parameters set by game
 // code drive transitions, the playing states pose the transforms below the
 // object and call the clips' events. Advanced after Update by AnimationSystem.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,10 +92,34 @@ private:
         int i = 0;
         bool b = false;
     };
+    // A path below the animator, found when a pose first keys it.
     struct Binding {
         std::string path;
+        bool resolved = false;
         Ref<Transform> transform;
         Vector3 restPosition, restEuler, restScale;
+        std::uint64_t posedAt = 0;         // the pose that last keyed it
+        std::vector<std::size_t> channels;  // that pose's channels of this path
+    };
+    // One keyed value of one path, summed over the states that play it.
+    struct Channel {
+        std::size_t binding = 0;
+        ClipProperty property = ClipProperty::LocalPositionX;
+        float value = 0.0f;
+        float weight = 0.0f;
+        std::uint64_t summedAt = 0;  // the pose that last summed it
+    };
+    // The channel each curve of a clip feeds, found once per clip; the clip
+    // only ever gains curves, so a longer clip extends its plan.
+    struct ClipPlan {
+        // The curves that key one path, for a pose of this clip alone.
+        struct Path {
+            std::size_t binding = 0;
+            std::vector<std::size_t> curves;
+        };
+        std::shared_ptr<const AnimationClip> clip;
+        std::vector<std::size_t> channels;  // one per curve
+        std::vector<Path> paths;            // in the order the clip first keys them
     };
     struct PendingEvent {
         std::shared_ptr<const AnimationClip> clip;
@@ -111,8 +137,13 @@ private:
     void ConsumeTriggers(const std::vector<AnimatorCondition>& conditions);
     void CollectEvents(const Playback& p, double from, double to, std::vector<PendingEvent>& out) const;
     void ApplyPose();
+    bool Poses(const Playback& p, float weight) const;
+    void PoseAlone(const Playback& p, float weight);
+    void SumPose(const Playback& p, float weight);
+    const ClipPlan& PlanFor(const std::shared_ptr<const AnimationClip>& clip);
+    std::size_t ChannelFor(const std::string& path, ClipProperty property);
+    void Resolve(Binding& b);
     void ApplyRootMotion(const Playback& p, double stateDelta, float weight);
-    Binding* Bind(const std::string& path);
 
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::vector<ParameterValue> values_;  // parallel to the controller's parameters
@@ -127,6 +158,11 @@ private:
     bool applyRootMotion_ = false;
     bool everEnabled_ = false;
     std::vector<Binding> bindings_;
+    std::vector<Channel> channels_;
+    std::vector<ClipPlan> plans_;
+    std::vector<std::size_t> summed_;  // this pose's channels, in the order first summed
+    std::vector<std::size_t> posed_;   // this pose's bindings, in the order first keyed
+    std::uint64_t poseCount_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/core/AssetFiles.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -39,12 +38,15 @@ std::optional<std::vector<std::uint8_t>> AssetFiles::Read(std::string_view relat
         Debug::LogWarning("Asset file too large or unreadable: " + path.string());
         return std::nullopt;
     }
+    // One read of the size found, not a character at a time: models and sounds run to megabytes.
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in.is_open() || in.bad()) {
         Debug::LogWarning("Asset file unreadable: " + path.string());
         return std::nullopt;
     }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 

@@ -81,8 +81,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const
 
 GameObject* EventSystem::RaycastTop(Vector2 point) const
 {
-    auto hits = RaycastAll(point);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    Graphic* top = TopmostUnder(point).graphic;
+    return top ? top->gameObject() : nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -11,7 +10,6 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 float ToFloat(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 }  // namespace
 
@@ -30,16 +28,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 void Texture2D::SetPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-    pixels_[i] = ToByte(color.r);
-    pixels_[i + 1] = ToByte(color.g);
-    pixels_[i + 2] = ToByte(color.b);
-    pixels_[i + 3] = format_ == TextureFormat::RGB24 ? 255 : ToByte(color.a);
+    PaintPending();
+    Store((static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4, color);
 }
 
 Color Texture2D::GetPixel(int x, int y) const
 {
     if (width_ == 0 || height_ == 0) return Color::clear();
+    PaintPending();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
@@ -53,8 +49,7 @@ void Texture2D::SetPixels(const std::vector<Color>& colors)
                         std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return;
     }
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, colors[static_cast<size_t>(y * width_ + x)]);
+    PaintEach([&](int x, int y) { return colors[static_cast<size_t>(y * width_ + x)]; });
 }
 
 void Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& rgba)
@@ -64,6 +59,7 @@ void Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& rgba)
                         std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return;
     }
+    pendingPaint_ = nullptr;
     pixels_ = rgba;
     if (format_ == TextureFormat::RGB24)
         for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
@@ -80,8 +76,7 @@ std::vector<Color> Texture2D::GetPixels() const
 
 void Texture2D::Fill(Color color)
 {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, color);
+    PaintEach([color](int, int) { return color; });
 }
 
 void Texture2D::Apply() { ++version_; }

@@ -2,6 +2,7 @@
 // A picture built from pixels on the CPU. Row 0 is the bottom row. Apply()
 // bumps `version`, which tells the renderer to upload the pixels again.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,60 @@ public:
     // Marks the pixels as final for this round of edits.
     void Apply();
 
+    // Colours every pixel with `pixel(x, y)` now.
+    template <class PixelFn>
+    void PaintEach(const PixelFn& pixel)
+    {
+        PaintPending();
+        std::size_t i = 0;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x, i += 4) Store(i, pixel(x, y));
+    }
+    // Colours every pixel with `pixel(x, y)` the first time anything reads,
+    // writes or uploads the pixels: a picture that is never drawn, as in a
+    // headless run, is never painted. `pixel` must own what it reads.
+    template <class PixelFn>
+    void PaintOnFirstUse(PixelFn pixel)
+    {
+        pendingPaint_ = [this, pixel = std::move(pixel)] { PaintEach(pixel); };
+    }
+
     // Number of Apply() calls so far; 0 means never uploaded.
     std::uint64_t version() const { return version_; }
     // RGBA bytes, width × height × 4, rows from the bottom (formats without alpha read 255).
-    const std::vector<std::uint8_t>& pixelData() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixelData() const
+    {
+        PaintPending();
+        return pixels_;
+    }
+
+    // A colour channel in 8 bits: clamped to 0-1, rounded half away from zero; NaN reads 0.
+    static std::uint8_t ToByte(float v)
+    {
+        if (!(v > 0.0f)) return 0;
+        if (v >= 1.0f) return 255;
+        const float scaled = v * 255.0f;
+        const int whole = static_cast<int>(scaled);
+        return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    }
 
 private:
+    void Store(std::size_t i, Color color)
+    {
+        pixels_[i] = ToByte(color.r);
+        pixels_[i + 1] = ToByte(color.g);
+        pixels_[i + 2] = ToByte(color.b);
+        pixels_[i + 3] = format_ == TextureFormat::RGB24 ? 255 : ToByte(color.a);
+    }
+    // Runs a painting left for first use, once.
+    void PaintPending() const
+    {
+        if (!pendingPaint_) return;
+        auto paint = std::move(pendingPaint_);
+        pendingPaint_ = nullptr;
+        paint();
+    }
+
     std::uint64_t id_;
     int width_;
     int height_;
@@ -50,6 +99,9 @@ private:
     bool mipChain_;
     std::uint64_t version_ = 0;
     std::vector<std::uint8_t> pixels_;
+    // Reads of a const texture paint it too; the painter writes through the
+    // texture it was given, which is never const itself.
+    mutable std::function<void()> pendingPaint_;
 };
 
 }  // namespace engine

@@ -71,7 +71,61 @@ void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placemen
         Visit(entry, child, UILayout::PlaceChild(placement, child), group, clip, false);
 }
 
+// Visit's walk read backwards, stopping at the first graphic that takes
+// `point`: the active children from the last, each with its own children
+// first, then the node's own graphics from the last. `node` is active.
+Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, CanvasGroupState group, Clip clip,
+                   bool isRoot, Vector2 point)
+{
+    GameObject* go = node->gameObject();
+    if (!isRoot) {
+        if (Canvas* nested = go->GetComponent<Canvas>()) {
+            if (!nested->enabled() || nested->overrideSorting()) return nullptr;
+        }
+    }
+    group = CanvasGroup::Combine(group, go);
+    Mask* mask = ActiveMask(go);
+    const Rect rect = placement.screenRect();
+    const Clip own = clip;
+    if (mask) clip = Narrow(clip, rect);
+    const auto& children = node->children();
+    // Inactive children are passed over before they are laid out: hidden panels cost nothing.
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->gameObject()->activeSelf())
+            if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child), group, clip, false, point))
+                return hit;
+    if (!group.blocksRaycasts || !rect.Contains(point) || (own.on && !own.rect.Contains(point))) return nullptr;
+    const std::vector<Graphic*> graphics = go->GetComponents<Graphic>();
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+        if ((*g)->enabled() && (*g)->raycastTarget()) return *g;
+    return nullptr;
+}
+
+// Canvases that start a drawing group, by ascending sorting order (ties: creation order).
+std::vector<Canvas*> SortingRoots()
+{
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : FindObjectsOfType<Canvas>())
+        if (canvas->isSortingRoot()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return roots;
+}
+
 }  // namespace
+
+UIPointerHit TopmostUnder(Vector2 screenPoint)
+{
+    const std::vector<Canvas*> roots = SortingRoots();
+    for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas) {
+        const Transform* t = (*canvas)->transform();
+        if (!t->gameObject()->activeSelf()) continue;
+        CanvasGroupState above = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
+        if (Graphic* hit = TopmostIn(t, UILayout::Place(t), above, ClipAbove(t), true, screenPoint))
+            return {hit, *canvas};
+    }
+    return {};
+}
 
 std::vector<UICanvasEntry> CollectUI()
 {

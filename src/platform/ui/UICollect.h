@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UILayout.h"
 
@@ -31,5 +32,15 @@ struct UICanvasEntry {
 // Canvases by ascending sorting order (ties: creation order); graphics in
 // hierarchy order, so later entries lie on top.
 std::vector<UICanvasEntry> CollectUI();
+
+// The topmost graphic under a screen point that takes the pointer (a
+// raycast target not let through by a canvas group, inside its mask), and
+// its canvas; the first hit of CollectUI's order read backwards, found
+// without collecting the rest of the UI. Null when nothing takes it.
+struct UIPointerHit {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;
+};
+UIPointerHit TopmostUnder(Vector2 screenPoint);
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Texture2D.h"
 
 namespace engine {
 
@@ -89,16 +88,12 @@ Text* UiBuild::Caption(engine::Button* button, const std::string& name, const st
     return Label(name, button->transform(), kCenter, {0, 0}, size, text, fontSize, FontStyle::Bold);
 }
 
-SpriteRef UiBuild::Picture(int width, int height, const std::function<Color(int x, int y)>& pixel,
-                           const std::string& name)
+std::shared_ptr<Texture2D> UiBuild::PictureTexture(int width, int height, const std::string& name)
 {
     // UI pictures are drawn near their own size, so they carry no mip chain.
     auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
     texture->name = name;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) texture->SetPixel(x, y, pixel(x, y));
-    texture->Apply();
-    return Sprite::Create(texture, name);
+    return texture;
 }
 
 }  // namespace engine

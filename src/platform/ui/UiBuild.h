@@ -3,13 +3,15 @@
 // placed from an anchor, stretched nodes, boxes, labels, buttons and pictures
 // generated from pixels. Positions and sizes are canvas units; a node is
 // centred on its position unless given another pivot.
-#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextFormat.h"
+#include "platform/ui/Texture2D.h"
 
 namespace engine {
 
@@ -57,9 +59,20 @@ public:
     // A bold label centred on `button`, as large as the button's size.
     static Text* Caption(engine::Button* button, const std::string& name, const std::string& text, int fontSize);
 
-    // A sprite of `width` x `height` pixels, each coloured by `pixel(x, y)` (row 0 at the bottom).
-    static SpriteRef Picture(int width, int height, const std::function<Color(int x, int y)>& pixel,
-                             const std::string& name);
+    // A sprite of `width` x `height` pixels, each coloured by `pixel(x, y)`
+    // (row 0 at the bottom) when the picture is first drawn or read; `pixel`
+    // is kept until then, so it holds copies of what it reads.
+    template <class PixelFn>
+    static SpriteRef Picture(int width, int height, PixelFn pixel, const std::string& name)
+    {
+        auto texture = PictureTexture(width, height, name);
+        texture->PaintOnFirstUse(std::move(pixel));
+        texture->Apply();
+        return Sprite::Create(std::move(texture), name);
+    }
+
+private:
+    static std::shared_ptr<Texture2D> PictureTexture(int width, int height, const std::string& name);
 };
 
 }  // namespace engine

@@ -28,10 +28,9 @@ bool HasSmartbanner() { return AdPlacement::current && AdPlacement::current->Has
 std::shared_ptr<Texture2D> BuildBackground(int width, int height, Color fill, Color border, int borderX, int borderY)
 {
     auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
-    texture->Fill(fill);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (x < borderX || x >= width - borderX || y < borderY || y >= height - borderY) texture->SetPixel(x, y, border);
+    texture->PaintOnFirstUse([=](int x, int y) {
+        return x < borderX || x >= width - borderX || y < borderY || y >= height - borderY ? border : fill;
+    });
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #include "services/device/GarbageMemoryManager.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/services/MemoryControl.h"
 
 using namespace engine;
@@ -13,13 +14,16 @@ void GarbageMemoryManager::Start()
 
 void GarbageMemoryManager::Update()
 {
+    const double now = Time::unscaledTimeAsDouble();
+    if (now < nextCheckAt_) return;
+    nextCheckAt_ = now + kCheckEverySeconds;
     MemoryControl& memory = Engine::current().GetSystem<MemoryControl>();
     const std::int64_t mem = MemoryControl::heapInUse();
-    // Less in use than a frame ago: a collection ran, and the count starts from here.
-    if (mem < lastFrameMemory) nextCollectAt = mem + kCollectAfterAllocating;
+    // Less in use than at the last check: a collection ran, and the count starts from here.
+    if (mem < lastCheckedMemory) nextCollectAt = mem + kCollectAfterAllocating;
     if (mem > kHighWater)
         memory.Collect();
     else if (mem >= nextCollectAt)
         memory.CollectIncremental(memory.incrementalTimeSliceNanoseconds() / 1'000'000);
-    lastFrameMemory = mem;
+    lastCheckedMemory = mem;
 }

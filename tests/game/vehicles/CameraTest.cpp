@@ -83,6 +83,45 @@ INSTANTIATE_TEST_SUITE_P(CarCamera2, ChaseSpeed,
                                            ChaseCase{"BeyondFullSpeed", 140.0f, 72.0f, 2.8f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Raised above the pivot and aimed ahead of it, the camera looks down the road over the car.
+struct RaisedCase {
+    const char* name;
+    float lift;
+    float lookAhead;
+    float wallBehind;  // m behind the pivot of a wall across the way back; 0: no wall
+};
+
+class ChaseRaised : public ChaseTest, public ::testing::WithParamInterface<RaisedCase> {};
+
+TEST_P(ChaseRaised, SitsAboveThePivotAndAimsAhead)
+{
+    const RaisedCase& c = GetParam();
+    const Vector3 heading{0, 0, 1};
+    Load(heading * 0.001f);
+    chase->lift = c.lift;
+    chase->lookAhead = c.lookAhead;
+    Frames(30);
+    if (c.wallBehind > 0.0f) {
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform()->set_position(pivot() - heading * (c.wallBehind + 0.1f));
+        wall->AddComponent<BoxCollider>()->set_size({6, 20, 0.2f});
+        Frames(1);
+    }
+    const Vector3 back = Vector3{0, c.lift, 0} - heading * 4.0f;
+    // A wall cuts the way back short, on the same slant from the pivot.
+    const float share = c.wallBehind > 0.0f ? c.wallBehind / 4.0f : 1.0f;
+    const Vector3 at = camera->transform()->position();
+    EXPECT_LT(Vector3::Distance(at, pivot() + back * share), 1e-3f) << at.x << ", " << at.y << ", " << at.z;
+    const Vector3 aim = (pivot() + heading * c.lookAhead - at).normalized();
+    EXPECT_GT(Vector3::Dot(camera->transform()->forward(), aim), 0.9999f) << "aims ahead of the pivot";
+}
+
+INSTANTIATE_TEST_SUITE_P(CarCamera2, ChaseRaised,
+                         ::testing::Values(RaisedCase{"Level", 0.0f, 0.0f, 0.0f}, RaisedCase{"Lifted", 2.0f, 0.0f, 0.0f},
+                                           RaisedCase{"LiftedLookingAhead", 2.0f, 8.0f, 0.0f},
+                                           RaisedCase{"LiftedBeforeAWall", 2.0f, 8.0f, 2.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // At rest the smoothed velocity has no direction; the camera stays behind the car all the same.
 struct RestCase {
     const char* name;

@@ -91,6 +91,44 @@ TEST_F(AnimatorBehaviour, UnkeyedTransformValuesKeepTheirRestPose)
     EXPECT_EQ(go->transform()->localPosition(), Vector3(0, 0, 0));
 }
 
+TEST_F(AnimatorBehaviour, ACurveAddedToAPlayingClipPosesFromTheNextFrame)
+{
+    auto c = RuntimeAnimatorController::Create("Growing");
+    auto clip = AnimationClip::Create("Wave", 1.0f, true);
+    clip->SetCurve("", ClipProperty::LocalPositionX, AnimationCurve::Constant(0.0f, 1.0f, 2.0f));
+    c->AddState("Wave", clip);
+    GameObject* arm = nullptr;
+    Animator* a = MakeAnimator(c, &arm);
+    Frames(1);
+    ASSERT_FLOAT_EQ(a->transform()->localPosition().x, 2.0f);
+
+    clip->SetCurve("Arm", ClipProperty::LocalScaleY, AnimationCurve::Constant(0.0f, 1.0f, 3.0f));
+    clip->SetCurve("", ClipProperty::LocalPositionX, AnimationCurve::Constant(0.0f, 1.0f, 4.0f));
+    Frames(1);
+    EXPECT_EQ(arm->transform()->localScale(), Vector3(1, 3, 1));
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 4.0f);
+}
+
+TEST_F(AnimatorBehaviour, ANewControllerTakesTheRestPoseAgain)
+{
+    GameObject* arm = nullptr;
+    Animator* a = MakeAnimator(BarrierController(), &arm);
+    a->SetBool("Idle", false);
+    Seconds(0.5);
+    const float raised = arm->transform()->localEulerAngles().z;
+    ASSERT_GT(raised, 10.0f);
+
+    // Keys only the position: the arm keeps the angle it had when the new controller first posed it.
+    auto c = RuntimeAnimatorController::Create("Slide");
+    auto slide = AnimationClip::Create("Slide", 1.0f, true);
+    slide->SetCurve("Arm", ClipProperty::LocalPositionY, AnimationCurve::Constant(0.0f, 1.0f, 1.5f));
+    c->AddState("Slide", slide);
+    a->set_runtimeAnimatorController(c);
+    Frames(2);
+    EXPECT_NEAR(arm->transform()->localEulerAngles().z, raised, 1e-2f);
+    EXPECT_FLOAT_EQ(arm->transform()->localPosition().y, 1.5f);
+}
+
 struct ConditionCase {
     const char* name;
     AnimatorCondition condition;

@@ -10,7 +10,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UICollect.h"
 
 using namespace engine;
 
@@ -401,6 +403,62 @@ TEST_F(EventSystemTest, RaycastListsEverythingUnderThePointTopmostFirst)
     EXPECT_EQ(front->gameObject(), hits[0].gameObject);
     EXPECT_EQ(high, hits[0].canvas);
     EXPECT_EQ(back, hits[1].graphic);
+}
+
+// Every rule that decides what lies on top at once: sorting order, a nested
+// canvas sorting on its own, hierarchy order, a mask, a group letting the
+// pointer through with a child group ignoring it, an inactive canvas, a
+// disabled graphic and one that is no raycast target.
+class TopmostUnderTest : public ui_test::UITest {
+protected:
+    TopmostUnderTest()
+    {
+        Canvas* base = MakeCanvas("Base", 0);
+        Canvas* popup = MakeRect("Popup", base->transform(), {600, 400, 200, 200})->gameObject()->AddComponent<Canvas>();
+        popup->set_overrideSorting(true);
+        popup->set_sortingOrder(5);
+        MakeImage("PopupPanel", popup->transform(), {0, 0, 200, 200});
+        MakeImage("Floor", base->transform(), {0, 0, 800, 600});
+        Image* left = MakeImage("Left", base->transform(), {0, 0, 400, 600});
+        MakeImage("LeftChild", left->transform(), {50, 50, 100, 100});
+        Image* window = MakeImage("Window", base->transform(), {400, 0, 200, 200});
+        window->gameObject()->AddComponent<Mask>();
+        MakeImage("Spill", window->transform(), {0, 0, 400, 400});
+        RectTransform* ghosts = MakeRect("Ghosts", base->transform(), {0, 300, 800, 300});
+        ghosts->gameObject()->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+        MakeImage("Ghost", ghosts->transform(), {0, 0, 800, 300});
+        Image* solid = MakeImage("Solid", ghosts->transform(), {100, 100, 100, 100});
+        solid->gameObject()->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
+        MakeImage("Off", base->transform(), {700, 0, 100, 100})->set_enabled(false);
+        MakeImage("Glass", base->transform(), {0, 0, 100, 100})->set_raycastTarget(false);
+        Canvas* hidden = MakeCanvas("Hidden", 3);
+        MakeImage("HiddenPanel", hidden->transform(), {0, 0, 800, 600});
+        hidden->gameObject()->SetActive(false);
+    }
+};
+
+TEST_F(TopmostUnderTest, IsTheFirstOfEverythingUnderThePoint)
+{
+    struct Case {
+        Vector2 point;
+        const char* top;
+    };
+    const Case cases[] = {
+        {{10, 10}, "Left"},        {{60, 60}, "LeftChild"},  {{450, 50}, "Spill"},   {{650, 50}, "Floor"},
+        {{750, 50}, "Floor"},      {{150, 450}, "Solid"},    {{500, 450}, "Floor"},  {{700, 500}, "PopupPanel"},
+        {{20, 500}, "Left"},       {{900, 700}, nullptr},
+    };
+    for (const Case& c : cases) {
+        GameObject* top = EventSystem::current().RaycastTop(c.point);
+        EXPECT_EQ(c.top ? c.top : "(nothing)", top ? top->name : "(nothing)") << c.point.x << "," << c.point.y;
+    }
+    for (float x = 5; x < 820; x += 25)
+        for (float y = 5; y < 620; y += 25) {
+            auto all = EventSystem::current().RaycastAll({x, y});
+            const UIPointerHit hit = TopmostUnder({x, y});
+            EXPECT_EQ(all.empty() ? nullptr : all.front().graphic, hit.graphic) << x << "," << y;
+            EXPECT_EQ(all.empty() ? nullptr : all.front().canvas, hit.canvas) << x << "," << y;
+        }
 }
 
 TEST_F(EventSystemTest, ButtonDestroyedWhileHeldIsNotClicked)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +99,61 @@ TEST(Texture2DTest, ApplyCountsVersionsAndIdsAreUnique)
     a.Apply();
     a.Apply();
     EXPECT_EQ(2u, a.version());
+}
+
+TEST(Texture2DTest, ChannelsRoundHalfAwayFromZeroWithinZeroToOne)
+{
+    struct Case {
+        float value;
+        std::uint8_t byte;
+    };
+    const Case cases[] = {
+        {0.0f, 0},          {-0.0f, 0},       {-3.0f, 0},          {1.0f, 255},
+        {7.0f, 255},        {0.5f, 128},      {127.49f / 255, 127}, {127.51f / 255, 128},
+        {0.2f, 51},         {254.6f / 255, 255}, {0.4f / 255, 0},  {std::nanf(""), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.byte, Texture2D::ToByte(c.value)) << c.value;
+}
+
+TEST(Texture2DTest, APaintingLeftForFirstUseRunsOnceWhenThePixelsAreNeeded)
+{
+    struct Touch {
+        const char* what;
+        void (*use)(Texture2D&);
+    };
+    const Touch touches[] = {
+        {"read", [](Texture2D& t) { (void)t.GetPixel(0, 0); }},
+        {"uploaded", [](Texture2D& t) { (void)t.pixelData(); }},
+        {"all read", [](Texture2D& t) { (void)t.GetPixels(); }},
+        {"written", [](Texture2D& t) { t.SetPixel(1, 0, kBorder); }},
+    };
+    for (const Touch& touch : touches) {
+        int painted = 0;
+        Texture2D tex(2, 1, TextureFormat::RGBA32, false);
+        tex.PaintOnFirstUse([&painted](int x, int) {
+            if (x == 0) ++painted;
+            return kFill;
+        });
+        EXPECT_EQ(0, painted) << touch.what;
+        touch.use(tex);
+        EXPECT_EQ(1, painted) << touch.what;
+        EXPECT_EQ(kFill, tex.GetPixel(0, 0)) << touch.what;
+        EXPECT_EQ(1, painted) << touch.what << ": painted again";
+    }
+}
+
+TEST(Texture2DTest, AWriteBeforeThePaintingKeepsItsPixelOverThePainting)
+{
+    Texture2D tex(2, 1);
+    tex.PaintOnFirstUse([](int, int) { return kFill; });
+    tex.SetPixel(1, 0, kBorder);
+    EXPECT_EQ(kFill, tex.GetPixel(0, 0));
+    EXPECT_EQ(kBorder, tex.GetPixel(1, 0));
+    // Raw bytes replace everything, the painting too.
+    Texture2D raw(1, 1);
+    raw.PaintOnFirstUse([](int, int) { return kFill; });
+    raw.LoadRawTextureData({1, 2, 3, 4});
+    EXPECT_EQ((std::vector<std::uint8_t>{1, 2, 3, 4}), raw.pixelData());
 }
 
 class TextureLogTest : public testing_support::EngineTest {};

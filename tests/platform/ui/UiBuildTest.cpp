@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "UITest.h"
@@ -116,6 +117,21 @@ TEST_F(UiBuildTest, PicturesColourEachPixelFromTheBottomRow)
             EXPECT_NEAR(x / 2.0f, c.r, 1.0f / 255) << x << "," << y;
             EXPECT_NEAR(static_cast<float>(y), c.g, 1.0f / 255) << x << "," << y;
         }
+}
+
+TEST_F(UiBuildTest, PicturesArePaintedWhenFirstReadNotWhenBuilt)
+{
+    auto painted = std::make_shared<int>(0);
+    SpriteRef sprite = UiBuild::Picture(
+        2, 2,
+        [painted](int, int) {
+            ++*painted;
+            return Color::white();
+        },
+        "counted");
+    EXPECT_EQ(0, *painted);
+    EXPECT_EQ(Color::white(), sprite->texture()->GetPixel(1, 1));
+    EXPECT_EQ(4, *painted);
 }
 
 }  // namespace

@@ -54,25 +54,30 @@ protected:
     }
 };
 
-TEST_F(GarbageMemoryUseTest, EachFrameRemembersTheMemoryInUse)
+// A whole interval and a frame, so the next check is surely due.
+constexpr double kUntilNextCheck = GarbageMemoryManager::kCheckEverySeconds + 1.0 / 60.0;
+
+TEST_F(GarbageMemoryUseTest, EachCheckRemembersTheMemoryInUse)
 {
     auto* gc = Create();
     auto block = LargeBlock();
     Frames(1);
-    EXPECT_GE(gc->lastFrameMemory, static_cast<std::int64_t>(kBlock));
-    EXPECT_LE(gc->lastFrameMemory, MemoryControl::heapInUse() + (1 << 20));
+    EXPECT_LT(gc->lastCheckedMemory, static_cast<std::int64_t>(kBlock)) << "checked again within the interval";
+    Seconds(kUntilNextCheck);
+    EXPECT_GE(gc->lastCheckedMemory, static_cast<std::int64_t>(kBlock));
+    EXPECT_LE(gc->lastCheckedMemory, MemoryControl::heapInUse() + (1 << 20));
 }
 
 TEST_F(GarbageMemoryUseTest, AFallInMemoryRestartsTheCountTowardsTheNextStep)
 {
     auto* gc = Create();
     auto block = LargeBlock();
-    Frames(1);
-    const std::int64_t before = gc->lastFrameMemory;
+    Seconds(kUntilNextCheck);
+    const std::int64_t before = gc->lastCheckedMemory;
     block.reset();
-    Frames(1);
-    ASSERT_LT(gc->lastFrameMemory, before);
-    EXPECT_EQ(gc->nextCollectAt, gc->lastFrameMemory + GarbageMemoryManager::kCollectAfterAllocating);
+    Seconds(kUntilNextCheck);
+    ASSERT_LT(gc->lastCheckedMemory, before);
+    EXPECT_EQ(gc->nextCollectAt, gc->lastCheckedMemory + GarbageMemoryManager::kCollectAfterAllocating);
 }
 
 }  // namespace
