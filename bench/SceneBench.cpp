@@ -95,6 +95,8 @@ void BM_SceneFrame(benchmark::State& state)
         context->Swap();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    // The quickest frame is the one other work on the machine disturbed least: the figure to compare builds by.
+    state.counters["min_ms"] = *std::min_element(frames.begin(), frames.end());
     // The median frame, as the window's own log line gives it.
     auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
     std::nth_element(frames.begin(), middle, frames.end());

@@ -40,6 +40,8 @@ private:
     friend class Engine;
     template <class T>
     friend T* ComponentAs(Component* c);
+    template <class T>
+    friend std::int32_t LearnComponentOffset(Component* c);
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept here for the many reads per frame
     std::uint32_t class_ = ComponentClass::kUnknownClass;  // its exact class, set by AddComponent
@@ -47,6 +49,18 @@ private:
     bool enabledNotified_ = false;
     bool destroying_ = false;
 };
+
+// The offset from `c` to its T part, asked of dynamic_cast and kept for c's
+// class (not for objects of no known class, which are asked every time).
+template <class T>
+[[gnu::noinline]] std::int32_t LearnComponentOffset(Component* c)
+{
+    T* t = dynamic_cast<T*>(c);
+    const std::int32_t offset =
+        t ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : ComponentClass::kNone;
+    if (c->class_ != ComponentClass::kUnknownClass) ComponentClass::Learn(ComponentClass::OffsetsTo<T>(), c->class_, offset);
+    return offset;
+}
 
 // `c` as a T (a component class or an interface one implements), or null:
 // dynamic_cast, answered from ComponentClass's table.
@@ -57,15 +71,9 @@ T* ComponentAs(Component* c)
         return c;
     } else {
         if (!c) return nullptr;
-        if (c->class_ == ComponentClass::kUnknownClass) return dynamic_cast<T*>(c);
-        const std::uint32_t to = ComponentClass::Of<T>();
-        std::int32_t offset = ComponentClass::Offset(c->class_, to);
-        if (offset == ComponentClass::kUnasked) {
-            T* t = dynamic_cast<T*>(c);
-            offset = t ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c))
-                       : ComponentClass::kNone;
-            ComponentClass::Learn(c->class_, to, offset);
-        }
+        const std::vector<std::int32_t>& row = ComponentClass::OffsetsTo<T>();
+        std::int32_t offset = c->class_ < row.size() ? row[c->class_] : ComponentClass::kUnasked;
+        if (offset == ComponentClass::kUnasked) offset = LearnComponentOffset<T>(c);
         return offset == ComponentClass::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }
 }

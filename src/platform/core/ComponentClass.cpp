@@ -8,12 +8,10 @@ std::uint32_t ComponentClass::Next()
     return ++last;
 }
 
-void ComponentClass::Learn(std::uint32_t from, std::uint32_t to, std::int32_t offset)
+void ComponentClass::Learn(std::vector<std::int32_t>& row, std::uint32_t from, std::int32_t offset)
 {
-    if (from >= offsets_.size()) offsets_.resize(from + 1);
-    auto& row = offsets_[from];
-    if (to >= row.size()) row.resize(to + 1, kUnasked);
-    row[to] = offset;
+    if (from >= row.size()) row.resize(from + 1, kUnasked);
+    row[from] = offset;
 }
 
 }  // namespace engine

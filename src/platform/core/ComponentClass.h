@@ -22,20 +22,25 @@ public:
         return id;
     }
 
-    // The offset from a `from` object to its `to` part, kNone when it has
-    // none, kUnasked before the first test.
+    // The offsets from objects of each class (by number) to their `To` part,
+    // kNone for a class without one, kUnasked before the first test. One row
+    // per target class: a test reads the row of the class it asks for, which
+    // stays in the cache while a walk asks the same of many components.
     static constexpr std::int32_t kUnasked = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int32_t kNone = kUnasked + 1;
-    static std::int32_t Offset(std::uint32_t from, std::uint32_t to)
+    template <class To>
+    static std::vector<std::int32_t>& OffsetsTo()
     {
-        if (from >= offsets_.size() || to >= offsets_[from].size()) return kUnasked;
-        return offsets_[from][to];
+        return Row<To>::byClass;
     }
-    static void Learn(std::uint32_t from, std::uint32_t to, std::int32_t offset);
+    static void Learn(std::vector<std::int32_t>& row, std::uint32_t from, std::int32_t offset);
 
 private:
     static std::uint32_t Next();
-    static inline std::vector<std::vector<std::int32_t>> offsets_;  // [from][to]
+    template <class To>
+    struct Row {
+        static inline std::vector<std::int32_t> byClass;
+    };
 };
 
 }  // namespace engine

@@ -13,18 +13,22 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     return Engine::current().CreateGameObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+    const Transform* parent = transform_->parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    // Unchanged here means unchanged below.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value)
 {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     Engine::current().OnActiveChanged(this, was);
 }
 

@@ -40,7 +40,9 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents, kept up to date by SetActive
+    // and reparenting so that the many reads per frame cost one load.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& t) const { return tag == t; }
     int sceneHandle() const;
@@ -117,6 +119,9 @@ private:
     friend class Transform;
     friend class ObjectTypeIndex;
     void Attach(std::unique_ptr<Component> component);
+    // Brings activeInHierarchy up to date here and below after this object's
+    // switch or parent changed.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
@@ -128,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool pending_ = false;  // built but not yet woken up
     int sceneHandle_ = 0;

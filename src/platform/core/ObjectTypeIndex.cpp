@@ -6,6 +6,12 @@
 
 namespace engine {
 
+std::size_t ObjectTypeIndex::NextSlot()
+{
+    static std::size_t next = 0;
+    return next++;
+}
+
 void ObjectTypeIndex::Fill(List& list, const std::vector<std::unique_ptr<GameObject>>& objects)
 {
     for (const auto& go : objects) {
@@ -30,14 +36,15 @@ void ObjectTypeIndex::Insert(List& list, GameObject* go)
 
 void ObjectTypeIndex::Added(GameObject* go, const Component* c)
 {
-    for (auto& [type, list] : lists_)
-        if (list.matches(c)) Insert(list, go);
+    for (const auto& list : lists_)
+        if (list && list->matches(c)) Insert(*list, go);
 }
 
 void ObjectTypeIndex::Purge()
 {
-    for (auto& [type, list] : lists_) {
-        auto& v = list.objects;
+    for (const auto& list : lists_) {
+        if (!list) continue;
+        auto& v = list->objects;
         v.erase(std::remove_if(v.begin(), v.end(), [](const GameObject* go) { return go->destroying_; }), v.end());
     }
 }

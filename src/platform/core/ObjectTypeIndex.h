@@ -2,9 +2,8 @@
 // For each component type the game has looked up, the objects that carry one,
 // in the engine's object order. Scene-wide searches then walk the objects that
 // can match instead of every component of the scene, every frame.
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,12 +18,13 @@ public:
     template <class T>
     const std::vector<GameObject*>& ObjectsWith(const std::vector<std::unique_ptr<GameObject>>& objects)
     {
-        auto [it, created] = lists_.try_emplace(std::type_index(typeid(T)));
-        if (created) {
-            it->second.matches = &Matches<T>;
-            Fill(it->second, objects);
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= lists_.size()) lists_.resize(slot + 1);
+        if (!lists_[slot]) {
+            lists_[slot] = std::make_unique<List>(List{&Matches<T>, {}});
+            Fill(*lists_[slot], objects);
         }
-        return it->second.objects;
+        return lists_[slot]->objects;
     }
 
     // A component was attached to `go`, which is already in the object list.
@@ -43,10 +43,21 @@ private:
     {
         return ComponentAs<T>(c) != nullptr;
     }
+    // Each type looked up gets a number of its own for the whole run, its
+    // list's place: a search finds its list without hashing the type's name.
+    template <class T>
+    static std::size_t SlotOf()
+    {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+    static std::size_t NextSlot();
     static void Fill(List& list, const std::vector<std::unique_ptr<GameObject>>& objects);
     static void Insert(List& list, GameObject* go);
 
-    std::unordered_map<std::type_index, List> lists_;
+    // By slot, null for types not looked up yet; a list stays where it is
+    // while others are made.
+    std::vector<std::unique_ptr<List>> lists_;
 };
 
 }  // namespace engine

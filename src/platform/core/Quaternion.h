@@ -19,13 +19,14 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis)
     {
         Vector3 n = axis.normalized();
-        float h = degrees * Mathf::Deg2Rad * 0.5f;
-        float s = std::sin(h);
-        return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+        float s, c;
+        SinCos(degrees * Mathf::Deg2Rad * 0.5f, s, c);
+        return {n.x * s, n.y * s, n.z * s, c};
     }
     // The product AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward),
     // written out: it runs for every Rotate, once per object and frame, and
-    // most of those turn about one axis only.
+    // most of those turn about one axis only, so an axis without a turn costs
+    // no sine and each one with a turn costs one call for both.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg)
     {
         auto half = [](float deg, float& s, float& c) {
@@ -34,9 +35,7 @@ struct Quaternion {
                 c = 1.0f;
                 return;
             }
-            float h = deg * Mathf::Deg2Rad * 0.5f;
-            s = std::sin(h);
-            c = std::cos(h);
+            SinCos(deg * Mathf::Deg2Rad * 0.5f, s, c);
         };
         float sx, cx, sy, cy, sz, cz;
         half(xDeg, sx, cx);
@@ -70,6 +69,16 @@ struct Quaternion {
         float m = std::sqrt(x * x + y * y + z * z + w * w);
         return m > 1e-9f ? Quaternion{x / m, y / m, z / m, w / m} : Quaternion{};
     }
+    // The product of unit quaternions is unit up to rounding, which grows
+    // slowly as turns pile up on one rotation. It is let grow to a bound far
+    // below what shows and only then taken out, so a turn costs no square
+    // root and no division.
+    Quaternion keptUnit() const
+    {
+        float drift = x * x + y * y + z * z + w * w - 1.0f;
+        return std::fabs(drift) > kUnitDrift ? normalized() : *this;
+    }
+    static constexpr float kUnitDrift = 4e-6f;  // of the squared length: 2e-6 of the length
     static Quaternion Inverse(Quaternion q)
     {
         float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
@@ -170,6 +179,9 @@ struct Quaternion {
     bool operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
 
 private:
+    // The sine and cosine of one angle in one call; the same values as
+    // std::sin and std::cos give one at a time.
+    static void SinCos(float radians, float& s, float& c) { ::sincosf(radians, &s, &c); }
     static float Wrap(float deg)
     {
         float r = std::fmod(deg, 360.0f);

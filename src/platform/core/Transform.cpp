@@ -23,11 +23,7 @@ void Transform::StampTree()
         if (child->moved_ != epoch_) child->StampTree();
 }
 
-void Transform::set_position(Vector3 world)
-{
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Moved();
-}
+void Transform::set_position(Vector3 world) { set_localPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quaternion Transform::rotation() const
 {
@@ -36,8 +32,7 @@ Quaternion Transform::rotation() const
 
 void Transform::set_rotation(Quaternion world)
 {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
-    Moved();
+    SetLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized());
 }
 
 Vector3 Transform::lossyScale() const
@@ -71,17 +66,9 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf)
 
 void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
 {
-    // Many objects turn by the same angles in a frame (a rate times the frame
-    // time): the rotation of the last angles asked for is kept for the next.
-    static Vector3 lastAngles{0.0f, 0.0f, 0.0f};
-    static Quaternion lastTurn = Quaternion::identity();
-    if (!(eulerDegrees.x == lastAngles.x && eulerDegrees.y == lastAngles.y && eulerDegrees.z == lastAngles.z)) {
-        lastAngles = eulerDegrees;
-        lastTurn = Quaternion::Euler(eulerDegrees);
-    }
-    const Quaternion q = lastTurn;
+    const Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
-        localRotation_ = (localRotation_ * q).normalized();
+        localRotation_ = (localRotation_ * q).keptUnit();
         Moved();
     } else {
         Quaternion r = rotation();
@@ -92,7 +79,7 @@ void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf)
 void Transform::Rotate(Vector3 axis, float degrees, bool relativeToSelf)
 {
     if (relativeToSelf) {
-        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).normalized();
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).keptUnit();
         Moved();
     } else {
         set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
@@ -105,13 +92,19 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp)
     if (dir.sqrMagnitude() > 1e-12f) set_rotation(Quaternion::LookRotation(dir, worldUp));
 }
 
-void Transform::Detach()
+void Transform::Unlink()
 {
-    if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+}
+
+void Transform::Detach()
+{
+    if (!parent_) return;
+    Unlink();
     Moved();
+    gameObject()->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
@@ -121,10 +114,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     bool wasActive = gameObject()->activeInHierarchy();
-    Detach();
+    if (parent_) Unlink();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     Moved();
+    gameObject()->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         set_position(wp);
         set_rotation(wr);

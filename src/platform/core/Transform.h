@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, and
 // the ordered list of its children.
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,30 +14,26 @@ namespace engine {
 
 class Transform final : public Component {
 public:
+    // Setting a local value to the very one it holds (as an animation holding
+    // a pose does every frame) is no move.
     Vector3 localPosition() const { return localPosition_; }
     void set_localPosition(Vector3 v)
     {
+        if (SameBits(v, localPosition_)) return;
         localPosition_ = v;
         Moved();
     }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q)
-    {
-        localRotation_ = q.normalized();
-        Moved();
-    }
+    void set_localRotation(Quaternion q) { SetLocalRotation(q.normalized()); }
     Vector3 localScale() const { return localScale_; }
     void set_localScale(Vector3 v)
     {
+        if (SameBits(v, localScale_)) return;
         localScale_ = v;
         Moved();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(Vector3 e)
-    {
-        localRotation_ = Quaternion::Euler(e);
-        Moved();
-    }
+    void set_localEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(Vector3 world);
@@ -88,6 +85,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // Takes this transform out of its parent's children (it must have a parent).
+    void Unlink();
+    // Unlink, as a move of this subtree to the top.
     void Detach();
     // Stamps this transform and all below it with the current epoch. A stamp
     // of the current epoch implies the same stamp below, so a transform moved
@@ -97,6 +97,23 @@ private:
         if (moved_ != epoch_) StampTree();
     }
     void StampTree();
+    void SetLocalRotation(Quaternion unit)
+    {
+        if (SameBits(unit, localRotation_)) return;
+        localRotation_ = unit;
+        Moved();
+    }
+    static bool SameBits(Vector3 a, Vector3 b)
+    {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+    static bool SameBits(Quaternion a, Quaternion b)
+    {
+        return SameBits(Vector3{a.x, a.y, a.z}, Vector3{b.x, b.y, b.z}) &&
+               std::bit_cast<std::uint32_t>(a.w) == std::bit_cast<std::uint32_t>(b.w);
+    }
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};

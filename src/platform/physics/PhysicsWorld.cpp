@@ -93,6 +93,7 @@ struct ObjectTag {
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, read by every sync
     bool active = false;   // between the collider's OnEnable and OnDisable
     bool stale = false;    // its body went away: add it again
     bool inWorld = false;
@@ -211,6 +212,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may sit in a compound until it is rebuilt
     ContactTracker contacts;
     bool unloading = false;  // the loaded scenes are being replaced
+    // Reused by every query, which runs many times a frame: what the
+    // broadphase found along the ray, and the hits.
+    std::vector<const btCollisionObject*> candidates;
+    std::vector<RaycastHit> hits;
 
     Impl()
     {
@@ -323,7 +328,7 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
     for (auto& cp : colliders) {
         ColliderProxy& c = *cp;
         Collider& col = *c.collider;
-        const Transform* t = col.transform();
+        const Transform* t = c.transform;
         const bool moved = t->MovedSince(since);
         if (moved || askNearest || !c.nearestKnown) {
             c.nearest = OwnerOf(col);
@@ -331,6 +336,9 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
         }
         BodyProxy* owner = c.active ? c.nearest : nullptr;
         if (owner && !owner->inWorld) owner = nullptr;
+        // A collider in the world has the shape and trigger switch of the last
+        // sync; with no collider edited since, they are still its own.
+        if (!moved && !edited && c.inWorld && c.active && !c.stale && c.owner == owner) continue;
         ColliderShape geometry = col.shape();
         bool trigger = col.isTrigger();
         if (!moved && c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
@@ -568,10 +576,10 @@ void PhysicsWorld::Impl::RunWheels(float dt)
         body.angularVelocity = FromBt(rb.getAngularVelocity() + rb.getInvInertiaTensorWorld() * rb.getTotalTorque() * dt);
         for (int i = 0; i < 3; ++i) body.inverseInertia[i] = FromBt(rb.getInvInertiaTensorWorld().getRow(i));
         WheelSolver::Step(b.wheels, body, dt, [this, &b](const Ray& ray, float maxDistance, RaycastHit& hit) {
-            std::vector<RaycastHit> found;
-            Query(ray, maxDistance, Physics::AllLayers, false, &b, true, found);
-            if (found.empty()) return false;
-            hit = found.front();
+            hits.clear();
+            Query(ray, maxDistance, Physics::AllLayers, false, &b, true, hits);
+            if (hits.empty()) return false;
+            hit = hits.front();
             return true;
         });
         if (body.dynamic) {
@@ -651,20 +659,21 @@ void PhysicsWorld::Impl::Query(const Ray& ray, float maxDistance, LayerMask mask
     float reach = std::min(maxDistance, kFarAway);
 
     struct Candidates final : btBroadphaseRayCallback {
-        std::vector<const btCollisionObject*> found;
+        explicit Candidates(std::vector<const btCollisionObject*>& into) : found(into) { found.clear(); }
+        std::vector<const btCollisionObject*>& found;
         bool process(const btBroadphaseProxy* proxy) override
         {
             found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             return true;
         }
-    } candidates;
+    } along(candidates);
     btVector3 from = Bt(ray.origin), to = Bt(ray.origin + dir * reach), d = Bt(dir);
     for (int i = 0; i < 3; ++i) {
-        candidates.m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
-        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0;
+        along.m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
+        along.m_signs[i] = along.m_rayDirectionInverse[i] < 0;
     }
-    candidates.m_lambda_max = d.dot(to - from);
-    broadphase.rayTest(from, to, candidates);
+    along.m_lambda_max = d.dot(to - from);
+    broadphase.rayTest(from, to, along);
 
     Ray unit(ray.origin, dir);
     auto consider = [&](const ColliderProxy& c) {
@@ -680,7 +689,7 @@ void PhysicsWorld::Impl::Query(const Ray& ray, float maxDistance, LayerMask mask
         else if (h.distance < out.front().distance)
             out.front() = h;
     };
-    for (const btCollisionObject* object : candidates.found) {
+    for (const btCollisionObject* object : along.found) {
         const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
         if (tag->collider) {
             consider(*tag->collider);
@@ -728,7 +737,8 @@ void PhysicsWorld::FixedStep(float dt)
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers, RaycastHit* hit)
 {
     impl_->Sync();
-    std::vector<RaycastHit> found;
+    std::vector<RaycastHit>& found = impl_->hits;
+    found.clear();
     impl_->Query(ray, maxDistance, layerMask, queryTriggers, nullptr, true, found);
     if (found.empty()) return false;
     if (hit) *hit = found.front();
@@ -767,6 +777,7 @@ void PhysicsWorld::SetColliderActive(Collider& collider, bool active)
         if (!active) return;
         auto c = std::make_unique<ColliderProxy>();
         c->collider = &collider;
+        c->transform = collider.transform();
         collider.proxy_ = c.get();
         impl_->colliders.push_back(std::move(c));
     }

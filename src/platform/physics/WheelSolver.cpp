@@ -78,9 +78,12 @@ void WheelSolver::Idle(WheelCollider& w, float dt)
 void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, float dt, const GroundQuery& ground)
 {
     std::vector<Contact> contacts;
+    contacts.reserve(wheels.size());
     for (WheelCollider* w : wheels) {
         const Transform* t = w->transform();
-        Vector3 up = t->up();
+        // One walk up the wheel's parents for its rotation, read twice below.
+        const Quaternion rotation = t->rotation();
+        Vector3 up = rotation * Vector3::up();
         Vector3 mount = t->TransformPoint(w->center_);
         RaycastHit hit;
         if (!ground(Ray(mount, -up), w->suspensionDistance_ + w->radius_, hit)) {
@@ -95,7 +98,7 @@ void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, fl
         // The ground pushes along its normal; the strut only passes the load on.
         if (body.dynamic) body.ApplyImpulse(hit.normal * (load * dt), hit.point);
 
-        Quaternion steer = t->rotation() * Quaternion::AngleAxis(w->steerAngle_, Vector3::up());
+        Quaternion steer = rotation * Quaternion::AngleAxis(w->steerAngle_, Vector3::up());
         Vector3 heading = steer * Vector3::forward();
         Vector3 forward = Vector3::ProjectOnPlane(heading, hit.normal).normalized();
         if (forward.sqrMagnitude() == 0.0f) forward = heading;

@@ -34,7 +34,7 @@ void main() { outColor = vec4(SceneFog(vColor.rgb, vWorld), vColor.a); }
 
 std::unique_ptr<EffectPass> EffectPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("effect", kEffectVertex, (std::string(SceneShading::kSource) + kEffectFragment).c_str(), error);
+    auto shader = Shader::Build("effect", kEffectVertex, (SceneShading::Source(0) + kEffectFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<EffectPass>(new EffectPass(std::move(shader)));
 }

@@ -3,6 +3,9 @@
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <vector>
+
+#include "platform/render/SceneShading.h"
 
 namespace engine {
 
@@ -19,7 +22,9 @@ GpuModelMesh::GpuModelMesh(const ModelMesh& mesh) : indexCount_(static_cast<int>
                                                                 {2, 4, offsetof(ModelVertex, color)},
                                                                 {3, 1, offsetof(ModelVertex, surface)},
                                                                 {4, 1, offsetof(ModelVertex, joint)}});
-    array_.Fill(vertices, mesh.vertices.data(), mesh.vertices.size() * sizeof(ModelVertex), false);
+    std::vector<ModelVertex> linear = mesh.vertices;
+    for (ModelVertex& v : linear) v.color = SceneShading::LinearColour(v.color);
+    array_.Fill(vertices, linear.data(), linear.size() * sizeof(ModelVertex), false);
     array_.SetIndices(mesh.indices.data(), mesh.indices.size());
     // Locations 5..8: model columns; 9..11: normal matrix columns; 12 paint; 13 emission.
     constexpr std::size_t model = offsetof(ModelInstance, model), normal = offsetof(ModelInstance, normal);

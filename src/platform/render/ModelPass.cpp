@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/model/ModelRenderer.h"
+#include "platform/render/LampGroups.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/SceneShading.h"
 
@@ -45,10 +46,10 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = LinearColour(aColor);
+    vColor = aColor;
     vSurface = aSurface;
-    vPaint = LinearColour(iPaint);
-    vEmission = LinearColour(iEmission);
+    vPaint = iPaint;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -65,10 +66,10 @@ void main() {
     vec4 world = joint * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(joint) * aNormal;
-    vColor = LinearColour(aColor);
+    vColor = aColor;
     vSurface = aSurface;
-    vPaint = LinearColour(uPaint);
-    vEmission = LinearColour(uEmission);
+    vPaint = uPaint;
+    vEmission = uEmission;
     gl_Position = uViewProjection * world;
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
@@ -117,13 +118,15 @@ ModelInstance MakeInstance(const Transform& t, const Material& paint, float glow
     const float is[3] = {inv(scale.x), inv(scale.y), inv(scale.z)};
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) inst.normal[c * 3 + row] = r.at(row, c) * is[c];
-    inst.paint[0] = paint.color.r;
-    inst.paint[1] = paint.color.g;
-    inst.paint[2] = paint.color.b;
-    inst.paint[3] = paint.color.a;
-    inst.emission[0] = paint.emission.r;
-    inst.emission[1] = paint.emission.g;
-    inst.emission[2] = paint.emission.b;
+    const Color colour = SceneShading::LinearColour(paint.color);
+    const Color emission = SceneShading::LinearColour(paint.emission);
+    inst.paint[0] = colour.r;
+    inst.paint[1] = colour.g;
+    inst.paint[2] = colour.b;
+    inst.paint[3] = colour.a;
+    inst.emission[0] = emission.r;
+    inst.emission[1] = emission.g;
+    inst.emission[2] = emission.b;
     inst.emission[3] = glow;
     return inst;
 }
@@ -135,13 +138,13 @@ constexpr float kBodyReach = 2.0f;
 
 std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
 {
-    const std::string common = std::string(SceneShading::kLinearColour) + kVertexCommon;
+    const std::string common = kVertexCommon;
     const std::string still = common + kVertexStill;
     const std::string skinned = common + kVertexSkinned;
-    const std::string fragment = std::string(SceneShading::kSource) + kModelFragment;
-    Shaders lit, depth, flat;
-    if (!(lit.still = Shader::Build("model", still.c_str(), fragment.c_str(), error))) return nullptr;
-    if (!(lit.skinned = Shader::Build("skinned model", skinned.c_str(), fragment.c_str(), error))) return nullptr;
+    LitShaders lit;
+    Shaders depth, flat;
+    if (!(lit.still = LitShader::Build("model", still, kModelFragment, error))) return nullptr;
+    if (!(lit.skinned = LitShader::Build("skinned model", skinned, kModelFragment, error))) return nullptr;
     if (!(depth.still = Shader::Build("model depth", still.c_str(), kModelDepthFragment, error))) return nullptr;
     if (!(depth.skinned = Shader::Build("skinned model depth", skinned.c_str(), kModelDepthFragment, error))) return nullptr;
     if (!(flat.still = Shader::Build("model silhouette", still.c_str(), kFlatFragment, error))) return nullptr;
@@ -163,8 +166,8 @@ std::optional<ModelPass::Skinned> ModelPass::Pose(ModelRenderer& r)
     const auto& joints = r.Joints();
     const size_t count = std::min<size_t>({joints.size(), skin->inverseBind.size(), ModelSkin::kMaxJoints});
     if (count == 0) return std::nullopt;
-    const Color paint = r.sharedMaterial ? r.sharedMaterial->color : Color::white();
-    const Color emission = r.sharedMaterial ? r.sharedMaterial->emission : Color::clear();
+    const Color paint = SceneShading::LinearColour(r.sharedMaterial ? r.sharedMaterial->color : Color::white());
+    const Color emission = SceneShading::LinearColour(r.sharedMaterial ? r.sharedMaterial->emission : Color::clear());
     Skinned body{r.sharedAsset(), r.mesh(), std::vector<float>(count * 16), {paint.r, paint.g, paint.b, paint.a},
                  {emission.r, emission.g, emission.b, r.glow}, r.castShadows, r.transform()->position()};
     for (size_t j = 0; j < count; ++j) {
@@ -183,9 +186,9 @@ void ModelPass::Collect()
     stats_ = {};
     for (auto& [mesh, batch] : still_) {
         batch.instances.clear();
-        batch.casters.clear();
         batch.centres.clear();
         batch.reaches.clear();
+        batch.casts.clear();
     }
     skinned_.clear();
     for (ModelRenderer* r : FindObjectsOfType<ModelRenderer>()) {
@@ -197,13 +200,11 @@ void ModelPass::Collect()
             Still& batch = still_[mesh];
             if (!batch.asset) batch.asset = r->sharedAsset();
             batch.instances.push_back(MakeInstance(t, *r->sharedMaterial, r->glow));
-            if (r->castShadows) {
-                const Vector3 scale = t.lossyScale();
-                const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-                batch.casters.push_back(batch.instances.back());
-                batch.centres.push_back(t.TransformPoint((mesh->boundsMin + mesh->boundsMax) * 0.5f));
-                batch.reaches.push_back(0.5f * (mesh->boundsMax - mesh->boundsMin).magnitude() * size);
-            }
+            const Vector3 scale = t.lossyScale();
+            const float size = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            batch.centres.push_back(t.TransformPoint((mesh->boundsMin + mesh->boundsMax) * 0.5f));
+            batch.reaches.push_back(0.5f * (mesh->boundsMax - mesh->boundsMin).magnitude() * size);
+            batch.casts.push_back(r->castShadows);
             continue;
         }
         if (auto body = Pose(*r)) skinned_.push_back(std::move(*body));
@@ -223,8 +224,8 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
     bool any = false;
     for (auto& [mesh, batch] : still_) {
         inside.clear();
-        for (size_t i = 0; i < batch.casters.size(); ++i)
-            if (shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.casters[i]);
+        for (size_t i = 0; i < batch.instances.size(); ++i)
+            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.instances[i]);
         if (inside.empty()) continue;
         if (!any) {
             depth_.still->Use();
@@ -255,33 +256,35 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    bool prepared = false;
-    for (auto& [mesh, batch] : still_) {
-        if (batch.instances.empty()) continue;
-        if (!prepared) {
-            lit_.still->Use();
-            lit_.still->SetMatrix("uViewProjection", view.viewProjection.data());
-            lit_.still->Set("uClipOffset", 0.0f, 0.0f);
-            SceneShading::Set(*lit_.still, view, lighting, shadow);
-            prepared = true;
-        }
-        Gpu(batch.asset, *mesh).DrawInstances(batch.instances.data(), static_cast<int>(batch.instances.size()));
-        ++stats_.drawCalls;
-        stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
-    }
-    if (!skinned_.empty()) {
-        Shader& s = *lit_.skinned;
-        s.Use();
+    const auto prepare = [&](LitShader& lit, unsigned lamps) -> Shader& {
+        Shader& s = lit.Use(view, lighting, shadow, lamps);
         s.SetMatrix("uViewProjection", view.viewProjection.data());
         s.Set("uClipOffset", 0.0f, 0.0f);
-        SceneShading::Set(s, view, lighting, shadow);
-        for (const Skinned& body : skinned_) {
-            s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
-            s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
-            DrawSkinned(s, body);
-            ++stats_.drawCalls;
-            stats_.triangles += body.mesh->triangles();
+        return s;
+    };
+    std::vector<unsigned> masks;
+    std::vector<float> nearness;
+    for (auto& [mesh, batch] : still_) {
+        if (batch.instances.empty()) continue;
+        masks.clear();
+        nearness.clear();
+        for (size_t i = 0; i < batch.instances.size(); ++i) {
+            masks.push_back(lighting.LightsReaching(batch.centres[i], batch.reaches[i]));
+            nearness.push_back((batch.centres[i] - view.position).sqrMagnitude());
         }
+        GpuModelMesh& gpu = Gpu(batch.asset, *mesh);
+        stats_.drawCalls += LampGroups::Draw(
+            batch.instances, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
+            [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
+        stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
+    }
+    for (const Skinned& body : skinned_) {
+        Shader& s = prepare(*lit_.skinned, lighting.LightsReaching(body.centre, kBodyReach));
+        s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
+        s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);
+        DrawSkinned(s, body);
+        ++stats_.drawCalls;
+        stats_.triangles += body.mesh->triangles();
     }
     glDisable(GL_CULL_FACE);
 }

@@ -13,6 +13,7 @@
 #include "platform/model/ModelRenderer.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/GpuModelMesh.h"
+#include "platform/render/LitShader.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Shader.h"
 #include "platform/render/ShadowMap.h"
@@ -45,12 +46,15 @@ private:
     struct Shaders {
         std::unique_ptr<Shader> still, skinned;
     };
+    struct LitShaders {
+        std::unique_ptr<LitShader> still, skinned;
+    };
     struct Still {
         std::shared_ptr<const ModelAsset> asset;
         std::vector<ModelInstance> instances;
-        std::vector<ModelInstance> casters;
-        std::vector<Vector3> centres;  // of the casters, with their reach
+        std::vector<Vector3> centres;  // of the instances' bounds, with their reach
         std::vector<float> reaches;
+        std::vector<bool> casts;
     };
     struct Skinned {
         std::shared_ptr<const ModelAsset> asset;
@@ -62,13 +66,16 @@ private:
         Vector3 centre;
     };
 
-    ModelPass(Shaders lit, Shaders depth, Shaders flat) : lit_(std::move(lit)), depth_(std::move(depth)), flat_(std::move(flat)) {}
+    ModelPass(LitShaders lit, Shaders depth, Shaders flat)
+        : lit_(std::move(lit)), depth_(std::move(depth)), flat_(std::move(flat))
+    {
+    }
     // A skinned renderer's joints as they stand; nothing when it has none.
     static std::optional<Skinned> Pose(ModelRenderer& renderer);
     GpuModelMesh& Gpu(const std::shared_ptr<const ModelAsset>& asset, const ModelMesh& mesh);
     void DrawSkinned(Shader& shader, const Skinned& body);
 
-    Shaders lit_;
+    LitShaders lit_;
     Shaders depth_;
     Shaders flat_;
     // The files are held so a mesh's address stays its own.

@@ -32,9 +32,8 @@ vec3 Hash3(float n) {
 vec3 Wrap(vec3 p) { return uBoxCentre + mod(p - uBoxCentre + uBoxSize * 0.5, uBoxSize) - uBoxSize * 0.5; }
 
 void main() {
-    int corner = gl_VertexID % 6;
-    vec2 c = vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : -1.0,
-                  corner == 2 || corner == 4 || corner == 5 ? 1.0 : -1.0);
+    // Four corners as a strip, from the vertex index: (-1,-1) (1,-1) (-1,1) (1,1).
+    vec2 c = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, (gl_VertexID & 2) == 2 ? 1.0 : -1.0);
     vCorner = c;
     vec3 h = Hash3(float(gl_InstanceID) + 1.0);
     if (uSplashes == 1) {
@@ -96,7 +95,7 @@ constexpr float kFallSpeed = 11.0f;
 
 std::unique_ptr<RainPass> RainPass::Create(std::string* error)
 {
-    auto shader = Shader::Build("rain", kRainVertex, (std::string(SceneShading::kSource) + kRainFragment).c_str(), error);
+    auto shader = Shader::Build("rain", kRainVertex, (SceneShading::Source(0) + kRainFragment).c_str(), error);
     if (!shader) return nullptr;
     return std::unique_ptr<RainPass>(new RainPass(std::move(shader)));
 }
@@ -130,13 +129,13 @@ void RainPass::Draw(const CameraView& view, const SceneLighting& lighting)
     s.Set("uBoxCentre", centre.x, centre.y, centre.z);
     s.Set("uBoxSize", kBoxWidth, kBoxHeight, kBoxWidth);
     s.Set("uDropColor", drop.r, drop.g, drop.b, 0.42f);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(kStreaks * lighting.rain));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(kStreaks * lighting.rain));
 
     s.Set("uSplashes", 1);
     s.Set("uBoxCentre", view.position.x, 0.0f, view.position.z);
     s.Set("uBoxSize", kBoxWidth * 0.7f, 1.0f, kBoxWidth * 0.7f);
     s.Set("uDropColor", drop.r, drop.g, drop.b, 0.35f);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(kSplashes * lighting.rain));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(kSplashes * lighting.rain));
 
     VertexArray::Unbind();
     glDisable(GL_BLEND);

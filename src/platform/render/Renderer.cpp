@@ -60,8 +60,8 @@ void Renderer::Draw(int width, int height)
 
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    shapes_->DrawOpaque(shapes, view, lighting, shadow_.get());
     models_->Draw(view, lighting, shadow_.get());
+    shapes_->DrawOpaque(shapes, view, lighting, shadow_.get());
     sky_->Draw(view, lighting);
     shapes_->DrawTransparent(shapes, view, lighting, shadow_.get());
     rain_->Draw(view, lighting);

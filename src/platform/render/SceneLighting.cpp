@@ -109,6 +109,26 @@ void Weather(SceneLighting& l)
 
 }  // namespace
 
+bool LocalLight::Reaches(Vector3 centre, float radius) const
+{
+    const Vector3 toCentre = centre - position;
+    const float distance = toCentre.magnitude();
+    if (distance >= range + radius) return false;
+    if (cosOuter < -1.0f || distance <= radius) return true;
+    // The ball is seen from the lamp within asin(radius / distance) of its centre's direction.
+    const float cosToCentre = Mathf::Clamp(Vector3::Dot(toCentre, direction) / distance, -1.0f, 1.0f);
+    const float offAxis = std::acos(cosToCentre) - std::asin(radius / distance);
+    return offAxis < std::acos(Mathf::Clamp(cosOuter, -1.0f, 1.0f));
+}
+
+unsigned SceneLighting::LightsReaching(Vector3 centre, float radius) const
+{
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < lights.size(); ++i)
+        if (lights[i].Reaches(centre, radius)) mask |= 1u << i;
+    return mask;
+}
+
 float SceneLighting::LightningAt(double time, float interval)
 {
     if (interval <= 0.0f || time < 0.0) return 0.0f;

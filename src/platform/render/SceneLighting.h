@@ -20,6 +20,10 @@ struct LocalLight {
     float range = 10.0f;
     float cosOuter = -2.0f;  // spot: cosine of the cone's half angle; below -1 for a point light
     float cosInner = -2.0f;  // spot: where the edge's fade starts
+
+    // Whether any light of this lamp can fall inside the ball at `centre`:
+    // within its range and, for a spot, its cone.
+    bool Reaches(Vector3 centre, float radius) const;
 };
 
 struct SceneLighting {
@@ -47,6 +51,8 @@ struct SceneLighting {
 
     // From the running engine's scene, seen from `viewPosition`.
     static SceneLighting Current(Vector3 viewPosition);
+    // Bit i set: lights[i] reaches the ball at `centre`.
+    unsigned LightsReaching(Vector3 centre, float radius) const;
     // The brightness of a storm's lightning at `time` (0 dark, up to 1):
     // short double flashes about every `interval` seconds, the same for the
     // same time.

@@ -104,15 +104,7 @@ void ShadowMap::End(unsigned framebuffer, int width, int height)
     glViewport(0, 0, width, height);
 }
 
-bool ShadowMap::Covers(const ShapeInstance& instance) const
-{
-    // The instance's reach: at most half the sum of its unit mesh's scaled sides.
-    const float* m = instance.model;
-    const float reach = 0.5f * (std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]) +
-                                std::sqrt(m[4] * m[4] + m[5] * m[5] + m[6] * m[6]) +
-                                std::sqrt(m[8] * m[8] + m[9] * m[9] + m[10] * m[10]));
-    return Covers(Vector3{m[12], m[13], m[14]}, reach);
-}
+bool ShadowMap::Covers(const ShapeInstance& instance) const { return Covers(instance.centre(), instance.reach()); }
 
 bool ShadowMap::Covers(Vector3 centre, float reach) const
 {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/render/LampGroups.h"
 #include "platform/render/SceneShading.h"
 
 namespace engine {
@@ -72,13 +73,22 @@ const char* const kDepthFragment = R"(
 void main() {}
 )";
 
+void DepthAndFaces()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Planes are one-sided like the rest, so a ground seen from below hides nothing.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
 }  // namespace
 
 const char* ShapePass::VertexSource() { return kVertex.c_str(); }
 
 std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* error)
 {
-    auto shader = Shader::Build("shape", kVertex.c_str(), (std::string(SceneShading::kSource) + kFragment).c_str(), error);
+    auto shader = LitShader::Build("shape", kVertex, kFragment, error);
     if (!shader) return nullptr;
     auto depth = Shader::Build("shape depth", kVertex.c_str(), kDepthFragment, error);
     if (!depth) return nullptr;
@@ -100,29 +110,33 @@ void ShapePass::DrawShadows(const CollectedShapes& shapes, const ShadowMap& shad
     }
 }
 
-void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow)
+void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps)
 {
-    Shader& s = *shader_;
-    s.Use();
+    Shader& s = shader_->Use(view, lighting, shadow, lamps);
     s.SetMatrix("uViewProjection", view.viewProjection.data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    SceneShading::Set(s, view, lighting, shadow);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // Planes are one-sided like the rest, so a ground seen from below hides nothing.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
 }
 
 void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
                            const ShadowMap* shadow)
 {
-    Prepare(view, lighting, shadow);
+    DepthAndFaces();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    std::vector<unsigned> masks;
+    std::vector<float> nearness;
     for (int m = 0; m < kUnitMeshCount; ++m) {
         const auto& list = shapes.opaque[m];
-        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(list.data(), static_cast<int>(list.size()));
+        masks.clear();
+        nearness.clear();
+        for (const ShapeInstance& instance : list) {
+            masks.push_back(lighting.LightsReaching(instance.centre(), instance.reach()));
+            nearness.push_back((instance.centre() - view.position).sqrMagnitude());
+        }
+        GpuMesh& mesh = meshes_.Get(static_cast<UnitMesh>(m));
+        LampGroups::Draw(
+            list, masks, nearness, [&](unsigned lamps) { Prepare(view, lighting, shadow, lamps); },
+            [&mesh](const ShapeInstance* group, int count) { mesh.DrawInstances(group, count); });
     }
     glDisable(GL_CULL_FACE);
 }
@@ -131,17 +145,23 @@ void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView&
                                 const ShadowMap* shadow)
 {
     if (shapes.transparent.empty()) return;
-    Prepare(view, lighting, shadow);
+    DepthAndFaces();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // Consecutive instances of one mesh go in one draw; the order between meshes is kept.
+    // Consecutive instances of one mesh the same lamps reach go in one draw; the far-to-near order is kept.
+    const auto lampsOf = [&lighting](const SortedInstance& s) {
+        return lighting.LightsReaching(s.instance.centre(), s.instance.reach());
+    };
     std::vector<ShapeInstance> run;
     for (size_t i = 0; i < shapes.transparent.size();) {
-        UnitMesh mesh = shapes.transparent[i].mesh;
+        const UnitMesh mesh = shapes.transparent[i].mesh;
+        const unsigned lamps = lampsOf(shapes.transparent[i]);
         run.clear();
-        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh; ++i)
+        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh && lampsOf(shapes.transparent[i]) == lamps;
+             ++i)
             run.push_back(shapes.transparent[i].instance);
+        Prepare(view, lighting, shadow, lamps);
         meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
     }
     glDepthMask(GL_TRUE);

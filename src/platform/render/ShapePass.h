@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/CameraView.h"
+#include "platform/render/LitShader.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Shader.h"
@@ -31,13 +32,14 @@ public:
     static const char* VertexSource();
 
 private:
-    void Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
-    ShapePass(MeshLibrary& meshes, std::unique_ptr<Shader> shader, std::unique_ptr<Shader> depth)
+    // The lit program for `lamps`, in use, its view set.
+    void Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps);
+    ShapePass(MeshLibrary& meshes, std::unique_ptr<LitShader> shader, std::unique_ptr<Shader> depth)
         : meshes_(meshes), shader_(std::move(shader)), depth_(std::move(depth))
     {
     }
     MeshLibrary& meshes_;
-    std::unique_ptr<Shader> shader_;
+    std::unique_ptr<LitShader> shader_;
     std::unique_ptr<Shader> depth_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -157,6 +158,38 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace)
     EXPECT_TRUE(Near(t->forward(), {0, 0, 1}));
 }
 
+// Turns piled up frame after frame, each transform at its own rate, the way
+// spinning wheels and props turn: every one ends where its own rate takes it,
+// whatever the others turned by in between, and stays a unit rotation.
+struct TurnCase {
+    const char* name;
+    Vector3 perFrame;  // degrees, about each axis
+    Vector3 axis;      // the axis of the whole turn
+};
+
+TEST_F(TransformTest, TurnsPiledUpEndWhereEachRateTakesItAndStayUnit)
+{
+    const std::vector<TurnCase> cases{
+        {"yaw", {0, 1.5f, 0}, Vector3::up()},
+        {"pitch", {-0.73f, 0, 0}, Vector3::right()},
+        {"roll", {0, 0, 2.9f}, Vector3::forward()},
+        {"none", {0, 0, 0}, Vector3::up()},
+        {"yawBack", {0, -1.5f, 0}, Vector3::up()},
+    };
+    std::vector<Transform*> turning;
+    for (const TurnCase& c : cases) turning.push_back(GameObject::Create(c.name)->transform());
+    constexpr int kFrames = 24000;
+    for (int frame = 0; frame < kFrames; ++frame)
+        for (size_t i = 0; i < cases.size(); ++i) turning[i]->Rotate(cases[i].perFrame);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Quaternion q = turning[i]->localRotation();
+        EXPECT_NEAR(std::sqrt(Quaternion::Dot(q, q)), 1.0f, 4e-6f);
+        const float total = Vector3::Dot(cases[i].perFrame, cases[i].axis) * kFrames;
+        EXPECT_TRUE(SameRotation(q, Quaternion::AngleAxis(std::fmod(total, 360.0f), cases[i].axis), 1e-6f));
+    }
+}
+
 // Root > A > A1, and Root > B. After a look begins, one change; which of the
 // four count as moved since it: the changed one and everything below it, twice
 // over when the change comes again before the next look.
@@ -198,7 +231,87 @@ INSTANTIATE_TEST_SUITE_P(Table, MovedSinceLook, ::testing::Values(
     MovedCase{"bLooksAway", [](Transform&, Transform&, Transform&, Transform& b) { b.LookAt({0, 0, -5}); }, "B"},
     MovedCase{"aMovesUnderB", [](Transform&, Transform& a, Transform&, Transform& b) { a.SetParent(&b); }, "A1"},
     MovedCase{"a1LeavesItsParent", [](Transform&, Transform&, Transform& a1, Transform&) { a1.SetParent(nullptr); }, "1"},
-    MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""}),
+    MovedCase{"siblingOrderOnly", [](Transform&, Transform& a, Transform&, Transform&) { a.SetAsLastSibling(); }, ""},
+    MovedCase{"aSetToTheLocalPoseItHolds", [](Transform&, Transform& a, Transform&, Transform&) {
+        a.set_localPosition(a.localPosition());
+        a.set_localRotation(a.localRotation());
+        a.set_localScale(a.localScale());
+    }, ""},
+    MovedCase{"rootSetToTheWorldPoseItHolds", [](Transform& r, Transform&, Transform&, Transform&) {
+        r.set_position(r.position());
+        r.set_rotation(r.rotation());
+    }, ""},
+    MovedCase{"a1HoldsItsAnglesWhileBTurns", [](Transform&, Transform&, Transform& a1, Transform& b) {
+        a1.set_localEulerAngles({0, 0, 0});
+        b.set_localEulerAngles({0, 30, 0});
+    }, "B"}),
     [](const ::testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
+
+// Root > A > A1, Root > B, and C on its own. After switches and moves, which
+// objects count as active in the hierarchy: those active themselves under
+// active parents, as they stand after the last change.
+struct Tree {
+    GameObject *root, *a, *a1, *b, *c;
+};
+
+struct ActiveCase {
+    const char* name;
+    void (*change)(Tree& t);
+    const char* active;  // of "R", "A", "1", "B", "C"
+};
+
+void PrintTo(const ActiveCase& c, std::ostream* os) { *os << c.name; }
+
+class ActiveInHierarchy : public testing_support::EngineTest, public ::testing::WithParamInterface<ActiveCase> {};
+
+TEST_P(ActiveInHierarchy, FollowsTheSwitchesOfTheObjectAndItsParents)
+{
+    Tree t;
+    t.root = GameObject::Create("Root");
+    t.a = GameObject::Create("A", t.root->transform());
+    t.a1 = GameObject::Create("A1", t.a->transform());
+    t.b = GameObject::Create("B", t.root->transform());
+    t.c = GameObject::Create("C");
+    GetParam().change(t);
+    std::string active;
+    for (auto [go, letter] : {std::pair{t.root, 'R'}, {t.a, 'A'}, {t.a1, '1'}, {t.b, 'B'}, {t.c, 'C'}})
+        if (go->activeInHierarchy()) active += letter;
+    EXPECT_EQ(active, GetParam().active);
+    GameObject* made = GameObject::Create("Made", t.a1->transform());
+    EXPECT_EQ(made->activeInHierarchy(), t.a1->activeInHierarchy()) << "a new child takes its parent's state";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ActiveInHierarchy, ::testing::Values(
+    ActiveCase{"untouched", [](Tree&) {}, "RA1BC"},
+    ActiveCase{"rootOff", [](Tree& t) { t.root->SetActive(false); }, "C"},
+    ActiveCase{"rootOffAndOn", [](Tree& t) { t.root->SetActive(false); t.root->SetActive(true); }, "RA1BC"},
+    ActiveCase{"aOffThenRootOffAndOn", [](Tree& t) {
+        t.a->SetActive(false);
+        t.root->SetActive(false);
+        t.root->SetActive(true);
+    }, "RBC"},
+    ActiveCase{"a1LeavesAnInactiveParentForB", [](Tree& t) {
+        t.a->SetActive(false);
+        t.a1->transform()->SetParent(t.b->transform());
+    }, "R1BC"},
+    ActiveCase{"a1JoinsAnInactiveC", [](Tree& t) {
+        t.c->SetActive(false);
+        t.a1->transform()->SetParent(t.c->transform(), false);
+    }, "RAB"},
+    ActiveCase{"aMovesUnderCWhichGoesOff", [](Tree& t) {
+        t.a->transform()->SetParent(t.c->transform());
+        t.c->SetActive(false);
+    }, "RB"},
+    ActiveCase{"a1GoesToTheTopFromAnInactiveRoot", [](Tree& t) {
+        t.root->SetActive(false);
+        t.a1->transform()->SetParent(nullptr);
+    }, "1C"},
+    ActiveCase{"inactiveA1StaysOffUnderAnActiveParent", [](Tree& t) {
+        t.a1->SetActive(false);
+        t.a1->transform()->SetParent(t.b->transform());
+        t.root->SetActive(false);
+        t.root->SetActive(true);
+    }, "RABC"}),
+    [](const ::testing::TestParamInfo<ActiveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
