@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -27,6 +28,11 @@ int Group(ClipProperty p) { return static_cast<int>(p) / 3; }  // 0 position, 1 
 int Axis(ClipProperty p) { return static_cast<int>(p) % 3; }
 
 float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// The same bits: a zero of the other sign or a NaN counts as a change.
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+bool Same(Quaternion a, Quaternion b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w); }
 
 }  // namespace
 
@@ -452,9 +458,7 @@ void Animator::PoseAlone(const Playback& p, float weight)
             AxisOf(values[Group(c.property)], Axis(c.property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
             keyed[Group(c.property)] = true;
         }
-        if (keyed[0]) t->set_localPosition(values[0]);
-        if (keyed[1]) t->set_localEulerAngles(values[1]);
-        if (keyed[2]) t->set_localScale(values[2]);
+        Place(b, values, keyed);
     }
 }
 
@@ -519,10 +523,29 @@ void Animator::ApplyPose()
             AxisOf(values[Group(channel.property)], Axis(channel.property)) = channel.value / channel.weight;
             keyed[Group(channel.property)] = true;
         }
-        if (keyed[0]) t->set_localPosition(values[0]);
-        if (keyed[1]) t->set_localEulerAngles(values[1]);
-        if (keyed[2]) t->set_localScale(values[2]);
+        Place(b, values, keyed);
     }
+}
+
+// A pose that holds still writes nothing, so the transform, and all below
+// it, stays unmoved for whatever watches for motion.
+void Animator::Place(Binding& b, const Vector3 (&values)[3], const bool (&keyed)[3])
+{
+    Transform* t = b.transform.get();
+    if (keyed[0] && !Same(t->localPosition(), values[0])) t->set_localPosition(values[0]);
+    if (keyed[1]) {
+        // The rotation is compared, not the angles it was made from: the
+        // angles read back from it need not be the ones asked for.
+        const bool unchanged = b.rotated && Same(b.posedEuler, values[1]) && Same(t->localRotation(), b.posedRotation);
+        if (!unchanged) {
+            const Quaternion turned = Quaternion::Euler(values[1]);
+            if (!Same(t->localRotation(), turned)) t->set_localEulerAngles(values[1]);
+            b.rotated = true;
+            b.posedEuler = values[1];
+            b.posedRotation = t->localRotation();
+        }
+    }
+    if (keyed[2] && !Same(t->localScale(), values[2])) t->set_localScale(values[2]);
 }
 
 }  // namespace engine

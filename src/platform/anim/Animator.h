@@ -100,6 +100,10 @@ private:
         Vector3 restPosition, restEuler, restScale;
         std::uint64_t posedAt = 0;         // the pose that last keyed it
         std::vector<std::size_t> channels;  // that pose's channels of this path
+        // The angles this animator last posed, and the rotation they made.
+        bool rotated = false;
+        Vector3 posedEuler;
+        Quaternion posedRotation;
     };
     // One keyed value of one path, summed over the states that play it.
     struct Channel {
@@ -143,6 +147,7 @@ private:
     const ClipPlan& PlanFor(const std::shared_ptr<const AnimationClip>& clip);
     std::size_t ChannelFor(const std::string& path, ClipProperty property);
     void Resolve(Binding& b);
+    static void Place(Binding& b, const Vector3 (&values)[3], const bool (&keyed)[3]);
     void ApplyRootMotion(const Playback& p, double stateDelta, float weight);
 
     std::shared_ptr<const RuntimeAnimatorController> controller_;

@@ -16,6 +16,7 @@ bool GetMouseButton(int button) { return system().GetMouseButton(button); }
 bool GetMouseButtonDown(int button) { return system().GetMouseButtonDown(button); }
 bool GetMouseButtonUp(int button) { return system().GetMouseButtonUp(button); }
 Vector3 mousePosition() { return system().mousePosition(); }
+bool mousePresent() { return system().mousePresent(); }
 Vector2 mouseScrollDelta() { return system().mouseScrollDelta(); }
 int touchCount() { return system().touchCount(); }
 Touch GetTouch(int index) { return system().GetTouch(index); }

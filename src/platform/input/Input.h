@@ -16,6 +16,7 @@ bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 Vector3 mousePosition();  // pixels, origin bottom-left (z = 0)
+bool mousePresent();      // a mouse has moved or pressed since input began
 Vector2 mouseScrollDelta();
 int touchCount();
 Touch GetTouch(int index);

@@ -66,8 +66,10 @@ void InputSystem::Apply(const InputEvent& event)
             if constexpr (std::is_same_v<E, KeyEvent>) {
                 ApplyKey(e.key, e.down);
             } else if constexpr (std::is_same_v<E, PointerMoveEvent>) {
+                mouseSeen_ = true;
                 MovePointer(e.position);
             } else if constexpr (std::is_same_v<E, PointerButtonEvent>) {
+                mouseSeen_ = true;
                 if (e.position) MovePointer(*e.position);
                 const bool wasHeld = held_[Bit(MouseButtonKey(0))];
                 ApplyKey(MouseButtonKey(e.button), e.down);
@@ -218,6 +220,12 @@ Vector2 InputSystem::mousePositionDelta()
 {
     EnsureSampled();
     return pointer_ - pointerFrameStart_;
+}
+
+bool InputSystem::mousePresent()
+{
+    EnsureSampled();
+    return mouseSeen_;
 }
 
 Vector2 InputSystem::mouseScrollDelta()

@@ -48,6 +48,9 @@ public:
     // The pointer's movement in this frame, in pixels.
     Vector2 mousePositionDelta();
     Vector2 mouseScrollDelta();
+    // Whether a mouse has reported itself (moved or pressed a button) since
+    // input began; play driven by keys, touches or a script alone has none.
+    bool mousePresent();
 
     int touchCount();
     Touch GetTouch(int index);
@@ -107,6 +110,7 @@ private:
     std::bitset<kKeyCodeCount> fedKeys_;  // by on-screen controls, this frame only
     Vector2 pointer_, pointerFrameStart_, scroll_;
     bool pointerKnown_ = false;
+    bool mouseSeen_ = false;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::string text_;

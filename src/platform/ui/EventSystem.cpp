@@ -88,6 +88,7 @@ GameObject* EventSystem::RaycastTop(Vector2 point) const
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     if (pointerId == PointerEventData::kMousePointer) {
+        if (!Input::mousePresent()) return false;
         Vector3 m = Input::mousePosition();
         return RaycastTop({m.x, m.y}) != nullptr;
     }
@@ -141,6 +142,8 @@ void EventSystem::FrameBegin()
 
 void EventSystem::ProcessMouse()
 {
+    // A mouse that never reported itself is over nothing; without one, no search runs at all.
+    if (!Input::mousePresent()) return;
     PointerState& p = pointers_[PointerEventData::kMousePointer];
     p.data.pointerId = PointerEventData::kMousePointer;
     Vector3 m = Input::mousePosition();

@@ -6,7 +6,8 @@
 // object drawn last. The event then bubbles up to the first object handling
 // it. Objects in a non-interactable group catch the pointer without acting. A
 // click is a press and a release on the same object; a drag that another
-// object takes over cancels the click.
+// object takes over cancels the click. Until the mouse first moves or
+// presses, it is nowhere: it hovers and covers nothing.
 #include <map>
 #include <vector>
 

@@ -24,6 +24,6 @@ void GarbageMemoryManager::Update()
     if (mem > kHighWater)
         memory.Collect();
     else if (mem >= nextCollectAt)
-        memory.CollectIncremental(memory.incrementalTimeSliceNanoseconds() / 1'000'000);
+        memory.CollectIncremental(memory.incrementalTimeSliceNanoseconds());
     lastCheckedMemory = mem;
 }

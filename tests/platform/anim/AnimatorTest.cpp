@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,41 @@ TEST_F(AnimatorBehaviour, BoolParameterOpensAndClosesTheBarrierAndDrivesThePose)
     Frames(1);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
     EXPECT_NEAR(arm->transform()->localEulerAngles().z, 0.0f, 1e-2f);
+}
+
+// A pose that holds still leaves its transforms unmoved, so what watches
+// for motion (the physics' copy of world poses) has nothing to bring up to date.
+TEST_F(AnimatorBehaviour, OnlyAPoseThatChangesMovesItsTransform)
+{
+    GameObject* arm = nullptr;
+    Animator* a = MakeAnimator(BarrierController(), &arm);
+    Frames(2);
+    struct Step {
+        const char* what;
+        bool idle;
+        double seconds;
+        bool moves;
+    };
+    for (const Step& step : {Step{"closed", true, 0.0, false}, Step{"swinging up", false, 0.5, true},
+                             Step{"held open past the clip's end", false, 1.5, false},
+                             Step{"closing", true, 0.0, true}, Step{"closed again", true, 0.0, false}}) {
+        a->SetBool("Idle", step.idle);
+        if (step.seconds > 0.0) Seconds(step.seconds);
+        const std::uint64_t look = Transform::BeginLook();
+        Frames(1);
+        EXPECT_EQ(step.moves, arm->transform()->MovedSince(look)) << step.what;
+    }
+}
+
+TEST_F(AnimatorBehaviour, AStillPoseStillTakesBackATransformTurnedFromOutside)
+{
+    GameObject* arm = nullptr;
+    MakeAnimator(BarrierController(), &arm);
+    Frames(2);
+    const Quaternion closed = arm->transform()->localRotation();
+    arm->transform()->set_localEulerAngles({0, 0, 30});
+    Frames(1);
+    EXPECT_EQ(closed, arm->transform()->localRotation());
 }
 
 TEST_F(AnimatorBehaviour, UnkeyedTransformValuesKeepTheirRestPose)

@@ -358,6 +358,25 @@ TEST_F(HoldControlTest, EnterAndExitFollowTheMouseAcrossChildren)
     EXPECT_EQ((std::vector<std::string>{"enter", "knob enter", "knob exit", "exit"}), log);
 }
 
+TEST_F(HoldControlTest, AMouseThatNeverReportedItselfIsOverNothing)
+{
+    // A pad where an absent mouse's position would read.
+    Image* corner = MakeImage("Corner", groupObject->transform(), {0, 0, 50, 50});
+    auto* cornerTrigger = corner->gameObject()->AddComponent<EventTrigger>();
+    cornerTrigger->pointerEnter.AddListener([this](const PointerEventData&) { log.push_back("corner enter"); });
+    cornerTrigger->pointerDown.AddListener([this](const PointerEventData&) { log.push_back("corner down"); });
+
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+
+    // A press without a move still reports the mouse, where it stands.
+    input().Next().PointerDown(0);
+    Frames(1);
+    EXPECT_EQ((std::vector<std::string>{"corner enter", "corner down"}), log);
+    EXPECT_TRUE(EventSystem::current().IsPointerOverGameObject());
+}
+
 TEST_F(EventSystemTest, PointerOverUiIsReportedForGameplay)
 {
     Canvas* canvas = MakeCanvas("Canvas");

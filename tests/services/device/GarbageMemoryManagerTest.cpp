@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -52,6 +53,17 @@ protected:
         testing_support::KeepAlive(block.get());
         return block;
     }
+
+    // Small blocks come from the heap itself; freed, their space gathers at its top.
+    static std::vector<std::unique_ptr<char[]>> SmallBlocks(std::size_t bytes)
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (std::size_t done = 0; done < bytes; done += 4096) {
+            blocks.emplace_back(new char[4096]);
+            blocks.back()[0] = 1;
+        }
+        return blocks;
+    }
 };
 
 // A whole interval and a frame, so the next check is surely due.
@@ -78,6 +90,21 @@ TEST_F(GarbageMemoryUseTest, AFallInMemoryRestartsTheCountTowardsTheNextStep)
     Seconds(kUntilNextCheck);
     ASSERT_LT(gc->lastCheckedMemory, before);
     EXPECT_EQ(gc->nextCollectAt, gc->lastCheckedMemory + GarbageMemoryManager::kCollectAfterAllocating);
+}
+
+TEST_F(GarbageMemoryUseTest, AStepGetsTheWholeTimeSliceTheEngineGives)
+{
+    // Under a millisecond: a step that were given whole milliseconds would get none.
+    memory().set_incrementalTimeSliceNanoseconds(999'999);
+    Create();
+    memory().Collect();
+    const std::int64_t baseline = MemoryControl::heapFree();
+    SmallBlocks(std::size_t{32} << 20);
+    // Still in use at the next check, so the count towards the next step does not restart.
+    const auto live = SmallBlocks(std::size_t{1} << 20);
+    ASSERT_GT(MemoryControl::heapFree(), baseline + (16 << 20));
+    Seconds(kUntilNextCheck);
+    EXPECT_LT(MemoryControl::heapFree(), baseline + (8 << 20)) << "no step returned the freed heap";
 }
 
 }  // namespace
