@@ -11,6 +11,7 @@
 #include "platform/render/LampGroups.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/SceneShading.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -262,23 +263,29 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
         s.Set("uClipOffset", 0.0f, 0.0f);
         return s;
     };
+    const ViewFrustum frustum(view.viewProjection);
+    std::vector<ModelInstance> seen;
     std::vector<unsigned> masks;
     std::vector<float> nearness;
     for (auto& [mesh, batch] : still_) {
-        if (batch.instances.empty()) continue;
+        seen.clear();
         masks.clear();
         nearness.clear();
         for (size_t i = 0; i < batch.instances.size(); ++i) {
+            if (!frustum.Sees(batch.centres[i], batch.reaches[i])) continue;
+            seen.push_back(batch.instances[i]);
             masks.push_back(lighting.LightsReaching(batch.centres[i], batch.reaches[i]));
             nearness.push_back((batch.centres[i] - view.position).sqrMagnitude());
         }
+        if (seen.empty()) continue;
         GpuModelMesh& gpu = Gpu(batch.asset, *mesh);
         stats_.drawCalls += LampGroups::Draw(
-            batch.instances, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
+            seen, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
             [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
-        stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
+        stats_.triangles += mesh->triangles() * static_cast<int>(seen.size());
     }
     for (const Skinned& body : skinned_) {
+        if (!frustum.Sees(body.centre, kBodyReach)) continue;
         Shader& s = prepare(*lit_.skinned, lighting.LightsReaching(body.centre, kBodyReach));
         s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
         s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);

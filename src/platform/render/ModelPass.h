@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene's model renderers in the scene's light (SceneShading):
 // static nodes as one instanced draw per mesh, skinned ones one draw each
-// with their joints' matrices, the skinning done on the GPU. What casts
+// with their joints' matrices, the skinning done on the GPU; what lies
+// wholly out of the camera's view is left out. What casts
 // shadows goes into the sun's shadow map first. Meshes go to the GPU on
 // first sight and stay while their file is loaded.
 #include <map>

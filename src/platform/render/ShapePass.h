@@ -1,8 +1,9 @@
 #pragma once
 // Draws the collected shapes in the scene's light (SceneShading), with the
 // materials' checker and emission. Opaque shapes first, one instanced draw
-// per mesh; then the see-through ones far to near with blending. The shapes
-// that cast shadows also go into the sun's shadow map, before either.
+// per mesh; then the see-through ones far to near with blending. Shapes
+// wholly out of the camera's view are left out. The shapes that cast
+// shadows also go into the sun's shadow map, before either.
 #include <memory>
 #include <string>
 
