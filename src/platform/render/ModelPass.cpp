@@ -219,14 +219,35 @@ void ModelPass::DrawSkinned(Shader& shader, const Skinned& body)
     Gpu(body.asset, *body.mesh).Draw();
 }
 
+void ModelPass::CollectShadows(const ShadowMap& shadow, std::vector<unsigned char>& casters)
+{
+    for (auto& [mesh, batch] : still_) {
+        batch.shadowed.clear();
+        for (size_t i = 0; i < batch.instances.size(); ++i)
+            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i]))
+                batch.shadowed.push_back(batch.instances[i]);
+        if (batch.shadowed.empty()) continue;
+        const std::size_t count = batch.shadowed.size();
+        ShadowMap::Append(casters, &mesh, sizeof mesh);
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, batch.shadowed.data(), count * sizeof(ModelInstance));
+    }
+    shadowedBodies_.clear();
+    for (const Skinned& body : skinned_) {
+        if (!body.castShadows || !shadow.Covers(body.centre, kBodyReach)) continue;
+        shadowedBodies_.push_back(&body);
+        const std::size_t count = body.joints.size();
+        ShadowMap::Append(casters, &body.mesh, sizeof body.mesh);
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, body.joints.data(), count * sizeof(float));
+    }
+}
+
 void ModelPass::DrawShadows(const ShadowMap& shadow)
 {
-    std::vector<ModelInstance> inside;
     bool any = false;
     for (auto& [mesh, batch] : still_) {
-        inside.clear();
-        for (size_t i = 0; i < batch.instances.size(); ++i)
-            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.instances[i]);
+        const std::vector<ModelInstance>& inside = batch.shadowed;
         if (inside.empty()) continue;
         if (!any) {
             depth_.still->Use();
@@ -237,15 +258,14 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
         Gpu(batch.asset, *mesh).DrawInstances(inside.data(), static_cast<int>(inside.size()));
     }
     any = false;
-    for (const Skinned& body : skinned_) {
-        if (!body.castShadows || !shadow.Covers(body.centre, kBodyReach)) continue;
+    for (const Skinned* body : shadowedBodies_) {
         if (!any) {
             depth_.skinned->Use();
             depth_.skinned->SetMatrix("uViewProjection", shadow.viewProjection().data());
             depth_.skinned->Set("uClipOffset", 0.0f, 0.0f);
             any = true;
         }
-        DrawSkinned(*depth_.skinned, body);
+        DrawSkinned(*depth_.skinned, *body);
     }
 }
 

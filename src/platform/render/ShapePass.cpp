@@ -96,19 +96,27 @@ std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* e
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader), std::move(depth)));
 }
 
-void ShapePass::DrawShadows(const CollectedShapes& shapes, const ShadowMap& shadow)
+void ShapePass::CollectShadows(const CollectedShapes& shapes, const ShadowMap& shadow, std::vector<unsigned char>& casters)
+{
+    for (int m = 0; m < kUnitMeshCount; ++m) {
+        std::vector<ShapeInstance>& inside = casters_[m];
+        inside.clear();
+        for (const ShapeInstance& instance : shapes.casters[m])
+            if (shadow.Covers(instance)) inside.push_back(instance);
+        const std::size_t count = inside.size();
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, inside.data(), count * sizeof(ShapeInstance));
+    }
+}
+
+void ShapePass::DrawShadows(const ShadowMap& shadow)
 {
     Shader& s = *depth_;
     s.Use();
     s.SetMatrix("uViewProjection", shadow.viewProjection().data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    std::vector<ShapeInstance> inside;
-    for (int m = 0; m < kUnitMeshCount; ++m) {
-        inside.clear();
-        for (const ShapeInstance& instance : shapes.casters[m])
-            if (shadow.Covers(instance)) inside.push_back(instance);
-        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(inside.data(), static_cast<int>(inside.size()));
-    }
+    for (int m = 0; m < kUnitMeshCount; ++m)
+        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(casters_[m].data(), static_cast<int>(casters_[m].size()));
 }
 
 void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps)
