@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent, and
 // the ordered list of its children.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -103,17 +103,9 @@ private:
         localRotation_ = unit;
         Moved();
     }
-    static bool SameBits(Vector3 a, Vector3 b)
-    {
-        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
-    }
-    static bool SameBits(Quaternion a, Quaternion b)
-    {
-        return SameBits(Vector3{a.x, a.y, a.z}, Vector3{b.x, b.y, b.z}) &&
-               std::bit_cast<std::uint32_t>(a.w) == std::bit_cast<std::uint32_t>(b.w);
-    }
+    // The same bits (so 0 and -0 differ and a NaN equals itself).
+    static bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static bool SameBits(Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};

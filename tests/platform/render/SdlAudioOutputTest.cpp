@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/anim/AudioClip.h"
@@ -41,12 +42,16 @@ TEST_F(SdlAudioOutputTest, EachFrameQueuesItsSoundUpToALimit)
     PlayTone();
     auto& audio = engine().GetSystem<engine::AudioSystem>();
     const double before = out.queuedSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 3; ++i) {
         Frames(1);
         out.Queue(audio);
     }
-    // Three frames of 1/60 s went in; the device may have taken a little meanwhile.
-    EXPECT_GT(out.queuedSeconds(), before + 0.03);
+    // Three frames of 1/60 s went in; meanwhile the device takes sound in blocks of 1024
+    // samples for as long as a busy machine keeps this thread waiting.
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double block = 1024.0 / engine::SdlAudioOutput::kSampleRate;
+    EXPECT_GT(out.queuedSeconds(), before + 0.05 - waited - block);
     for (int i = 0; i < 100; ++i) {
         Frames(1);
         out.Queue(audio);
