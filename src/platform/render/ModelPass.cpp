@@ -11,6 +11,7 @@
 #include "platform/render/LampGroups.h"
 #include "platform/render/Matrix4.h"
 #include "platform/render/SceneShading.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -218,14 +219,35 @@ void ModelPass::DrawSkinned(Shader& shader, const Skinned& body)
     Gpu(body.asset, *body.mesh).Draw();
 }
 
+void ModelPass::CollectShadows(const ShadowMap& shadow, std::vector<unsigned char>& casters)
+{
+    for (auto& [mesh, batch] : still_) {
+        batch.shadowed.clear();
+        for (size_t i = 0; i < batch.instances.size(); ++i)
+            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i]))
+                batch.shadowed.push_back(batch.instances[i]);
+        if (batch.shadowed.empty()) continue;
+        const std::size_t count = batch.shadowed.size();
+        ShadowMap::Append(casters, &mesh, sizeof mesh);
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, batch.shadowed.data(), count * sizeof(ModelInstance));
+    }
+    shadowedBodies_.clear();
+    for (const Skinned& body : skinned_) {
+        if (!body.castShadows || !shadow.Covers(body.centre, kBodyReach)) continue;
+        shadowedBodies_.push_back(&body);
+        const std::size_t count = body.joints.size();
+        ShadowMap::Append(casters, &body.mesh, sizeof body.mesh);
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, body.joints.data(), count * sizeof(float));
+    }
+}
+
 void ModelPass::DrawShadows(const ShadowMap& shadow)
 {
-    std::vector<ModelInstance> inside;
     bool any = false;
     for (auto& [mesh, batch] : still_) {
-        inside.clear();
-        for (size_t i = 0; i < batch.instances.size(); ++i)
-            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i])) inside.push_back(batch.instances[i]);
+        const std::vector<ModelInstance>& inside = batch.shadowed;
         if (inside.empty()) continue;
         if (!any) {
             depth_.still->Use();
@@ -236,15 +258,14 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
         Gpu(batch.asset, *mesh).DrawInstances(inside.data(), static_cast<int>(inside.size()));
     }
     any = false;
-    for (const Skinned& body : skinned_) {
-        if (!body.castShadows || !shadow.Covers(body.centre, kBodyReach)) continue;
+    for (const Skinned* body : shadowedBodies_) {
         if (!any) {
             depth_.skinned->Use();
             depth_.skinned->SetMatrix("uViewProjection", shadow.viewProjection().data());
             depth_.skinned->Set("uClipOffset", 0.0f, 0.0f);
             any = true;
         }
-        DrawSkinned(*depth_.skinned, body);
+        DrawSkinned(*depth_.skinned, *body);
     }
 }
 
@@ -262,23 +283,29 @@ void ModelPass::Draw(const CameraView& view, const SceneLighting& lighting, cons
         s.Set("uClipOffset", 0.0f, 0.0f);
         return s;
     };
+    const ViewFrustum frustum(view.viewProjection);
+    std::vector<ModelInstance> seen;
     std::vector<unsigned> masks;
     std::vector<float> nearness;
     for (auto& [mesh, batch] : still_) {
-        if (batch.instances.empty()) continue;
+        seen.clear();
         masks.clear();
         nearness.clear();
         for (size_t i = 0; i < batch.instances.size(); ++i) {
+            if (!frustum.Sees(batch.centres[i], batch.reaches[i])) continue;
+            seen.push_back(batch.instances[i]);
             masks.push_back(lighting.LightsReaching(batch.centres[i], batch.reaches[i]));
             nearness.push_back((batch.centres[i] - view.position).sqrMagnitude());
         }
+        if (seen.empty()) continue;
         GpuModelMesh& gpu = Gpu(batch.asset, *mesh);
         stats_.drawCalls += LampGroups::Draw(
-            batch.instances, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
+            seen, masks, nearness, [&](unsigned lamps) { prepare(*lit_.still, lamps); },
             [&gpu](const ModelInstance* group, int count) { gpu.DrawInstances(group, count); });
-        stats_.triangles += mesh->triangles() * static_cast<int>(batch.instances.size());
+        stats_.triangles += mesh->triangles() * static_cast<int>(seen.size());
     }
     for (const Skinned& body : skinned_) {
+        if (!frustum.Sees(body.centre, kBodyReach)) continue;
         Shader& s = prepare(*lit_.skinned, lighting.LightsReaching(body.centre, kBodyReach));
         s.Set("uPaint", body.paint[0], body.paint[1], body.paint[2], body.paint[3]);
         s.Set("uEmission", body.emission[0], body.emission[1], body.emission[2], body.emission[3]);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene's model renderers in the scene's light (SceneShading):
 // static nodes as one instanced draw per mesh, skinned ones one draw each
-// with their joints' matrices, the skinning done on the GPU. What casts
+// with their joints' matrices, the skinning done on the GPU; what lies
+// wholly out of the camera's view is left out. What casts
 // shadows goes into the sun's shadow map first. Meshes go to the GPU on
 // first sight and stay while their file is loaded.
 #include <map>
@@ -32,7 +33,9 @@ public:
     static std::unique_ptr<ModelPass> Create(std::string* error);
     // Gathers this frame's model renderers; the draws below use what it found.
     void Collect();
-    // Into the shadow map, which is being drawn.
+    // Picks the casters the shadow map covers and lists them on `casters` (ShadowMap::Begin).
+    void CollectShadows(const ShadowMap& shadow, std::vector<unsigned char>& casters);
+    // What CollectShadows picked, into the shadow map, which is being drawn.
     void DrawShadows(const ShadowMap& shadow);
     // `shadow` null: nothing is in shadow.
     void Draw(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
@@ -55,6 +58,7 @@ private:
         std::vector<Vector3> centres;  // of the instances' bounds, with their reach
         std::vector<float> reaches;
         std::vector<bool> casts;
+        std::vector<ModelInstance> shadowed;  // the casters the shadow map covers
     };
     struct Skinned {
         std::shared_ptr<const ModelAsset> asset;
@@ -83,6 +87,7 @@ private:
     std::map<const ModelMesh*, std::unique_ptr<GpuModelMesh>> meshes_;
     std::map<const ModelMesh*, Still> still_;
     std::vector<Skinned> skinned_;
+    std::vector<const Skinned*> shadowedBodies_;
     ModelStats stats_;
 };
 

@@ -51,10 +51,15 @@ void Renderer::Draw(int width, int height)
     const CameraView view = CameraView::Current(width, height);
     const SceneLighting lighting = SceneLighting::Current(view.position);
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
-    shadow_->Begin(view, lighting);
+    shadow_->Fit(view, lighting);
     models_->Collect();
-    shapes_->DrawShadows(shapes, *shadow_);
-    models_->DrawShadows(*shadow_);
+    std::vector<unsigned char> casters;
+    shapes_->CollectShadows(shapes, *shadow_, casters);
+    models_->CollectShadows(*shadow_, casters);
+    if (shadow_->Begin(std::move(casters))) {
+        shapes_->DrawShadows(*shadow_);
+        models_->DrawShadows(*shadow_);
+    }
     target_->Begin(width, height);
     shadow_->End(target_->framebuffer(), width, height);
 

@@ -70,7 +70,7 @@ Vector3 ShadowMap::Centre(const CameraView& view, Quaternion sun, int size)
     return sun * local;
 }
 
-void ShadowMap::Begin(const CameraView& view, const SceneLighting& lighting)
+void ShadowMap::Fit(const CameraView& view, const SceneLighting& lighting)
 {
     sun_ = SunRotation(lighting.lightDirection);
     centre_ = Centre(view, sun_, size_);
@@ -80,7 +80,19 @@ void ShadowMap::Begin(const CameraView& view, const SceneLighting& lighting)
     Matrix4 bias = Matrix4::TRS({0.5f, 0.5f, 0.5f}, Quaternion::identity(), {0.5f, 0.5f, 0.5f});
     textureMatrix_ = bias * viewProjection_;
     active_ = true;
+}
 
+void ShadowMap::Append(std::vector<unsigned char>& casters, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    casters.insert(casters.end(), bytes, bytes + size);
+}
+
+bool ShadowMap::Begin(std::vector<unsigned char> casters)
+{
+    Append(casters, viewProjection_.data(), sizeof(float) * viewProjection_.m.size());
+    if (!drawnFor_.empty() && casters == drawnFor_) return false;
+    drawnFor_ = std::move(casters);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);
@@ -93,6 +105,7 @@ void ShadowMap::Begin(const CameraView& view, const SceneLighting& lighting)
     glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+    return true;
 }
 
 void ShadowMap::End(unsigned framebuffer, int width, int height)

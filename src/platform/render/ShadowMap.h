@@ -1,7 +1,10 @@
 #pragma once
 // The sun's shadow map: depth seen from the sun over a square of the ground
 // around where the camera looks, fitted again each frame and moved in whole
-// texels so the shadows' edges keep still while the camera moves.
+// texels so the shadows' edges keep still while the camera moves. A frame
+// whose fit and casters are those of the map as drawn keeps it: a still or
+// slowly moving scene costs no shadow drawing.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +28,14 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Fits the map to this frame's view and sun and starts drawing depth into it.
-    void Begin(const CameraView& view, const SceneLighting& lighting);
+    // Fits the map to this frame's view and sun.
+    void Fit(const CameraView& view, const SceneLighting& lighting);
+    // Starts drawing depth into the map for `casters` (the bytes of everything
+    // that will be drawn into it, as the passes list them), unless the map
+    // already holds them at this fit: then false, and the map is kept.
+    bool Begin(std::vector<unsigned char> casters);
+    // Adds `size` bytes at `data` to a list of casters.
+    static void Append(std::vector<unsigned char>& casters, const void* data, std::size_t size);
     // Back to drawing into `framebuffer` over width × height.
     void End(unsigned framebuffer, int width, int height);
     // Whether a shape of these instances can throw a shadow into the map.
@@ -55,6 +64,8 @@ private:
     Vector3 centre_;
     Quaternion sun_;
     bool active_ = false;
+    // The fit and casters the map was last drawn for; empty before the first.
+    std::vector<unsigned char> drawnFor_;
 };
 
 }  // namespace engine

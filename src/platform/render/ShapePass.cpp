@@ -6,6 +6,7 @@
 
 #include "platform/render/LampGroups.h"
 #include "platform/render/SceneShading.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -95,19 +96,27 @@ std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* e
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader), std::move(depth)));
 }
 
-void ShapePass::DrawShadows(const CollectedShapes& shapes, const ShadowMap& shadow)
+void ShapePass::CollectShadows(const CollectedShapes& shapes, const ShadowMap& shadow, std::vector<unsigned char>& casters)
+{
+    for (int m = 0; m < kUnitMeshCount; ++m) {
+        std::vector<ShapeInstance>& inside = casters_[m];
+        inside.clear();
+        for (const ShapeInstance& instance : shapes.casters[m])
+            if (shadow.Covers(instance)) inside.push_back(instance);
+        const std::size_t count = inside.size();
+        ShadowMap::Append(casters, &count, sizeof count);
+        ShadowMap::Append(casters, inside.data(), count * sizeof(ShapeInstance));
+    }
+}
+
+void ShapePass::DrawShadows(const ShadowMap& shadow)
 {
     Shader& s = *depth_;
     s.Use();
     s.SetMatrix("uViewProjection", shadow.viewProjection().data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    std::vector<ShapeInstance> inside;
-    for (int m = 0; m < kUnitMeshCount; ++m) {
-        inside.clear();
-        for (const ShapeInstance& instance : shapes.casters[m])
-            if (shadow.Covers(instance)) inside.push_back(instance);
-        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(inside.data(), static_cast<int>(inside.size()));
-    }
+    for (int m = 0; m < kUnitMeshCount; ++m)
+        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(casters_[m].data(), static_cast<int>(casters_[m].size()));
 }
 
 void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps)
@@ -123,19 +132,26 @@ void ShapePass::DrawOpaque(const CollectedShapes& shapes, const CameraView& view
     DepthAndFaces();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    const ViewFrustum frustum(view.viewProjection);
+    std::vector<ShapeInstance> seen;
     std::vector<unsigned> masks;
     std::vector<float> nearness;
     for (int m = 0; m < kUnitMeshCount; ++m) {
-        const auto& list = shapes.opaque[m];
+        seen.clear();
         masks.clear();
         nearness.clear();
-        for (const ShapeInstance& instance : list) {
-            masks.push_back(lighting.LightsReaching(instance.centre(), instance.reach()));
-            nearness.push_back((instance.centre() - view.position).sqrMagnitude());
+        for (const ShapeInstance& instance : shapes.opaque[m]) {
+            const Vector3 centre = instance.centre();
+            const float reach = instance.reach();
+            if (!frustum.Sees(centre, reach)) continue;
+            seen.push_back(instance);
+            masks.push_back(lighting.LightsReaching(centre, reach));
+            nearness.push_back((centre - view.position).sqrMagnitude());
         }
+        if (seen.empty()) continue;
         GpuMesh& mesh = meshes_.Get(static_cast<UnitMesh>(m));
         LampGroups::Draw(
-            list, masks, nearness, [&](unsigned lamps) { Prepare(view, lighting, shadow, lamps); },
+            seen, masks, nearness, [&](unsigned lamps) { Prepare(view, lighting, shadow, lamps); },
             [&mesh](const ShapeInstance* group, int count) { mesh.DrawInstances(group, count); });
     }
     glDisable(GL_CULL_FACE);
@@ -150,17 +166,22 @@ void ShapePass::DrawTransparent(const CollectedShapes& shapes, const CameraView&
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // Consecutive instances of one mesh the same lamps reach go in one draw; the far-to-near order is kept.
-    const auto lampsOf = [&lighting](const SortedInstance& s) {
-        return lighting.LightsReaching(s.instance.centre(), s.instance.reach());
-    };
+    const ViewFrustum frustum(view.viewProjection);
+    std::vector<const SortedInstance*> seen;
+    std::vector<unsigned> masks;
+    for (const SortedInstance& s : shapes.transparent) {
+        const Vector3 centre = s.instance.centre();
+        const float reach = s.instance.reach();
+        if (!frustum.Sees(centre, reach)) continue;
+        seen.push_back(&s);
+        masks.push_back(lighting.LightsReaching(centre, reach));
+    }
     std::vector<ShapeInstance> run;
-    for (size_t i = 0; i < shapes.transparent.size();) {
-        const UnitMesh mesh = shapes.transparent[i].mesh;
-        const unsigned lamps = lampsOf(shapes.transparent[i]);
+    for (size_t i = 0; i < seen.size();) {
+        const UnitMesh mesh = seen[i]->mesh;
+        const unsigned lamps = masks[i];
         run.clear();
-        for (; i < shapes.transparent.size() && shapes.transparent[i].mesh == mesh && lampsOf(shapes.transparent[i]) == lamps;
-             ++i)
-            run.push_back(shapes.transparent[i].instance);
+        for (; i < seen.size() && seen[i]->mesh == mesh && masks[i] == lamps; ++i) run.push_back(seen[i]->instance);
         Prepare(view, lighting, shadow, lamps);
         meshes_.Get(mesh).DrawInstances(run.data(), static_cast<int>(run.size()));
     }

@@ -1,10 +1,13 @@
 #pragma once
 // Draws the collected shapes in the scene's light (SceneShading), with the
 // materials' checker and emission. Opaque shapes first, one instanced draw
-// per mesh; then the see-through ones far to near with blending. The shapes
-// that cast shadows also go into the sun's shadow map, before either.
+// per mesh; then the see-through ones far to near with blending. Shapes
+// wholly out of the camera's view are left out. The shapes that cast
+// shadows also go into the sun's shadow map, before either.
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/CameraView.h"
 #include "platform/render/LitShader.h"
@@ -20,8 +23,10 @@ class ShapePass {
 public:
     // Null with the reason when the shader does not build.
     static std::unique_ptr<ShapePass> Create(MeshLibrary& meshes, std::string* error);
-    // Into the shadow map, which is being drawn.
-    void DrawShadows(const CollectedShapes& shapes, const ShadowMap& shadow);
+    // Picks the casters the shadow map covers and lists them on `casters` (ShadowMap::Begin).
+    void CollectShadows(const CollectedShapes& shapes, const ShadowMap& shadow, std::vector<unsigned char>& casters);
+    // What CollectShadows picked, into the shadow map, which is being drawn.
+    void DrawShadows(const ShadowMap& shadow);
     // `shadow` null: nothing is in shadow.
     void DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
                     const ShadowMap* shadow);
@@ -41,6 +46,7 @@ private:
     MeshLibrary& meshes_;
     std::unique_ptr<LitShader> shader_;
     std::unique_ptr<Shader> depth_;
+    std::array<std::vector<ShapeInstance>, kUnitMeshCount> casters_;
 };
 
 }  // namespace engine

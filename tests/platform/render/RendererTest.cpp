@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #pragma GCC diagnostic push
@@ -156,6 +157,39 @@ TEST_F(RendererTest, LightIntensityAndFog)
     EXPECT_TRUE(Near(At(Render(2), center), fog, 6)) << "dense fog hides the wall";
     engine::RenderSettings::set_fogDensity(0.0001f);
     EXPECT_NEAR(At(Render(2), center)[0], bright, 3) << "thin fog leaves it";
+}
+
+// The shadow map is kept while nothing in it changes: the shadow must still
+// follow a caster that moves, and the sun when it turns, from one frame to the next.
+TEST_F(RendererTest, ShadowsFollowTheirCasterAndTheSunFrameByFrame)
+{
+    auto* camera = MakeCamera({0, 8, -8}, {0, 0, 0})->GetComponent<engine::Camera>();
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>();
+    sun->transform()->set_forward({0, -1, 0});
+    MakeShape("Ground", kPlane, {0, 0, 0}, {30, 1, 30}, Color(0.6f, 0.6f, 0.6f));
+    engine::GameObject* box = MakeShape("Box", kBox, {-2, 2, 0}, {1.5f, 1.5f, 1.5f}, Color(0.9f, 0.1f, 0.1f));
+    const auto groundAt = [&](const engine::PixelImage& image, Vector3 p) {
+        const Vector3 s = camera->WorldToScreenPoint(p);
+        return static_cast<int>(At(image, {s.x, s.y})[1]);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector3 shaded, lit;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, {-2, 0, 0}, {2, 0, 0}},
+        {"the box moved", [&] { box->transform()->set_position({2, 2, 0}); }, {2, 0, 0}, {-2, 0, 0}},
+        {"nothing moved", [] {}, {2, 0, 0}, {-2, 0, 0}},
+        // Slanted 45° towards +x: the shadow falls two metres on, past the box's foot.
+        {"the sun turned", [&] { sun->transform()->set_forward({1, -1, 0}); }, {4, 0, 0}, {2, 0, 0}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const engine::PixelImage image = Render(1);
+        EXPECT_LT(groundAt(image, step.shaded) + 40, groundAt(image, step.lit)) << step.what;
+    }
 }
 
 TEST_F(RendererTest, SkyGradientFollowsTheSkyMaterial)
