@@ -31,6 +31,17 @@ flat out vec4 vColor;
 flat out float vSurface;
 flat out vec4 vPaint;
 flat out vec4 vEmission;
+// What both kinds of model hand on once they have placed a vertex in the world.
+void Emit(vec4 world, vec3 normal, vec4 paint, vec4 emission) {
+    vWorld = world.xyz;
+    vNormal = normal;
+    vColor = aColor;
+    vSurface = aSurface;
+    vPaint = paint;
+    vEmission = emission;
+    gl_Position = uViewProjection * world;
+    gl_Position.xy += uClipOffset * gl_Position.w;
+}
 )";
 
 const char* const kVertexStill = R"(
@@ -45,14 +56,7 @@ layout(location = 12) in vec4 iPaint;
 layout(location = 13) in vec4 iEmission;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColor = aColor;
-    vSurface = aSurface;
-    vPaint = iPaint;
-    vEmission = iEmission;
-    gl_Position = uViewProjection * world;
-    gl_Position.xy += uClipOffset * gl_Position.w;
+    Emit(world, mat3(iNormal0, iNormal1, iNormal2) * aNormal, iPaint, iEmission);
 }
 )";
 
@@ -64,15 +68,7 @@ uniform vec4 uEmission;
 void main() {
     // Each vertex follows one joint rigidly: its rotation turns the normal too.
     mat4 joint = uJoints[int(aJoint + 0.5)];
-    vec4 world = joint * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(joint) * aNormal;
-    vColor = aColor;
-    vSurface = aSurface;
-    vPaint = uPaint;
-    vEmission = uEmission;
-    gl_Position = uViewProjection * world;
-    gl_Position.xy += uClipOffset * gl_Position.w;
+    Emit(joint * vec4(aPosition, 1.0), mat3(joint) * aNormal, uPaint, uEmission);
 }
 )";
 

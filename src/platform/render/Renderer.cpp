@@ -53,10 +53,9 @@ void Renderer::Draw(int width, int height)
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
     shadow_->Fit(view, lighting);
     models_->Collect();
-    std::vector<unsigned char> casters;
-    shapes_->CollectShadows(shapes, *shadow_, casters);
-    models_->CollectShadows(*shadow_, casters);
-    if (shadow_->Begin(std::move(casters))) {
+    shapes_->CollectShadows(shapes, *shadow_, shadow_->casters());
+    models_->CollectShadows(*shadow_, shadow_->casters());
+    if (shadow_->Begin()) {
         shapes_->DrawShadows(*shadow_);
         models_->DrawShadows(*shadow_);
     }

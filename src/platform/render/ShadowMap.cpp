@@ -80,6 +80,7 @@ void ShadowMap::Fit(const CameraView& view, const SceneLighting& lighting)
     Matrix4 bias = Matrix4::TRS({0.5f, 0.5f, 0.5f}, Quaternion::identity(), {0.5f, 0.5f, 0.5f});
     textureMatrix_ = bias * viewProjection_;
     active_ = true;
+    casters_.clear();
 }
 
 void ShadowMap::Append(std::vector<unsigned char>& casters, const void* data, std::size_t size)
@@ -88,11 +89,11 @@ void ShadowMap::Append(std::vector<unsigned char>& casters, const void* data, st
     casters.insert(casters.end(), bytes, bytes + size);
 }
 
-bool ShadowMap::Begin(std::vector<unsigned char> casters)
+bool ShadowMap::Begin()
 {
-    Append(casters, viewProjection_.data(), sizeof(float) * viewProjection_.m.size());
-    if (!drawnFor_.empty() && casters == drawnFor_) return false;
-    drawnFor_ = std::move(casters);
+    Append(casters_, viewProjection_.data(), sizeof(float) * viewProjection_.m.size());
+    if (!drawnFor_.empty() && casters_ == drawnFor_) return false;
+    drawnFor_.swap(casters_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDepthMask(GL_TRUE);

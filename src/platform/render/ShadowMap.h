@@ -28,12 +28,14 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Fits the map to this frame's view and sun.
+    // Fits the map to this frame's view and sun, and empties its list of casters.
     void Fit(const CameraView& view, const SceneLighting& lighting);
-    // Starts drawing depth into the map for `casters` (the bytes of everything
-    // that will be drawn into it, as the passes list them), unless the map
+    // This frame's list of casters: the bytes of everything that will be drawn
+    // into the map, as the passes list them after Fit.
+    std::vector<unsigned char>& casters() { return casters_; }
+    // Starts drawing depth into the map for the listed casters, unless the map
     // already holds them at this fit: then false, and the map is kept.
-    bool Begin(std::vector<unsigned char> casters);
+    bool Begin();
     // Adds `size` bytes at `data` to a list of casters.
     static void Append(std::vector<unsigned char>& casters, const void* data, std::size_t size);
     // Back to drawing into `framebuffer` over width × height.
@@ -66,6 +68,8 @@ private:
     bool active_ = false;
     // The fit and casters the map was last drawn for; empty before the first.
     std::vector<unsigned char> drawnFor_;
+    // The two lists trade places when the map is drawn, so neither is allocated anew each frame.
+    std::vector<unsigned char> casters_;
 };
 
 }  // namespace engine
