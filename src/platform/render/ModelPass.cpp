@@ -215,35 +215,32 @@ void ModelPass::DrawSkinned(Shader& shader, const Skinned& body)
     Gpu(body.asset, *body.mesh).Draw();
 }
 
-void ModelPass::CollectShadows(const ShadowMap& shadow, std::vector<unsigned char>& casters)
+void ModelPass::CollectShadows(ShadowMap& shadow)
 {
     for (auto& [mesh, batch] : still_) {
-        batch.shadowed.clear();
-        for (size_t i = 0; i < batch.instances.size(); ++i)
-            if (batch.casts[i] && shadow.Covers(batch.centres[i], batch.reaches[i]))
-                batch.shadowed.push_back(batch.instances[i]);
-        if (batch.shadowed.empty()) continue;
-        const std::size_t count = batch.shadowed.size();
-        ShadowMap::Append(casters, &mesh, sizeof mesh);
-        ShadowMap::Append(casters, &count, sizeof count);
-        ShadowMap::Append(casters, batch.shadowed.data(), count * sizeof(ModelInstance));
+        for (std::vector<ModelInstance>& inside : batch.shadowed) inside.clear();
+        const auto kind = reinterpret_cast<std::uintptr_t>(mesh);
+        for (size_t i = 0; i < batch.instances.size(); ++i) {
+            if (!batch.casts[i] || !shadow.Covers(batch.centres[i], batch.reaches[i])) continue;
+            const ShadowLayer layer = shadow.List(kind, &batch.instances[i], sizeof(ModelInstance), batch.centres[i], batch.reaches[i]);
+            batch.shadowed[static_cast<int>(layer)].push_back(batch.instances[i]);
+        }
     }
-    shadowedBodies_.clear();
+    for (auto& bodies : shadowedBodies_) bodies.clear();
     for (const Skinned& body : skinned_) {
         if (!body.castShadows || !shadow.Covers(body.centre, kBodyReach)) continue;
-        shadowedBodies_.push_back(&body);
-        const std::size_t count = body.joints.size();
-        ShadowMap::Append(casters, &body.mesh, sizeof body.mesh);
-        ShadowMap::Append(casters, &count, sizeof count);
-        ShadowMap::Append(casters, body.joints.data(), count * sizeof(float));
+        const ShadowLayer layer = shadow.List(reinterpret_cast<std::uintptr_t>(body.mesh), body.joints.data(),
+                                              body.joints.size() * sizeof(float), body.centre, kBodyReach);
+        shadowedBodies_[static_cast<int>(layer)].push_back(&body);
     }
 }
 
-void ModelPass::DrawShadows(const ShadowMap& shadow)
+void ModelPass::DrawShadows(const ShadowMap& shadow, ShadowLayer layer)
 {
+    const int l = static_cast<int>(layer);
     bool any = false;
     for (auto& [mesh, batch] : still_) {
-        const std::vector<ModelInstance>& inside = batch.shadowed;
+        const std::vector<ModelInstance>& inside = batch.shadowed[l];
         if (inside.empty()) continue;
         if (!any) {
             depth_.still->Use();
@@ -254,7 +251,7 @@ void ModelPass::DrawShadows(const ShadowMap& shadow)
         Gpu(batch.asset, *mesh).DrawInstances(inside.data(), static_cast<int>(inside.size()));
     }
     any = false;
-    for (const Skinned* body : shadowedBodies_) {
+    for (const Skinned* body : shadowedBodies_[l]) {
         if (!any) {
             depth_.skinned->Use();
             depth_.skinned->SetMatrix("uViewProjection", shadow.viewProjection().data());

@@ -5,6 +5,7 @@
 // wholly out of the camera's view is left out. What casts
 // shadows goes into the sun's shadow map first. Meshes go to the GPU on
 // first sight and stay while their file is loaded.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,10 +34,10 @@ public:
     static std::unique_ptr<ModelPass> Create(std::string* error);
     // Gathers this frame's model renderers; the draws below use what it found.
     void Collect();
-    // Picks the casters the shadow map covers and lists them on `casters` (ShadowMap::Begin).
-    void CollectShadows(const ShadowMap& shadow, std::vector<unsigned char>& casters);
-    // What CollectShadows picked, into the shadow map, which is being drawn.
-    void DrawShadows(const ShadowMap& shadow);
+    // Picks the casters the shadow map covers and lists them with it, each in its layer.
+    void CollectShadows(ShadowMap& shadow);
+    // What CollectShadows picked for `layer`, into the shadow map, which is drawing that layer.
+    void DrawShadows(const ShadowMap& shadow, ShadowLayer layer);
     // `shadow` null: nothing is in shadow.
     void Draw(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow);
     const ModelStats& stats() const { return stats_; }
@@ -58,7 +59,7 @@ private:
         std::vector<Vector3> centres;  // of the instances' bounds, with their reach
         std::vector<float> reaches;
         std::vector<bool> casts;
-        std::vector<ModelInstance> shadowed;  // the casters the shadow map covers
+        std::array<std::vector<ModelInstance>, kShadowLayers> shadowed;  // the casters the shadow map covers, per layer
     };
     struct Skinned {
         std::shared_ptr<const ModelAsset> asset;
@@ -87,7 +88,7 @@ private:
     std::map<const ModelMesh*, std::unique_ptr<GpuModelMesh>> meshes_;
     std::map<const ModelMesh*, Still> still_;
     std::vector<Skinned> skinned_;
-    std::vector<const Skinned*> shadowedBodies_;
+    std::array<std::vector<const Skinned*>, kShadowLayers> shadowedBodies_;
     ModelStats stats_;
 };
 

@@ -53,11 +53,14 @@ void Renderer::Draw(int width, int height)
     const CollectedShapes shapes = ShapeCollector::Collect(view.position);
     shadow_->Fit(view, lighting);
     models_->Collect();
-    shapes_->CollectShadows(shapes, *shadow_, shadow_->casters());
-    models_->CollectShadows(*shadow_, shadow_->casters());
-    if (shadow_->Begin()) {
-        shapes_->DrawShadows(*shadow_);
-        models_->DrawShadows(*shadow_);
+    shapes_->CollectShadows(shapes, *shadow_);
+    models_->CollectShadows(*shadow_);
+    const ShadowCasters::Work work = shadow_->Settle();
+    for (const ShadowLayer layer : {ShadowLayer::Still, ShadowLayer::Moving}) {
+        if (!(layer == ShadowLayer::Still ? work.still : work.moving)) continue;
+        shadow_->Begin(layer);
+        shapes_->DrawShadows(*shadow_, layer);
+        models_->DrawShadows(*shadow_, layer);
     }
     target_->Begin(width, height);
     shadow_->End(target_->framebuffer(), width, height);

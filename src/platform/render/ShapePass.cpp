@@ -96,27 +96,28 @@ std::unique_ptr<ShapePass> ShapePass::Create(MeshLibrary& meshes, std::string* e
     return std::unique_ptr<ShapePass>(new ShapePass(meshes, std::move(shader), std::move(depth)));
 }
 
-void ShapePass::CollectShadows(const CollectedShapes& shapes, const ShadowMap& shadow, std::vector<unsigned char>& casters)
+void ShapePass::CollectShadows(const CollectedShapes& shapes, ShadowMap& shadow)
 {
-    for (int m = 0; m < kUnitMeshCount; ++m) {
-        std::vector<ShapeInstance>& inside = casters_[m];
-        inside.clear();
-        for (const ShapeInstance& instance : shapes.casters[m])
-            if (shadow.Covers(instance)) inside.push_back(instance);
-        const std::size_t count = inside.size();
-        ShadowMap::Append(casters, &count, sizeof count);
-        ShadowMap::Append(casters, inside.data(), count * sizeof(ShapeInstance));
-    }
+    for (auto& layer : casters_)
+        for (std::vector<ShapeInstance>& inside : layer) inside.clear();
+    for (int m = 0; m < kUnitMeshCount; ++m)
+        for (const ShapeInstance& instance : shapes.casters[m]) {
+            if (!shadow.Covers(instance)) continue;
+            const ShadowLayer layer = shadow.List(static_cast<std::uintptr_t>(m), &instance, sizeof instance, instance.centre(), instance.reach());
+            casters_[static_cast<int>(layer)][m].push_back(instance);
+        }
 }
 
-void ShapePass::DrawShadows(const ShadowMap& shadow)
+void ShapePass::DrawShadows(const ShadowMap& shadow, ShadowLayer layer)
 {
     Shader& s = *depth_;
     s.Use();
     s.SetMatrix("uViewProjection", shadow.viewProjection().data());
     s.Set("uClipOffset", 0.0f, 0.0f);
-    for (int m = 0; m < kUnitMeshCount; ++m)
-        meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(casters_[m].data(), static_cast<int>(casters_[m].size()));
+    for (int m = 0; m < kUnitMeshCount; ++m) {
+        const std::vector<ShapeInstance>& inside = casters_[static_cast<int>(layer)][m];
+        if (!inside.empty()) meshes_.Get(static_cast<UnitMesh>(m)).DrawInstances(inside.data(), static_cast<int>(inside.size()));
+    }
 }
 
 void ShapePass::Prepare(const CameraView& view, const SceneLighting& lighting, const ShadowMap* shadow, unsigned lamps)

@@ -23,10 +23,10 @@ class ShapePass {
 public:
     // Null with the reason when the shader does not build.
     static std::unique_ptr<ShapePass> Create(MeshLibrary& meshes, std::string* error);
-    // Picks the casters the shadow map covers and lists them on `casters` (ShadowMap::Begin).
-    void CollectShadows(const CollectedShapes& shapes, const ShadowMap& shadow, std::vector<unsigned char>& casters);
-    // What CollectShadows picked, into the shadow map, which is being drawn.
-    void DrawShadows(const ShadowMap& shadow);
+    // Picks the casters the shadow map covers and lists them with it, each in its layer.
+    void CollectShadows(const CollectedShapes& shapes, ShadowMap& shadow);
+    // What CollectShadows picked for `layer`, into the shadow map, which is drawing that layer.
+    void DrawShadows(const ShadowMap& shadow, ShadowLayer layer);
     // `shadow` null: nothing is in shadow.
     void DrawOpaque(const CollectedShapes& shapes, const CameraView& view, const SceneLighting& lighting,
                     const ShadowMap* shadow);
@@ -46,7 +46,8 @@ private:
     MeshLibrary& meshes_;
     std::unique_ptr<LitShader> shader_;
     std::unique_ptr<Shader> depth_;
-    std::array<std::vector<ShapeInstance>, kUnitMeshCount> casters_;
+    // Per layer, per mesh.
+    std::array<std::array<std::vector<ShapeInstance>, kUnitMeshCount>, kShadowLayers> casters_;
 };
 
 }  // namespace engine

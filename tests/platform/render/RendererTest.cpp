@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -22,6 +23,7 @@
 #include "platform/core/RenderSettings.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/core/Transform.h"
+#include "platform/render/ShadowCasters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -159,8 +161,9 @@ TEST_F(RendererTest, LightIntensityAndFog)
     EXPECT_NEAR(At(Render(2), center)[0], bright, 3) << "thin fog leaves it";
 }
 
-// The shadow map is kept while nothing in it changes: the shadow must still
-// follow a caster that moves, and the sun when it turns, from one frame to the next.
+// The shadow map keeps what stands still and draws what moves over it: the
+// shadows must still follow a caster that moves, one that moves once after
+// standing, and the sun when it turns, from one frame to the next.
 TEST_F(RendererTest, ShadowsFollowTheirCasterAndTheSunFrameByFrame)
 {
     auto* camera = MakeCamera({0, 8, -8}, {0, 0, 0})->GetComponent<engine::Camera>();
@@ -169,26 +172,43 @@ TEST_F(RendererTest, ShadowsFollowTheirCasterAndTheSunFrameByFrame)
     sun->transform()->set_forward({0, -1, 0});
     MakeShape("Ground", kPlane, {0, 0, 0}, {30, 1, 30}, Color(0.6f, 0.6f, 0.6f));
     engine::GameObject* box = MakeShape("Box", kBox, {-2, 2, 0}, {1.5f, 1.5f, 1.5f}, Color(0.9f, 0.1f, 0.1f));
+    engine::GameObject* ball = MakeShape("Ball", kSphere, {0, 2, 3}, {1.2f, 1.2f, 1.2f}, Color(0.1f, 0.3f, 0.9f));
     const auto groundAt = [&](const engine::PixelImage& image, Vector3 p) {
         const Vector3 s = camera->WorldToScreenPoint(p);
         return static_cast<int>(At(image, {s.x, s.y})[1]);
     };
+    constexpr int kSettle = engine::ShadowCasters::kSettleFrames;
     struct Step {
         const char* what;
-        std::function<void()> change;
-        Vector3 shaded, lit;
+        int frames;
+        std::function<void()> change;  // before each frame
+        std::vector<Vector3> shaded, lit;
     };
     const Step steps[] = {
-        {"first frame", [] {}, {-2, 0, 0}, {2, 0, 0}},
-        {"the box moved", [&] { box->transform()->set_position({2, 2, 0}); }, {2, 0, 0}, {-2, 0, 0}},
-        {"nothing moved", [] {}, {2, 0, 0}, {-2, 0, 0}},
-        // Slanted 45° towards +x: the shadow falls two metres on, past the box's foot.
-        {"the sun turned", [&] { sun->transform()->set_forward({1, -1, 0}); }, {4, 0, 0}, {2, 0, 0}},
+        {"first frame", 1, [] {}, {{-2, 0, 0}, {0, 0, 3}}, {{2, 0, 0}}},
+        {"both stood still long enough to be kept", kSettle + 1, [] {}, {{-2, 0, 0}, {0, 0, 3}}, {{2, 0, 0}}},
+        {"the ball moves every frame",
+         6,
+         [&] { ball->transform()->set_position(ball->transform()->position() + Vector3{1, 0, 0}); },
+         {{-2, 0, 0}, {6, 0, 3}},
+         {{0, 0, 3}, {3, 0, 3}, {2, 0, 0}}},
+        {"the box, long kept, moved once", 1, [&] { box->transform()->set_position({2, 2, 0}); },
+         {{2, 0, 0}, {6, 0, 3}}, {{-2, 0, 0}, {0, 0, 3}}},
+        {"nothing moved", kSettle + 1, [] {}, {{2, 0, 0}, {6, 0, 3}}, {{-2, 0, 0}, {0, 0, 3}}},
+        // Slanted 45° towards +x: the shadows fall two metres on, past the casters' feet.
+        {"the sun turned", 1, [&] { sun->transform()->set_forward({1, -1, 0}); }, {{4, 0, 0}, {8, 0, 3}},
+         {{2, 0, 0}, {6, 0, 3}}},
     };
     for (const Step& step : steps) {
-        step.change();
-        const engine::PixelImage image = Render(1);
-        EXPECT_LT(groundAt(image, step.shaded) + 40, groundAt(image, step.lit)) << step.what;
+        engine::PixelImage image;
+        for (int f = 0; f < step.frames; ++f) {
+            step.change();
+            image = Render(1);
+        }
+        for (Vector3 shaded : step.shaded)
+            for (Vector3 lit : step.lit)
+                EXPECT_LT(groundAt(image, shaded) + 40, groundAt(image, lit))
+                    << step.what << ": " << shaded.x << "," << shaded.z << " against " << lit.x << "," << lit.z;
     }
 }
 
