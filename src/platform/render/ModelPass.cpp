@@ -27,6 +27,7 @@ uniform mat4 uViewProjection;
 uniform vec2 uClipOffset;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec3 vShadow;
 flat out vec4 vColor;
 flat out float vSurface;
 flat out vec4 vPaint;
@@ -35,6 +36,7 @@ flat out vec4 vEmission;
 void Emit(vec4 world, vec3 normal, vec4 paint, vec4 emission) {
     vWorld = world.xyz;
     vNormal = normal;
+    vShadow = ShadowPosition(vWorld, normal);
     vColor = aColor;
     vSurface = aSurface;
     vPaint = paint;
@@ -75,6 +77,7 @@ void main() {
 const char* const kModelFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vShadow;
 flat in vec4 vColor;
 flat in float vSurface;
 flat in vec4 vPaint;
@@ -85,7 +88,7 @@ void main() {
     if (vSurface > 0.5 && vSurface < 1.5) base *= vPaint.rgb;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 rgb = SceneLight(base, n, vWorld);
+    vec3 rgb = SceneLight(base, n, vWorld, vShadow);
     if (vSurface > 1.5) rgb += base * vEmission.w + vEmission.rgb;
     outColor = vec4(SceneFinish(rgb, vWorld), 1.0);
 }
@@ -135,7 +138,7 @@ constexpr float kBodyReach = 2.0f;
 
 std::unique_ptr<ModelPass> ModelPass::Create(std::string* error)
 {
-    const std::string common = kVertexCommon;
+    const std::string common = std::string(SceneShading::kShadowPosition) + kVertexCommon;
     const std::string still = common + kVertexStill;
     const std::string skinned = common + kVertexSkinned;
     LitShaders lit;

@@ -15,6 +15,12 @@ const char* const kLinearColour = R"(
 vec4 LinearColour(vec4 c) { return vec4(pow(max(c.rgb, vec3(0.0)), vec3(2.2)), c.a); }
 )";
 
+const char* const kShadowPosition = R"(
+uniform mat4 uShadowMatrix;
+// Pushed out along the normal, so a surface does not shadow itself.
+vec3 ShadowPosition(vec3 world, vec3 normal) { return (uShadowMatrix * vec4(world + normalize(normal) * 0.04, 1.0)).xyz; }
+)";
+
 namespace {
 
 const char* const kBody = R"(
@@ -29,7 +35,6 @@ uniform vec4 uLightColor[SCENE_MAX_LIGHTS];     // w: spot cone's inner cosine
 uniform vec4 uLightAxis[SCENE_MAX_LIGHTS];      // w: spot cone's outer cosine, below -1 for a point light
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform float uWetness;
 uniform vec3 uWetSky;
 uniform float uExposure;
@@ -37,11 +42,8 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 
-float SceneShadow(vec3 world, vec3 n) {
+float SceneShadow(vec3 c) {
     if (uShadows == 0) return 1.0;
-    // Pushed out along the normal, so a surface does not shadow itself.
-    vec4 p = uShadowMatrix * vec4(world + n * 0.04, 1.0);
-    vec3 c = p.xyz / p.w;
     vec2 edge = min(c.xy, 1.0 - c.xy);
     if (min(edge.x, edge.y) < 0.0 || c.z > 1.0) return 1.0;
     // One read: the map's linear filter compares the four nearest texels, which softens the edge enough.
@@ -50,7 +52,7 @@ float SceneShadow(vec3 world, vec3 n) {
     return mix(1.0, lit, smoothstep(0.0, 0.08, min(edge.x, edge.y)));
 }
 
-vec3 SceneLight(vec3 linearAlbedo, vec3 n, vec3 world) {
+vec3 SceneLight(vec3 linearAlbedo, vec3 n, vec3 world, vec3 shadow) {
     vec3 a = linearAlbedo;
     vec3 v = normalize(uCamera - world);
     // Water lies on what faces up: darker, and a mirror at grazing angles.
@@ -62,7 +64,7 @@ vec3 SceneLight(vec3 linearAlbedo, vec3 n, vec3 world) {
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 shine = vec3(0.0);
     if (ndl > 0.0) {
-        vec3 sun = uSunColor * SceneShadow(world, n);
+        vec3 sun = uSunColor * SceneShadow(shadow);
         light += sun * ndl;
         vec3 h = normalize(v - uSunDirection);
         shine += sun * specular * pow(max(dot(n, h), 0.0), shininess);

@@ -6,11 +6,12 @@
 // then the light is tone-mapped, turned into sRGB, and fogged.
 //
 // In GLSL (put Source(lamps) before the fragment stage's own code):
-//   vec3 SceneLight(vec3 linearAlbedo, vec3 normal, vec3 world)
+//   vec3 SceneLight(vec3 linearAlbedo, vec3 normal, vec3 world, vec3 shadow)
 //                                                 the light leaving a surface of that colour
 //                                                 (authored sRGB colours raised to the power 2.2
 //                                                 first, once per vertex), in linear light;
-//                                                 `normal` unit length
+//                                                 `normal` unit length, `shadow` the point in the
+//                                                 shadow map (ShadowPosition, per vertex)
 //   vec3 SceneFinish(vec3 linear, vec3 world)     tone-mapped, sRGB, fogged: the colour to write
 //   vec3 SceneFog(vec3 display, vec3 world)       fog only, for what is not lit (particles, marks)
 // Emission, linear too, adds to SceneLight's result.
@@ -38,6 +39,10 @@ int LampCount(const SceneLighting& lighting, unsigned mask);
 // For vertex stages: `vec4 LinearColour(vec4 c)`, an authored sRGB colour in
 // linear light (alpha kept), so lighting converts once per vertex.
 extern const char* const kLinearColour;
+// For vertex stages: `vec3 ShadowPosition(vec3 world, vec3 normal)`, where a
+// vertex lies in the shadow map, to hand on to SceneLight. Once per vertex:
+// the map is a parallel projection, so it interpolates exactly across a face.
+extern const char* const kShadowPosition;
 // The same on the CPU, for colours converted once when they are uploaded.
 Color LinearColour(Color c);
 // Sets those uniforms on `shader`, which is in use, and binds the shadow map

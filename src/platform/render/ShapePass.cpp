@@ -30,6 +30,7 @@ uniform mat4 uViewProjection;
 uniform vec2 uClipOffset;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec3 vShadow;
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec4 vEmission;
@@ -38,6 +39,7 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vShadow = ShadowPosition(vWorld, vNormal);
     vUv = aUv;
     vColor = LinearColour(iColor);
     vEmission = LinearColour(iEmission);
@@ -46,11 +48,12 @@ void main() {
     gl_Position.xy += uClipOffset * gl_Position.w;
 }
 )";
-const std::string kVertex = std::string(SceneShading::kLinearColour) + kVertexBody;
+const std::string kVertex = std::string(SceneShading::kLinearColour) + SceneShading::kShadowPosition + kVertexBody;
 
 const char* const kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vShadow;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vEmission;
@@ -64,7 +67,7 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 rgb = SceneLight(base.rgb, n, vWorld) + vEmission.rgb;
+    vec3 rgb = SceneLight(base.rgb, n, vWorld, vShadow) + vEmission.rgb;
     outColor = vec4(SceneFinish(rgb, vWorld), base.a);
 }
 )";
