@@ -17,8 +17,10 @@ void main() {
 )";
 
 // The corners' brightness says whether a pixel lies on an edge and which
-// way the edge runs; an edge pixel takes the average along it. Flat areas
-// (most of the screen) stop after the first five reads.
+// way the edge runs; an edge pixel takes the average of two reads along it.
+// Two, not the four of a wider blend: a software renderer makes every read
+// for every pixel, edge or not, and each filtered read costs as much as
+// three of the whole-texel ones.
 const char* const kTargetFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -43,10 +45,7 @@ void main() {
     vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
-    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
-    float lb = Luma(b);
-    outColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+    outColor = vec4(0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb), 1.0);
 }
 )";
 
