@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -23,7 +24,9 @@
 #include "platform/core/RenderSettings.h"
 #include "platform/core/ShapeRenderer.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SceneLighting.h"
 #include "platform/render/ShadowCasters.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -209,6 +212,43 @@ TEST_F(RendererTest, ShadowsFollowTheirCasterAndTheSunFrameByFrame)
             for (Vector3 lit : step.lit)
                 EXPECT_LT(groundAt(image, shaded) + 40, groundAt(image, lit))
                     << step.what << ": " << shaded.x << "," << shaded.z << " against " << lit.x << "," << lit.z;
+    }
+}
+
+// The sun's square stays where it is while the view wanders within a few
+// metres of it, so a slowly moving camera keeps the still shadows it drew.
+TEST_F(RendererTest, TheShadowMapsSquareFollowsTheViewOnlyOnceItHasWandered)
+{
+    std::string error;
+    auto shadow = engine::ShadowMap::Create(engine::ShadowMap::kDefaultSize, &error);
+    ASSERT_TRUE(shadow) << error;
+    const float drift = engine::ShadowMap::kDrift;
+    const Vector3 sun = Vector3{0.3f, -1, 0.2f}.normalized();
+    struct Step {
+        const char* what;
+        Vector3 position;
+        Vector3 forward;
+        Vector3 sun;
+        bool moved;
+    };
+    const Step steps[] = {
+        {"first fit", {0, 2, 0}, {0, 0, 1}, sun, true},
+        {"a step aside", {1, 2, 0}, {0, 0, 1}, sun, false},
+        {"nearly as far as it may drift", {0.8f * drift, 2, 0.5f}, {0, 0, 1}, sun, false},
+        {"past the drift", {2.0f * drift, 2, 0}, {0, 0, 1}, sun, true},
+        {"turned round: the square lies behind", {2.0f * drift, 2, 0}, {0, 0, -1}, sun, true},
+        {"the sun turned a little", {2.0f * drift, 2, 0}, {0, 0, -1}, Vector3{0.3f, -1, 0.25f}.normalized(), true},
+    };
+    engine::Matrix4 last;
+    for (const Step& step : steps) {
+        engine::CameraView view;
+        view.position = step.position;
+        view.rotation = engine::Quaternion::LookRotation(step.forward, Vector3::up());
+        engine::SceneLighting lighting;
+        lighting.lightDirection = step.sun;
+        shadow->Fit(view, lighting);
+        EXPECT_EQ(shadow->viewProjection().m != last.m, step.moved) << step.what;
+        last = shadow->viewProjection();
     }
 }
 
