@@ -34,7 +34,7 @@ scene-5-ads-test-bench|2|--scene AdsTestBench
 scene-6-free-drive|4|--scene FreeDrive
 level-0-0-reporting-for-duty|28|--autoplay --mode 0 --level 0
 level-0-1-dog-care|2.3|--autoplay --mode 0 --level 1
-level-0-2-papers|19.15|--autoplay --mode 0 --level 2
+level-0-2-papers|19.3|--autoplay --mode 0 --level 2
 level-0-3-dogs-nose|22|--autoplay --mode 0 --level 3
 level-0-4-cargo|22.5|--autoplay --mode 0 --level 4
 level-0-5-hand-scanner|21|--autoplay --mode 0 --level 5
