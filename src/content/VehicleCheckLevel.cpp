@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/CharacterAnimations.h"
+#include "content/FaceTheOfficer.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
@@ -92,6 +93,11 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
     SpeakerGestures::Animate(driver, CharacterAnimations::Seated());
+    if (Transform* head = ModelKit::Joint(driver, "Head")) {
+        auto* face = driver->AddComponent<FaceTheOfficer>();
+        face->head = head;
+        face->officer = c.playerCamera->transform();
+    }
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
     speaker->playerImage = Portraits::Face(Portraits::Civilian(Portraits::Seed(driverName), setup.paint),
