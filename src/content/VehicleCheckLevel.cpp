@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "content/CharacterAnimations.h"
+#include "content/EyeReturn.h"
 #include "content/FaceTheOfficer.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
 #include "content/LevelStart.h"
+#include "content/LoadView.h"
 #include "content/ModelKit.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
@@ -18,6 +20,7 @@
 #include "game/checkpoint/TaskManager.h"
 #include "game/story/DialogAction.h"
 #include "game/story/HumanBehaviour.h"
+#include "platform/camera/VirtualCamera.h"
 
 namespace content {
 
@@ -45,6 +48,24 @@ std::vector<Dialoague> Exchange(int level)
         for (const JsonValue& line : entry.Get("lines").AsArray()) lines.push_back(Dialoague{line.AsString(), {}, {}});
     }
     return lines;
+}
+
+// The view of the opened box and the truck's load, live for a moment once a box is opened.
+void AddLoadView(const CheckpointVehicle& truck, Camera* eye)
+{
+    Transform* t = truck.root->transform();
+    GameObject* view = ShapeKit::Point("LoadView", t);
+    GameObject* aim = ShapeKit::Point("LoadViewAim", t);
+    auto* camera = view->AddComponent<VirtualCamera>();
+    camera->set_Priority(20);
+    camera->set_LookAt(aim->transform());
+    view->AddComponent<EyeReturn>()->eye = eye;
+    view->SetActive(false);
+    auto* watch = truck.root->AddComponent<LoadView>();
+    for (const auto& box : truck.boxes) watch->lids.push_back(box->GetComponent<OpenLid>());
+    watch->loadDoor = t->Find("LoadDoor");
+    watch->view = view;
+    watch->aim = aim->transform();
 }
 
 }  // namespace
@@ -75,6 +96,8 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     // The box tool hides the load's highlights while a box is carried.
     for (const auto& box : parts.vehicle.boxes)
         if (Transform* highlight = box->transform()->Find("Highlight")) c.site.boxTool->boxhighlighter.push_back(highlight->gameObject());
+
+    if (setup.truck) AddLoadView(parts.vehicle, c.playerCamera.get());
 
     // The outcome at the end of the vehicle's road is the level's.
     auto* objective = level->AddComponent<Objective>();
