@@ -38,7 +38,7 @@ level-0-2-papers|19.3|--autoplay --mode 0 --level 2
 level-0-3-dogs-nose|22|--autoplay --mode 0 --level 3
 level-0-4-cargo|21.9|--autoplay --mode 0 --level 4
 level-0-5-hand-scanner|21|--autoplay --mode 0 --level 5
-level-0-6-licence|18.05|--autoplay --mode 0 --level 6
+level-0-6-licence|17.85|--autoplay --mode 0 --level 6
 level-0-7-cargo-in-the-rain|22.4|--autoplay --mode 0 --level 7
 level-0-8-body-scanner|19|--autoplay --mode 0 --level 8
 level-0-9-night-news|5|--autoplay --mode 0 --level 9
