@@ -53,7 +53,7 @@ level-1-7-night-patrol|6|--autoplay --mode 1 --level 7
 level-1-8-night-chase|15.5|--autoplay --mode 1 --level 8
 level-1-9-storm-chase|14.47|--autoplay --mode 1 --level 9
 result-complete|26.4|--autoplay --mode 0 --level 2
-result-failed|40.1|--autoplay --mode 0 --level 2 --verdict wrong
+result-failed|40.2|--autoplay --mode 0 --level 2 --verdict wrong
 EOF
 }
 
