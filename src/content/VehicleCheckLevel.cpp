@@ -7,6 +7,7 @@
 #include "content/FaceTheOfficer.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/HeldFind.h"
 #include "content/LevelStart.h"
 #include "content/LoadView.h"
 #include "content/ModelKit.h"
@@ -98,6 +99,12 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
         if (Transform* highlight = box->transform()->Find("Highlight")) c.site.boxTool->boxhighlighter.push_back(highlight->gameObject());
 
     if (setup.truck) AddLoadView(parts.vehicle, c.playerCamera.get());
+    if (setup.truck && setup.weaponInLoad) {
+        std::vector<GameObject*> finds;
+        for (const auto& box : parts.vehicle.boxes)
+            if (auto* lid = box->GetComponent<OpenLid>(); lid && lid->inside) finds.push_back(lid->inside->gameObject());
+        HeldFind::Add(parts.vehicle.root.get(), finds, c.playerCamera.get());
+    }
 
     // The outcome at the end of the vehicle's road is the level's.
     auto* objective = level->AddComponent<Objective>();
