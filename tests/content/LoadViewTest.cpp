@@ -1,6 +1,7 @@
-// What the player sees once a box off a truck is opened: for a moment a view
-// of the open box in front of the truck and its load door, then the player's
-// own eye back where it was before the hand is wanted in the box.
+// What the player sees of a truck's load: its tailgate drops open when the
+// load shows; once a box off it is opened, for a moment a view of the open
+// box in front of the truck and its load door, then the player's own eye
+// back where it was before the hand is wanted in the box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +64,22 @@ TEST_P(LoadViewTest, AnOpenedBoxShowsWithTheTrucksLoadForAMomentThenTheEyeComesB
     EXPECT_TRUE(eye->transform()->localRotation() == eyeTurn);
     Seconds(2.0);
     EXPECT_FALSE(watch->view->activeSelf()) << "the view is shown once";
+}
+
+TEST_P(LoadViewTest, TheTailgateHangsOpenOnceTheLoadShows)
+{
+    LoadLevel(0, GetParam().level);
+    std::vector<LoadView*> watches = FindObjectsOfType<LoadView>(true);
+    ASSERT_EQ(watches.size(), 1u);
+    Transform* gate = watches.front()->loadDoor.get();
+    ASSERT_TRUE(gate);
+    Transform* truck = gate->parent();
+    Seconds(1.0);
+    EXPECT_GT(Vector3::Dot(gate->up(), truck->up()), 0.99f) << "shut while the load is hidden";
+    watches.front()->lids.front()->gameObject()->SetActive(true);
+    Seconds(1.5);
+    EXPECT_LT(Vector3::Dot(gate->up(), truck->up()), -0.9f) << "hanging under the bed's back edge";
+    EXPECT_LT(Vector3::Dot(gate->forward(), truck->forward()), 0.0f) << "its inside turned out, to the back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, LoadViewTest, ::testing::Values(LoadCase{"Cargo", 4}, LoadCase{"CargoInTheRain", 7}),
