@@ -1,7 +1,7 @@
 #pragma once
-// A seated driver turns their head to the officer at the window, as a driver
-// does when spoken to, so the face shows through it; with the officer gone
-// the head turns back to the road. The turn goes on top of whatever pose the
+// A driver turns their head to the officer at hand (at the window, or beside
+// them out of the car), as a driver does when spoken to, so the face shows;
+// with the officer gone the head turns back to the road. The turn goes on top of whatever pose the
 // animator gave the head this frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quaternion.h"

@@ -102,20 +102,33 @@ void RecordsPanel(Hud& hud, Transform* group)
     // peeks out round it.
     RectTransform* panel = UiKit::Node(Hud::kRecordsPanel, group, UiKit::kCenter, {0, -20}, {kRecordsWidth, kRecordsHeight});
     Transform* p = panel->transform();
-    const Color face = Color(0.1f, 0.13f, 0.2f, 1.0f);
-    const float cardX = (kRecordsWindowWidth + kRecordCardWidth) / 2;
-    const float cardY = -kRecordsTitleHeight / 2;
-    UiKit::Box("RecordsTitleBar", p, {.anchor = UiKit::kTop, .position = {0, -kRecordsTitleHeight / 2}, .size = {kRecordsWidth, kRecordsTitleHeight}, .color = face});
+    const Color backing = Color(0.1f, 0.13f, 0.2f, 1.0f);
+    const Vector2 titleAt{0, -kRecordsTitleHeight / 2};
+    UiKit::Box("RecordsTitleBar", p,
+               {.anchor = UiKit::kTop, .position = titleAt, .size = {kRecordsWidth, kRecordsTitleHeight}, .color = backing});
     UiKit::Label("RecordsTitle", p,
-                 {.anchor = UiKit::kTop, .position = {0, -kRecordsTitleHeight / 2}, .size = {600, 50}, .text = "DOCUMENT CHECK", .fontSize = 30, .bold = true});
-    const char* const headers[2] = {"PAPERS", "RECORDS"};
+                 {.anchor = UiKit::kTop,
+                  .position = titleAt,
+                  .size = {600, 50},
+                  .text = "DOCUMENT CHECK",
+                  .fontSize = 30,
+                  .bold = true});
+    const float cardX = (kRecordsWindowWidth + kRecordCardWidth) / 2;
+    const Vector2 cardSize{kRecordCardWidth, kRecordsHeight - kRecordsTitleHeight};
     for (int column = 0; column < 2; ++column) {
-        const float x = column == 0 ? -cardX : cardX;
-        Transform* card = UiKit::Box(column == 0 ? "PapersCard" : "RecordsCard", p,
-                                     {.position = {x, cardY}, .size = {kRecordCardWidth, kRecordsHeight - kRecordsTitleHeight}, .color = face})
+        const bool papers = column == 0;
+        Transform* card = UiKit::Box(papers ? "PapersCard" : "RecordsCard", p,
+                                     {.position = {papers ? -cardX : cardX, -kRecordsTitleHeight / 2},
+                                      .size = cardSize,
+                                      .color = backing})
                               ->transform();
-        UiKit::Label(std::string(headers[column]) + "Header", card,
-                     {.anchor = UiKit::kTop, .position = {0, -30}, .size = {280, 40}, .text = headers[column], .fontSize = 24, .bold = true});
+        UiKit::Label(papers ? "PapersHeader" : "RecordsHeader", card,
+                     {.anchor = UiKit::kTop,
+                      .position = {0, -30},
+                      .size = {280, 40},
+                      .text = papers ? "PAPERS" : "RECORDS",
+                      .fontSize = 24,
+                      .bold = true});
         for (int field = 0; field < Hud::kRecordFields; ++field) {
             const float y = 130.0f - 56.0f * field;
             UiKit::Label("FieldName" + std::to_string(field), card,
@@ -137,7 +150,7 @@ void RecordsPanel(Hud& hud, Transform* group)
             Text* value = UiKit::Label("Value", box->transform(),
                                        {.position = {-22, 0}, .size = {240, 52}, .text = "", .fontSize = 21});
             value->set_color(Color(0.1f, 0.1f, 0.15f, 1.0f));
-            (column == 0 ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
+            (papers ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
         }
     }
     // Under the window, clear of the face.

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FaceTheOfficerTurns,
     ::testing::Values(TurnCase{"AheadOnTheLeft", 0, {-1, 0, 1}, -45, 0},
                       TurnCase{"BesideTheDoorAsFarAsTheNeckGoes", 0, {-1.2f, 0, -0.2f}, -FaceTheOfficer::kMaxYaw, 0},
-                      TurnCase{"AboveOnTheRightLooksUp", 0, {1, 0.6f, 1}, 45, -static_cast<float>(std::atan2(0.6, std::sqrt(2.0)) * 57.29578)},
+                      // 0.6 m up over 1.41 m along the ground: 23 degrees up.
+                      TurnCase{"AboveOnTheRightLooksUp", 0, {1, 0.6f, 1}, 45, -23.0f},
                       TurnCase{"FromABodyFacingTheOtherWay", 180, {1, 0, -1}, -45, 0},
                       TurnCase{"OutOfReachLeavesTheHeadOnTheRoad", 0, {-FaceTheOfficer::kReach - 0.5f, 0, 0}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
