@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -12,6 +13,7 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 
 void AnimationClip::SetCurve(std::string path, ClipProperty property, AnimationCurve curve)
 {
+    valuesKept_ = false;
     for (ClipCurve& c : curves_) {
         if (c.path == path && c.property == property) {
             c.curve = std::move(curve);
@@ -19,6 +21,17 @@ void AnimationClip::SetCurve(std::string path, ClipProperty property, AnimationC
         }
     }
     curves_.push_back({std::move(path), property, std::move(curve)});
+}
+
+const std::vector<float>& AnimationClip::ValuesAt(float time) const
+{
+    // The same bits give the same values: the curves are pure functions of time.
+    if (valuesKept_ && std::memcmp(&time, &valuesTime_, sizeof time) == 0) return values_;
+    values_.resize(curves_.size());
+    for (std::size_t i = 0; i < curves_.size(); ++i) values_[i] = curves_[i].curve.Evaluate(time);
+    valuesTime_ = time;
+    valuesKept_ = true;
+    return values_;
 }
 
 void AnimationClip::SetVectorKeys(const std::string& path, ClipProperty x,

@@ -440,8 +440,8 @@ void Animator::PoseAlone(const Playback& p, float weight)
 {
     const std::shared_ptr<const AnimationClip>& clip = State(p.state)->motion;
     const ClipPlan& plan = PlanFor(clip);
-    const float time = clip->ClipTime(p.time);
     const auto& curves = clip->curves();
+    const std::vector<float>& sampled = clip->ValuesAt(clip->ClipTime(p.time));
     const float total = 0.0f + weight;
     // At full weight the product and the quotient are the value itself.
     const bool whole = weight == 1.0f;
@@ -453,10 +453,10 @@ void Animator::PoseAlone(const Playback& p, float weight)
         Vector3 values[3] = {b.restPosition, b.restEuler, b.restScale};
         bool keyed[3] = {false, false, false};
         for (std::size_t i : path.curves) {
-            const ClipCurve& c = curves[i];
-            const float v = c.curve.Evaluate(time);
-            AxisOf(values[Group(c.property)], Axis(c.property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
-            keyed[Group(c.property)] = true;
+            const ClipProperty property = curves[i].property;
+            const float v = sampled[i];
+            AxisOf(values[Group(property)], Axis(property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
+            keyed[Group(property)] = true;
         }
         Place(b, values, keyed);
     }
@@ -467,9 +467,8 @@ void Animator::SumPose(const Playback& p, float weight)
     const AnimatorState* s = State(p.state);
     if (!s || !s->motion || weight <= 0.0f) return;
     const ClipPlan& plan = PlanFor(s->motion);
-    const float t = s->motion->ClipTime(p.time);
-    const auto& curves = s->motion->curves();
-    for (std::size_t i = 0; i < curves.size(); ++i) {
+    const std::vector<float>& sampled = s->motion->ValuesAt(s->motion->ClipTime(p.time));
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
         Channel& channel = channels_[plan.channels[i]];
         if (channel.summedAt != poseCount_) {
             channel.summedAt = poseCount_;
@@ -477,7 +476,7 @@ void Animator::SumPose(const Playback& p, float weight)
             channel.weight = 0.0f;
             summed_.push_back(plan.channels[i]);
         }
-        channel.value += curves[i].curve.Evaluate(t) * weight;
+        channel.value += sampled[i] * weight;
         channel.weight += weight;
     }
 }
@@ -538,8 +537,7 @@ void Animator::Place(Binding& b, const Vector3 (&values)[3], const bool (&keyed)
         // angles read back from it need not be the ones asked for.
         const bool unchanged = b.rotated && Same(b.posedEuler, values[1]) && Same(t->localRotation(), b.posedRotation);
         if (!unchanged) {
-            const Quaternion turned = Quaternion::Euler(values[1]);
-            if (!Same(t->localRotation(), turned)) t->set_localEulerAngles(values[1]);
+            t->set_localEulerAngles(values[1]);  // a rotation of the same bits moves nothing
             b.rotated = true;
             b.posedEuler = values[1];
             b.posedRotation = t->localRotation();
