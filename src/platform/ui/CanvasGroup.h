@@ -30,6 +30,8 @@ public:
     static CanvasGroupState Effective(const GameObject* go);
     // `parent` combined with the enabled groups on `go` itself.
     static CanvasGroupState Combine(CanvasGroupState parent, const GameObject* go);
+    // `above` combined with this group alone (unchanged while it is disabled).
+    CanvasGroupState Apply(CanvasGroupState above) const;
 
 private:
     float alpha_ = 1.0f;

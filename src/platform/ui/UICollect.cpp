@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -71,34 +72,61 @@ void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placemen
         Visit(entry, child, UILayout::PlaceChild(placement, child), group, clip, false);
 }
 
+// What the pointer's search reads of one object's components, gathered in
+// one pass over them: the first canvas, mask and rect transform, the last
+// graphic that takes the pointer, and the groups applied in order.
+struct Parts {
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    RectTransform* rect = nullptr;
+    Graphic* target = nullptr;
+    CanvasGroupState group;
+};
+
+Parts Gather(const GameObject* go, CanvasGroupState above)
+{
+    Parts parts;
+    parts.group = above;
+    go->ForEachComponent<Component>([&parts](Component* c) {
+        if (auto* g = ComponentAs<CanvasGroup>(c)) parts.group = g->Apply(parts.group);
+        if (auto* g = ComponentAs<Graphic>(c); g && g->enabled() && g->raycastTarget()) parts.target = g;
+        if (!parts.rect) parts.rect = ComponentAs<RectTransform>(c);
+        if (!parts.canvas) parts.canvas = ComponentAs<Canvas>(c);
+        if (!parts.mask) parts.mask = ComponentAs<Mask>(c);
+    });
+    return parts;
+}
+
+// A nested canvas that is off or sorts on its own is not part of its parent's drawing group.
+bool LeavesGroup(const Parts& parts)
+{
+    return parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting());
+}
+
 // Visit's walk read backwards, stopping at the first graphic that takes
 // `point`: the active children from the last, each with its own children
-// first, then the node's own graphics from the last. `node` is active.
-Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, CanvasGroupState group, Clip clip,
-                   bool isRoot, Vector2 point)
+// first, then the node's own graphics from the last. `node` is active and
+// `parts` are its own.
+Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, const Parts& parts, Clip clip,
+                   Vector2 point)
 {
-    GameObject* go = node->gameObject();
-    if (!isRoot) {
-        if (Canvas* nested = go->GetComponent<Canvas>()) {
-            if (!nested->enabled() || nested->overrideSorting()) return nullptr;
-        }
-    }
-    group = CanvasGroup::Combine(group, go);
-    Mask* mask = ActiveMask(go);
+    const Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
     const Rect rect = placement.screenRect();
     const Clip own = clip;
     if (mask) clip = Narrow(clip, rect);
     const auto& children = node->children();
-    // Inactive children are passed over before they are laid out: hidden panels cost nothing.
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if ((*child)->gameObject()->activeSelf())
-            if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child), group, clip, false, point))
-                return hit;
-    if (!group.blocksRaycasts || !rect.Contains(point) || (own.on && !own.rect.Contains(point))) return nullptr;
-    const std::vector<Graphic*> graphics = go->GetComponents<Graphic>();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-        if ((*g)->enabled() && (*g)->raycastTarget()) return *g;
-    return nullptr;
+    // Inactive children are passed over before they are looked into: hidden panels cost nothing.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const GameObject* go = (*child)->gameObject();
+        if (!go->activeSelf()) continue;
+        const Parts childParts = Gather(go, parts.group);
+        if (LeavesGroup(childParts)) continue;
+        if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child, childParts.rect), childParts,
+                                     clip, point))
+            return hit;
+    }
+    if (!parts.group.blocksRaycasts || !rect.Contains(point) || (own.on && !own.rect.Contains(point))) return nullptr;
+    return parts.target;
 }
 
 // Canvases that start a drawing group, by ascending sorting order (ties: creation order).
@@ -121,7 +149,7 @@ UIPointerHit TopmostUnder(Vector2 screenPoint)
         const Transform* t = (*canvas)->transform();
         if (!t->gameObject()->activeSelf()) continue;
         CanvasGroupState above = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
-        if (Graphic* hit = TopmostIn(t, UILayout::Place(t), above, ClipAbove(t), true, screenPoint))
+        if (Graphic* hit = TopmostIn(t, UILayout::Place(t), Gather(t->gameObject(), above), ClipAbove(t), screenPoint))
             return {hit, *canvas};
     }
     return {};

@@ -54,8 +54,13 @@ Placement RootCanvasPlacement(Canvas* canvas)
 
 Placement PlaceChild(const Placement& parent, const Transform* child)
 {
+    return PlaceChild(parent, child, child->gameObject()->GetComponent<RectTransform>());
+}
+
+Placement PlaceChild(const Placement& parent, const Transform* child, const RectTransform* rt)
+{
     Vector2 amin{0, 0}, amax{1, 1}, pivot{0.5f, 0.5f}, anchored{}, sizeDelta{};
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
+    if (rt) {
         amin = rt->anchorMin();
         amax = rt->anchorMax();
         pivot = rt->pivot();

@@ -427,7 +427,8 @@ TEST_F(EventSystemTest, RaycastListsEverythingUnderThePointTopmostFirst)
 // Every rule that decides what lies on top at once: sorting order, a nested
 // canvas sorting on its own, hierarchy order, a mask, a group letting the
 // pointer through with a child group ignoring it, an inactive canvas, a
-// disabled graphic and one that is no raycast target.
+// disabled graphic and one that is no raycast target, and objects carrying
+// two graphics or two groups, where the order on the object decides.
 class TopmostUnderTest : public ui_test::UITest {
 protected:
     TopmostUnderTest()
@@ -450,6 +451,16 @@ protected:
         solid->gameObject()->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
         MakeImage("Off", base->transform(), {700, 0, 100, 100})->set_enabled(false);
         MakeImage("Glass", base->transform(), {0, 0, 100, 100})->set_raycastTarget(false);
+        MakeImage("Pair", base->transform(), {250, 150, 50, 50})
+            ->gameObject()
+            ->AddComponent<Image>()
+            ->set_raycastTarget(false);
+        GameObject* blocking = MakeImage("Regrouped", base->transform(), {300, 150, 50, 50})->gameObject();
+        blocking->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+        blocking->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
+        GameObject* passing = MakeImage("Ungrouped", base->transform(), {250, 200, 50, 50})->gameObject();
+        passing->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
+        passing->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
         Canvas* hidden = MakeCanvas("Hidden", 3);
         MakeImage("HiddenPanel", hidden->transform(), {0, 0, 800, 600});
         hidden->gameObject()->SetActive(false);
@@ -465,7 +476,8 @@ TEST_F(TopmostUnderTest, IsTheFirstOfEverythingUnderThePoint)
     const Case cases[] = {
         {{10, 10}, "Left"},        {{60, 60}, "LeftChild"},  {{450, 50}, "Spill"},   {{650, 50}, "Floor"},
         {{750, 50}, "Floor"},      {{150, 450}, "Solid"},    {{500, 450}, "Floor"},  {{700, 500}, "PopupPanel"},
-        {{20, 500}, "Left"},       {{900, 700}, nullptr},
+        {{20, 500}, "Left"},       {{900, 700}, nullptr},    {{260, 160}, "Pair"},   {{310, 160}, "Regrouped"},
+        {{260, 210}, "Left"},
     };
     for (const Case& c : cases) {
         GameObject* top = EventSystem::current().RaycastTop(c.point);
