@@ -298,6 +298,21 @@ std::shared_ptr<RuntimeAnimatorController> PopupController()
     return c;
 }
 
+TEST_F(AnimatorBehaviour, StatesAndTransitionsAddedToAPlayingControllerTakeEffect)
+{
+    auto c = BarrierController();
+    Animator* a = MakeAnimator(c);
+    Frames(2);
+    c->AddAnyStateTransition("Lifted", {{AnimatorConditionMode::IfNot, "Idle"}});
+    a->SetBool("Idle", false);
+    Frames(2);
+    ASSERT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Open")) << "a transition to a state not made yet waits";
+
+    c->AddState("Lifted", 1.0f, true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Lifted"));
+}
+
 TEST_F(AnimatorBehaviour, ControllerListsEachClipOnceWithItsLength)
 {
     Animator* a = MakeAnimator(PopupController());
