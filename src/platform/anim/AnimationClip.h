@@ -75,7 +75,16 @@ private:
     bool loop_;
     std::vector<ClipCurve> curves_;
     std::vector<AnimationEvent> events_;
-    mutable std::vector<float> values_;  // at valuesTime_, while valuesKept_
+    // Curves keyed at the very same times, which share their search for a
+    // key and its weights at a time.
+    struct KeyTimes {
+        std::vector<float> times;
+        std::vector<std::size_t> curves;
+    };
+    void GroupByKeyTimes() const;
+
+    mutable std::vector<KeyTimes> groups_;  // while valuesKept_
+    mutable std::vector<float> values_;     // at valuesTime_, while valuesKept_
     mutable float valuesTime_ = 0.0f;
     mutable bool valuesKept_ = false;
 };
