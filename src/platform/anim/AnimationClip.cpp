@@ -55,7 +55,8 @@ const std::vector<float>& AnimationClip::ValuesAt(float time) const
         } else if (time >= times.back()) {
             for (std::size_t c : group.curves) values_[c] = curves_[c].curve.keys().back().value;
         } else {
-            const auto next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+            const auto after = std::upper_bound(times.begin(), times.end(), time);
+            const auto next = static_cast<std::size_t>(after - times.begin());
             const CurveSpan span = CurveSpan::Between(times[next - 1], times[next], time);
             for (std::size_t c : group.curves) {
                 const std::vector<Keyframe>& keys = curves_[c].curve.keys();
