@@ -31,16 +31,16 @@ Mask* ActiveMask(const GameObject* go)
     return m && m->enabled() ? m : nullptr;
 }
 
-// Masks above a canvas that is nested in another one still clip it.
-Clip ClipAbove(const Transform* t)
+// The masks at `t` and above it, narrowed from the top down.
+Clip ClipFrom(const Transform* t)
 {
-    Clip clip;
-    std::vector<const Transform*> chain;
-    for (const Transform* p = t->parent(); p; p = p->parent()) chain.push_back(p);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (ActiveMask((*it)->gameObject())) clip = Narrow(clip, UILayout::Place(*it).screenRect());
+    Clip clip = t->parent() ? ClipFrom(t->parent()) : Clip{};
+    if (ActiveMask(t->gameObject())) clip = Narrow(clip, UILayout::Place(t).screenRect());
     return clip;
 }
+
+// Masks above a canvas that is nested in another one still clip it.
+Clip ClipAbove(const Transform* t) { return t->parent() ? ClipFrom(t->parent()) : Clip{}; }
 
 void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placement& placement,
            CanvasGroupState group, Clip clip, bool isRoot)
@@ -132,11 +132,13 @@ Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, 
 // Canvases that start a drawing group, by ascending sorting order (ties: creation order).
 std::vector<Canvas*> SortingRoots()
 {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->isSortingRoot()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::vector<Canvas*> roots = FindObjectsOfType<Canvas>();
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [](const Canvas* c) { return !c->isSortingRoot(); }),
+                roots.end());
+    // An insertion sort keeps ties in order without the buffer a stable sort asks for; there are few canvases.
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && roots[j - 1]->sortingOrder() > roots[j]->sortingOrder(); --j)
+            std::swap(roots[j - 1], roots[j]);
     return roots;
 }
 

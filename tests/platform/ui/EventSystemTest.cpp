@@ -426,9 +426,10 @@ TEST_F(EventSystemTest, RaycastListsEverythingUnderThePointTopmostFirst)
 
 // Every rule that decides what lies on top at once: sorting order, a nested
 // canvas sorting on its own, hierarchy order, a mask, a group letting the
-// pointer through with a child group ignoring it, an inactive canvas, a
-// disabled graphic and one that is no raycast target, and objects carrying
-// two graphics or two groups, where the order on the object decides.
+// pointer through with a child group ignoring it, a later canvas of the same
+// order, an inactive canvas, a disabled graphic and one that is no raycast
+// target, and objects carrying two graphics or two groups, where the order on
+// the object decides.
 class TopmostUnderTest : public ui_test::UITest {
 protected:
     TopmostUnderTest()
@@ -461,6 +462,7 @@ protected:
         GameObject* passing = MakeImage("Ungrouped", base->transform(), {250, 200, 50, 50})->gameObject();
         passing->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
         passing->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+        MakeImage("Tied", MakeCanvas("SameOrderLater", 0)->transform(), {350, 250, 40, 40});
         Canvas* hidden = MakeCanvas("Hidden", 3);
         MakeImage("HiddenPanel", hidden->transform(), {0, 0, 800, 600});
         hidden->gameObject()->SetActive(false);
@@ -477,7 +479,7 @@ TEST_F(TopmostUnderTest, IsTheFirstOfEverythingUnderThePoint)
         {{10, 10}, "Left"},        {{60, 60}, "LeftChild"},  {{450, 50}, "Spill"},   {{650, 50}, "Floor"},
         {{750, 50}, "Floor"},      {{150, 450}, "Solid"},    {{500, 450}, "Floor"},  {{700, 500}, "PopupPanel"},
         {{20, 500}, "Left"},       {{900, 700}, nullptr},    {{260, 160}, "Pair"},   {{310, 160}, "Regrouped"},
-        {{260, 210}, "Left"},
+        {{260, 210}, "Left"},      {{360, 260}, "Tied"},
     };
     for (const Case& c : cases) {
         GameObject* top = EventSystem::current().RaycastTop(c.point);
