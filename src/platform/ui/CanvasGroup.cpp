@@ -2,10 +2,26 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
+#include "platform/ui/UIRevision.h"
 
 namespace engine {
 
 void CanvasGroup::set_alpha(float v) { alpha_ = Mathf::Clamp01(v); }
+
+void CanvasGroup::set_interactable(bool v)
+{
+    UIRevision::Set(interactable_, v);
+}
+
+void CanvasGroup::set_blocksRaycasts(bool v)
+{
+    UIRevision::Set(blocksRaycasts_, v);
+}
+
+void CanvasGroup::set_ignoreParentGroups(bool v)
+{
+    UIRevision::Set(ignoreParentGroups_, v);
+}
 
 CanvasGroupState CanvasGroup::Apply(CanvasGroupState state) const
 {

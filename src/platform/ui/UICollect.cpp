@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIHitTrail.h"
 
 namespace engine {
 
@@ -31,16 +32,20 @@ Mask* ActiveMask(const GameObject* go)
     return m && m->enabled() ? m : nullptr;
 }
 
-// The masks at `t` and above it, narrowed from the top down.
-Clip ClipFrom(const Transform* t)
+// The masks at `t` and above it, narrowed from the top down; the objects read noted in `trail`.
+Clip ClipFrom(const Transform* t, UIHitTrail* trail)
 {
-    Clip clip = t->parent() ? ClipFrom(t->parent()) : Clip{};
+    if (trail) trail->Note(t, t->gameObject()->GetComponent<RectTransform>(), false);
+    Clip clip = t->parent() ? ClipFrom(t->parent(), trail) : Clip{};
     if (ActiveMask(t->gameObject())) clip = Narrow(clip, UILayout::Place(t).screenRect());
     return clip;
 }
 
 // Masks above a canvas that is nested in another one still clip it.
-Clip ClipAbove(const Transform* t) { return t->parent() ? ClipFrom(t->parent()) : Clip{}; }
+Clip ClipAbove(const Transform* t, UIHitTrail* trail = nullptr)
+{
+    return t->parent() ? ClipFrom(t->parent(), trail) : Clip{};
+}
 
 void Visit(UICanvasEntry& entry, const Transform* node, const UILayout::Placement& placement,
            CanvasGroupState group, Clip clip, bool isRoot)
@@ -106,15 +111,18 @@ bool LeavesGroup(const Parts& parts)
 // Visit's walk read backwards, stopping at the first graphic that takes
 // `point`: the active children from the last, each with its own children
 // first, then the node's own graphics from the last. `node` is active and
-// `parts` are its own.
+// `parts` are its own. `targets` is set when a raycast target lies at or
+// below `node` among what was walked; `trail`, when given, notes the walk.
 Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, const Parts& parts, Clip clip,
-                   Vector2 point)
+                   Vector2 point, UIHitTrail* trail, bool& targets)
 {
+    const std::size_t step = trail ? trail->Note(node, parts.rect, true) : 0;
     const Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
     const Rect rect = placement.screenRect();
     const Clip own = clip;
     if (mask) clip = Narrow(clip, rect);
     const auto& children = node->children();
+    bool below = false;
     // Inactive children are passed over before they are looked into: hidden panels cost nothing.
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const GameObject* go = (*child)->gameObject();
@@ -122,15 +130,24 @@ Graphic* TopmostIn(const Transform* node, const UILayout::Placement& placement, 
         const Parts childParts = Gather(go, parts.group);
         if (LeavesGroup(childParts)) continue;
         if (Graphic* hit = TopmostIn(*child, UILayout::PlaceChild(placement, *child, childParts.rect), childParts,
-                                     clip, point))
+                                     clip, point, trail, below)) {
+            targets = true;
             return hit;
+        }
     }
+    // Where an object lies matters to the search only when a raycast target lies at or below it.
+    if (!below && !parts.target) {
+        if (trail) trail->Unplaced(step);
+        return nullptr;
+    }
+    targets = true;
     if (!parts.group.blocksRaycasts || !rect.Contains(point) || (own.on && !own.rect.Contains(point))) return nullptr;
     return parts.target;
 }
 
-// Canvases that start a drawing group, by ascending sorting order (ties: creation order).
-std::vector<Canvas*> SortingRoots()
+}  // namespace
+
+std::vector<Canvas*> UISortingRoots()
 {
     std::vector<Canvas*> roots = FindObjectsOfType<Canvas>();
     roots.erase(std::remove_if(roots.begin(), roots.end(), [](const Canvas* c) { return !c->isSortingRoot(); }),
@@ -142,16 +159,19 @@ std::vector<Canvas*> SortingRoots()
     return roots;
 }
 
-}  // namespace
+UIPointerHit TopmostUnder(Vector2 screenPoint) { return TopmostUnder(screenPoint, UISortingRoots(), nullptr); }
 
-UIPointerHit TopmostUnder(Vector2 screenPoint)
+UIPointerHit TopmostUnder(Vector2 screenPoint, const std::vector<Canvas*>& roots, UIHitTrail* trail)
 {
-    const std::vector<Canvas*> roots = SortingRoots();
     for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas) {
         const Transform* t = (*canvas)->transform();
         if (!t->gameObject()->activeSelf()) continue;
-        CanvasGroupState above = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
-        if (Graphic* hit = TopmostIn(t, UILayout::Place(t), Gather(t->gameObject(), above), ClipAbove(t), screenPoint))
+        // The groups, layout and masks above a nested root are read on the way up: ClipAbove notes them.
+        const Clip above = ClipAbove(t, trail);
+        CanvasGroupState groups = t->parent() ? CanvasGroup::Effective(t->parent()->gameObject()) : CanvasGroupState{};
+        bool targets = false;
+        if (Graphic* hit =
+                TopmostIn(t, UILayout::Place(t), Gather(t->gameObject(), groups), above, screenPoint, trail, targets))
             return {hit, *canvas};
     }
     return {};
