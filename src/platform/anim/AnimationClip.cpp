@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -12,6 +13,7 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 
 void AnimationClip::SetCurve(std::string path, ClipProperty property, AnimationCurve curve)
 {
+    valuesKept_ = false;
     for (ClipCurve& c : curves_) {
         if (c.path == path && c.property == property) {
             c.curve = std::move(curve);
@@ -19,6 +21,52 @@ void AnimationClip::SetCurve(std::string path, ClipProperty property, AnimationC
         }
     }
     curves_.push_back({std::move(path), property, std::move(curve)});
+}
+
+void AnimationClip::GroupByKeyTimes() const
+{
+    groups_.clear();
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+        std::vector<float> times;
+        for (const Keyframe& k : curves_[i].curve.keys()) times.push_back(k.time);
+        auto group = std::find_if(groups_.begin(), groups_.end(), [&](const KeyTimes& g) {
+            return g.times.size() == times.size() &&
+                   std::memcmp(g.times.data(), times.data(), times.size() * sizeof(float)) == 0;
+        });
+        if (group == groups_.end()) group = groups_.insert(groups_.end(), KeyTimes{std::move(times), {}});
+        group->curves.push_back(i);
+    }
+}
+
+const std::vector<float>& AnimationClip::ValuesAt(float time) const
+{
+    // The same bits give the same values: the curves are pure functions of time.
+    if (valuesKept_ && std::memcmp(&time, &valuesTime_, sizeof time) == 0) return values_;
+    if (!valuesKept_) GroupByKeyTimes();
+    values_.resize(curves_.size());
+    // Each curve as AnimationCurve::Evaluate reads it, the key search and
+    // the span's weights made once for the curves that share its key times.
+    for (const KeyTimes& group : groups_) {
+        const std::vector<float>& times = group.times;
+        if (times.empty()) {
+            for (std::size_t c : group.curves) values_[c] = 0.0f;
+        } else if (time <= times.front()) {
+            for (std::size_t c : group.curves) values_[c] = curves_[c].curve.keys().front().value;
+        } else if (time >= times.back()) {
+            for (std::size_t c : group.curves) values_[c] = curves_[c].curve.keys().back().value;
+        } else {
+            const auto after = std::upper_bound(times.begin(), times.end(), time);
+            const auto next = static_cast<std::size_t>(after - times.begin());
+            const CurveSpan span = CurveSpan::Between(times[next - 1], times[next], time);
+            for (std::size_t c : group.curves) {
+                const std::vector<Keyframe>& keys = curves_[c].curve.keys();
+                values_[c] = span.Blend(keys[next - 1], keys[next]);
+            }
+        }
+    }
+    valuesTime_ = time;
+    valuesKept_ = true;
+    return values_;
 }
 
 void AnimationClip::SetVectorKeys(const std::string& path, ClipProperty x,

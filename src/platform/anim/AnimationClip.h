@@ -55,6 +55,10 @@ public:
     void SetLocalEulerKeys(const std::string& path, const std::vector<std::pair<float, Vector3>>& keys);
     void SetLocalScaleKeys(const std::string& path, const std::vector<std::pair<float, Vector3>>& keys);
     const std::vector<ClipCurve>& curves() const { return curves_; }
+    // Every curve's value at a clip time, in the order of curves(). The
+    // latest time's values are kept, so the animators that play a clip in
+    // step, or hold it at its end, evaluate its curves once between them.
+    const std::vector<float>& ValuesAt(float time) const;
 
     void AddEvent(AnimationEvent event);
     const std::vector<AnimationEvent>& events() const { return events_; }
@@ -71,6 +75,18 @@ private:
     bool loop_;
     std::vector<ClipCurve> curves_;
     std::vector<AnimationEvent> events_;
+    // Curves keyed at the very same times, which share their search for a
+    // key and its weights at a time.
+    struct KeyTimes {
+        std::vector<float> times;
+        std::vector<std::size_t> curves;
+    };
+    void GroupByKeyTimes() const;
+
+    mutable std::vector<KeyTimes> groups_;  // while valuesKept_
+    mutable std::vector<float> values_;     // at valuesTime_, while valuesKept_
+    mutable float valuesTime_ = 0.0f;
+    mutable bool valuesKept_ = false;
 };
 
 }  // namespace engine

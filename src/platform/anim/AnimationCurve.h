@@ -13,6 +13,31 @@ struct Keyframe {
     float outTangent = 0.0f;  // slope leaving the key
 };
 
+// Where a time falls between two keys: the cubic Hermite weights of the
+// earlier key's value and slope and the later key's. Curves keyed at the
+// same times share one span for the same time.
+struct CurveSpan {
+    float dt = 0.0f;
+    float h00 = 0.0f, h10 = 0.0f, h01 = 0.0f, h11 = 0.0f;
+
+    static CurveSpan Between(float from, float to, float time)
+    {
+        CurveSpan span;
+        span.dt = to - from;
+        const float s = (time - from) / span.dt;
+        const float s2 = s * s, s3 = s2 * s;
+        span.h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+        span.h10 = s3 - 2.0f * s2 + s;
+        span.h01 = -2.0f * s3 + 3.0f * s2;
+        span.h11 = s3 - s2;
+        return span;
+    }
+    float Blend(const Keyframe& a, const Keyframe& b) const
+    {
+        return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    }
+};
+
 class AnimationCurve {
 public:
     AnimationCurve() = default;

@@ -51,6 +51,7 @@ int Animator::StringToHash(const std::string& name)
 void Animator::set_runtimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller)
 {
     controller_ = std::move(controller);
+    routes_.clear();
     bindings_.clear();
     channels_.clear();
     plans_.clear();
@@ -257,14 +258,42 @@ void Animator::StartTransition(int target, float seconds, double offsetSeconds)
 
 // ---- transitions -----------------------------------------------------------
 
-bool Animator::ConditionsHold(const std::vector<AnimatorCondition>& conditions) const
+const std::vector<Animator::Route>& Animator::Routes()
 {
-    for (const AnimatorCondition& c : conditions) {
-        const auto& params = controller_->parameters();
-        auto it = std::find_if(params.begin(), params.end(), [&](const auto& p) { return p.name == c.parameter; });
-        if (it == params.end()) return false;
-        const ParameterValue& v = values_[static_cast<size_t>(it - params.begin())];
-        bool isFloat = it->type == AnimatorControllerParameterType::Float;
+    const auto& transitions = controller_->transitions();
+    const auto& parameters = controller_->parameters();
+    if (routes_.size() == transitions.size() && routedStates_ == controller_->states().size() &&
+        routedParameters_ == parameters.size())
+        return routes_;
+    routes_.clear();
+    for (const AnimatorStateTransition& t : transitions) {
+        Route route;
+        if (!t.from.empty()) {
+            const int from = controller_->StateIndex(t.from);
+            route.from = from < 0 ? Route::kNoState : from;
+        }
+        route.to = controller_->StateIndex(t.to);
+        for (const AnimatorCondition& c : t.conditions) {
+            auto it = std::find_if(parameters.begin(), parameters.end(),
+                                   [&](const AnimatorControllerParameter& p) { return p.name == c.parameter; });
+            route.parameters.push_back(it == parameters.end() ? -1 : static_cast<int>(it - parameters.begin()));
+        }
+        routes_.push_back(std::move(route));
+    }
+    routedStates_ = controller_->states().size();
+    routedParameters_ = parameters.size();
+    return routes_;
+}
+
+bool Animator::ConditionsHold(const AnimatorStateTransition& t, const Route& route) const
+{
+    const auto& params = controller_->parameters();
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int index = route.parameters[k];
+        if (index < 0) return false;
+        const ParameterValue& v = values_[static_cast<size_t>(index)];
+        bool isFloat = params[static_cast<size_t>(index)].type == AnimatorControllerParameterType::Float;
         float number = isFloat ? v.f : static_cast<float>(v.i);
         bool ok = false;
         switch (c.mode) {
@@ -280,14 +309,12 @@ bool Animator::ConditionsHold(const std::vector<AnimatorCondition>& conditions) 
     return true;
 }
 
-void Animator::ConsumeTriggers(const std::vector<AnimatorCondition>& conditions)
+void Animator::ConsumeTriggers(const Route& route)
 {
     const auto& params = controller_->parameters();
-    for (const AnimatorCondition& c : conditions) {
-        for (size_t i = 0; i < params.size(); ++i)
-            if (params[i].name == c.parameter && params[i].type == AnimatorControllerParameterType::Trigger)
-                values_[i].b = false;
-    }
+    for (int index : route.parameters)
+        if (index >= 0 && params[static_cast<size_t>(index)].type == AnimatorControllerParameterType::Trigger)
+            values_[static_cast<size_t>(index)].b = false;
 }
 
 bool Animator::TryTransitions(double previousNormalized)
@@ -300,17 +327,21 @@ bool Animator::TryTransitions(double previousNormalized)
         if (cur->loop()) return std::floor(now - t.exitTime) > std::floor(previousNormalized - t.exitTime);
         return now >= t.exitTime;
     };
+    const auto& transitions = controller_->transitions();
+    const std::vector<Route>& routes = Routes();
     // Transitions from any state are tried first, then the current state's own, in the order added.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorStateTransition& t : controller_->transitions()) {
-            bool anyState = t.from.empty();
+        for (std::size_t i = 0; i < transitions.size(); ++i) {
+            const AnimatorStateTransition& t = transitions[i];
+            const Route& route = routes[i];
+            bool anyState = route.from == Route::kAnyState;
             if (anyState != (pass == 0)) continue;
-            if (!anyState && t.from != cur->name) continue;
-            int target = controller_->StateIndex(t.to);
+            if (!anyState && route.from != current_.state) continue;
+            int target = route.to;
             if (target < 0) continue;
             if (anyState && target == current_.state && !t.canTransitionToSelf) continue;
-            if (!ConditionsHold(t.conditions) || !exitReached(t)) continue;
-            ConsumeTriggers(t.conditions);
+            if (!ConditionsHold(t, route) || !exitReached(t)) continue;
+            ConsumeTriggers(route);
             const AnimatorState* to = State(target);
             StartTransition(target, t.duration, static_cast<double>(t.offset) * to->length());
             return true;
@@ -440,8 +471,8 @@ void Animator::PoseAlone(const Playback& p, float weight)
 {
     const std::shared_ptr<const AnimationClip>& clip = State(p.state)->motion;
     const ClipPlan& plan = PlanFor(clip);
-    const float time = clip->ClipTime(p.time);
     const auto& curves = clip->curves();
+    const std::vector<float>& sampled = clip->ValuesAt(clip->ClipTime(p.time));
     const float total = 0.0f + weight;
     // At full weight the product and the quotient are the value itself.
     const bool whole = weight == 1.0f;
@@ -453,10 +484,10 @@ void Animator::PoseAlone(const Playback& p, float weight)
         Vector3 values[3] = {b.restPosition, b.restEuler, b.restScale};
         bool keyed[3] = {false, false, false};
         for (std::size_t i : path.curves) {
-            const ClipCurve& c = curves[i];
-            const float v = c.curve.Evaluate(time);
-            AxisOf(values[Group(c.property)], Axis(c.property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
-            keyed[Group(c.property)] = true;
+            const ClipProperty property = curves[i].property;
+            const float v = sampled[i];
+            AxisOf(values[Group(property)], Axis(property)) = whole ? 0.0f + v : (0.0f + v * weight) / total;
+            keyed[Group(property)] = true;
         }
         Place(b, values, keyed);
     }
@@ -467,9 +498,8 @@ void Animator::SumPose(const Playback& p, float weight)
     const AnimatorState* s = State(p.state);
     if (!s || !s->motion || weight <= 0.0f) return;
     const ClipPlan& plan = PlanFor(s->motion);
-    const float t = s->motion->ClipTime(p.time);
-    const auto& curves = s->motion->curves();
-    for (std::size_t i = 0; i < curves.size(); ++i) {
+    const std::vector<float>& sampled = s->motion->ValuesAt(s->motion->ClipTime(p.time));
+    for (std::size_t i = 0; i < sampled.size(); ++i) {
         Channel& channel = channels_[plan.channels[i]];
         if (channel.summedAt != poseCount_) {
             channel.summedAt = poseCount_;
@@ -477,7 +507,7 @@ void Animator::SumPose(const Playback& p, float weight)
             channel.weight = 0.0f;
             summed_.push_back(plan.channels[i]);
         }
-        channel.value += curves[i].curve.Evaluate(t) * weight;
+        channel.value += sampled[i] * weight;
         channel.weight += weight;
     }
 }
@@ -538,8 +568,7 @@ void Animator::Place(Binding& b, const Vector3 (&values)[3], const bool (&keyed)
         // angles read back from it need not be the ones asked for.
         const bool unchanged = b.rotated && Same(b.posedEuler, values[1]) && Same(t->localRotation(), b.posedRotation);
         if (!unchanged) {
-            const Quaternion turned = Quaternion::Euler(values[1]);
-            if (!Same(t->localRotation(), turned)) t->set_localEulerAngles(values[1]);
+            t->set_localEulerAngles(values[1]);  // a rotation of the same bits moves nothing
             b.rotated = true;
             b.posedEuler = values[1];
             b.posedRotation = t->localRotation();

@@ -125,6 +125,16 @@ private:
         std::vector<std::size_t> channels;  // one per curve
         std::vector<Path> paths;            // in the order the clip first keys them
     };
+    // A transition with its names looked up: the state it leaves (kAnyState,
+    // or kNoState for a name no state has), the state it enters and each
+    // condition's parameter (-1 when unknown).
+    struct Route {
+        static constexpr int kAnyState = -1;
+        static constexpr int kNoState = -2;
+        int from = kAnyState;
+        int to = -1;
+        std::vector<int> parameters;
+    };
     struct PendingEvent {
         std::shared_ptr<const AnimationClip> clip;
         size_t index;
@@ -137,8 +147,9 @@ private:
     bool LayerOk(int layer, const char* op) const;
     void StartTransition(int target, float seconds, double offsetSeconds);
     bool TryTransitions(double previousNormalized);
-    bool ConditionsHold(const std::vector<AnimatorCondition>& conditions) const;
-    void ConsumeTriggers(const std::vector<AnimatorCondition>& conditions);
+    const std::vector<Route>& Routes();
+    bool ConditionsHold(const AnimatorStateTransition& t, const Route& route) const;
+    void ConsumeTriggers(const Route& route);
     void CollectEvents(const Playback& p, double from, double to, std::vector<PendingEvent>& out) const;
     void ApplyPose();
     bool Poses(const Playback& p, float weight) const;
@@ -165,6 +176,10 @@ private:
     std::vector<Binding> bindings_;
     std::vector<Channel> channels_;
     std::vector<ClipPlan> plans_;
+    // The controller's transitions looked up by name once; looked up again
+    // when it gains states, parameters or transitions.
+    std::vector<Route> routes_;
+    std::size_t routedStates_ = 0, routedParameters_ = 0;
     std::vector<std::size_t> summed_;  // this pose's channels, in the order first summed
     std::vector<std::size_t> posed_;   // this pose's bindings, in the order first keyed
     std::uint64_t poseCount_ = 0;

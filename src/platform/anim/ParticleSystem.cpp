@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/ParticleSimulationSystem.h"
+#include "platform/anim/UnitDraw.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -78,8 +79,12 @@ void ParticleSystem::Emit(int count)
 void ParticleSystem::EmitOne()
 {
     if (static_cast<int>(particles_.size()) >= maxParticles_) return;
-    std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
-    Vector3 local{boxSize_.x * unit(random_), boxSize_.y * unit(random_), boxSize_.z * unit(random_)};
+    // A uniform spread over [-0.5, 0.5) as std::uniform_real_distribution<float> draws it.
+    const auto unit = [this] { return UnitDraw(random_) * (0.5f - -0.5f) + -0.5f; };
+    const float x = unit();
+    const float y = unit();
+    const float z = unit();
+    Vector3 local{boxSize_.x * x, boxSize_.y * y, boxSize_.z * z};
     Vector3 velocity = direction_.normalized() * startSpeed_;
     Particle p;
     if (space_ == ParticleSystemSimulationSpace::World) {

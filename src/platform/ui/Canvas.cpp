@@ -7,6 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UILayout.h"
+#include "platform/ui/UIRevision.h"
 
 namespace engine {
 
@@ -16,11 +17,29 @@ void Canvas::Awake()
     Engine::current().GetSystem<EventSystem>();
 }
 
-void Canvas::set_matchWidthOrHeight(float v) { matchWidthOrHeight_ = Mathf::Clamp01(v); }
+void Canvas::set_sortingOrder(int v)
+{
+    UIRevision::Set(sortingOrder_, v);
+}
+
+void Canvas::set_overrideSorting(bool v)
+{
+    UIRevision::Set(overrideSorting_, v);
+}
+
+void Canvas::set_referenceResolution(Vector2 v)
+{
+    UIRevision::Set(referenceResolution_, v);
+}
+
+void Canvas::set_matchWidthOrHeight(float v)
+{
+    UIRevision::Set(matchWidthOrHeight_, Mathf::Clamp01(v));
+}
 
 void Canvas::set_scaleFactor(float v)
 {
-    if (v > 0.0f) scaleFactor_ = v;
+    if (v > 0.0f) UIRevision::Set(scaleFactor_, v);
 }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }

@@ -4,22 +4,22 @@
 // over earlier ones. A canvas inside another belongs to it, unless it
 // overrides sorting. A reference resolution scales the whole canvas with the
 // screen so a layout made for one size fits any other.
-#include "platform/core/Behaviour.h"
+#include "platform/ui/UIPart.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
 
-class Canvas final : public Behaviour {
+class Canvas final : public UIPart {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void set_sortingOrder(int v) { sortingOrder_ = v; }
+    void set_sortingOrder(int v);
     // A nested canvas with its own place in the drawing order.
     bool overrideSorting() const { return overrideSorting_; }
-    void set_overrideSorting(bool v) { overrideSorting_ = v; }
+    void set_overrideSorting(bool v);
 
     // Zero (the default) keeps one canvas unit per `scaleFactor` pixels.
     Vector2 referenceResolution() const { return referenceResolution_; }
-    void set_referenceResolution(Vector2 v) { referenceResolution_ = v; }
+    void set_referenceResolution(Vector2 v);
     // With a reference resolution: 0 matches the screen width, 1 its height.
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void set_matchWidthOrHeight(float v);

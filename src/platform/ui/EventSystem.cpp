@@ -1,9 +1,11 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UICollect.h"
+#include "platform/ui/UIRevision.h"
 
 namespace engine {
 
@@ -79,9 +82,29 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const
     return out;
 }
 
+Graphic* EventSystem::Topmost(Vector2 point) const
+{
+    std::vector<Canvas*> roots = UISortingRoots();
+    const std::uint64_t revision = UIRevision::current();
+    LastHit& last = lastHit_;
+    if (last.kept && std::memcmp(&point, &last.point, sizeof point) == 0 && last.revision == revision &&
+        last.screenWidth == Screen::width() && last.screenHeight == Screen::height() && last.roots == roots &&
+        last.trail.Holds())
+        return last.graphic;
+    last.trail.Clear();
+    last.graphic = TopmostUnder(point, roots, &last.trail).graphic;
+    last.kept = true;
+    last.point = point;
+    last.revision = revision;
+    last.screenWidth = Screen::width();
+    last.screenHeight = Screen::height();
+    last.roots = std::move(roots);
+    return last.graphic;
+}
+
 GameObject* EventSystem::RaycastTop(Vector2 point) const
 {
-    Graphic* top = TopmostUnder(point).graphic;
+    Graphic* top = Topmost(point);
     return top ? top->gameObject() : nullptr;
 }
 

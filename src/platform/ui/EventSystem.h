@@ -8,6 +8,7 @@
 // click is a press and a release on the same object; a drag that another
 // object takes over cancels the click. Until the mouse first moves or
 // presses, it is nowhere: it hovers and covers nothing.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UIHitTrail.h"
 
 namespace engine {
 
@@ -64,6 +66,9 @@ private:
         std::vector<Ref<GameObject>> hovered;  // the object under the pointer and its ancestors
     };
 
+    // The topmost graphic under a point; the last answer while nothing it
+    // depends on changed, which for a pointer held still is most frames.
+    Graphic* Topmost(Vector2 point) const;
     void ProcessMouse();
     void ProcessTouches();
     void Press(PointerState& p, Vector2 position);
@@ -73,6 +78,17 @@ private:
     void ClearHover(PointerState& p);
     static void Sync(PointerState& p);
 
+    struct LastHit {
+        bool kept = false;
+        Vector2 point;
+        std::uint64_t revision = 0;
+        int screenWidth = 0, screenHeight = 0;
+        std::vector<Canvas*> roots;
+        UIHitTrail trail;
+        Graphic* graphic = nullptr;
+    };
+
+    mutable LastHit lastHit_;
     std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
     float pixelDragThreshold_ = 10.0f;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRevision.h"
 
 namespace engine {
 
@@ -10,6 +11,11 @@ RectTransform* Graphic::rectTransform()
 {
     if (auto* rt = GetComponent<RectTransform>()) return rt;
     return gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::set_raycastTarget(bool v)
+{
+    UIRevision::Set(raycastTarget_, v);
 }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }

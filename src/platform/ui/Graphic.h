@@ -2,21 +2,21 @@
 // Something a canvas draws and the pointer can hit: the base of images and
 // labels. `color` is what game code sets and reads; controls tint and fade a
 // graphic on top of it (`CrossFadeColor`, `CrossFadeAlpha`) without touching it.
-#include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/ui/UIPart.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public UIPart {
 public:
     Color color() const { return color_; }
     void set_color(Color c) { color_ = c; }
     // Whether the pointer can hit this graphic.
     bool raycastTarget() const { return raycastTarget_; }
-    void set_raycastTarget(bool v) { raycastTarget_ = v; }
+    void set_raycastTarget(bool v);
 
     // The object's RectTransform, added on first use.
     RectTransform* rectTransform();

@@ -1,11 +1,11 @@
 #pragma once
 // Clips everything below its object to the object's rectangle, for drawing
 // and for the pointer (a scroll view's viewport).
-#include "platform/core/Behaviour.h"
+#include "platform/ui/UIPart.h"
 
 namespace engine {
 
-class Mask final : public Behaviour {
+class Mask final : public UIPart {
 public:
     // Whether the masking object's own graphic is drawn.
     bool showMaskGraphic() const { return showMaskGraphic_; }

@@ -2,8 +2,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UILayout.h"
+#include "platform/ui/UIRevision.h"
 
 namespace engine {
+
+RectTransform::RectTransform() { UIRevision::Bump(); }
+
+RectTransform::~RectTransform() { UIRevision::Bump(); }
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent)
 {

@@ -21,6 +21,11 @@ public:
     // A new active object on the UI layer carrying a RectTransform.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
+    // Made or destroyed, a rectangle counts as an edit of the UI (UIRevision);
+    // its values are compared where they are read.
+    RectTransform();
+    ~RectTransform() override;
+
     Vector2 anchorMin() const { return anchorMin_; }
     void set_anchorMin(Vector2 v) { anchorMin_ = v; }
     Vector2 anchorMax() const { return anchorMax_; }

@@ -18,9 +18,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
       width_(std::max(0, width)),
       height_(std::max(0, height)),
       format_(format),
-      mipChain_(mipChain),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0)
+      mipChain_(mipChain)
 {
+}
+
+void Texture2D::MakePixels() const
+{
+    pixels_.assign(ByteCount(), 0);
     if (format_ == TextureFormat::RGB24)
         for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
 }
@@ -28,14 +32,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 void Texture2D::SetPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    PaintPending();
+    Ready();
     Store((static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4, color);
 }
 
 Color Texture2D::GetPixel(int x, int y) const
 {
     if (width_ == 0 || height_ == 0) return Color::clear();
-    PaintPending();
+    Ready();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
@@ -54,7 +58,7 @@ void Texture2D::SetPixels(const std::vector<Color>& colors)
 
 void Texture2D::LoadRawTextureData(const std::vector<std::uint8_t>& rgba)
 {
-    if (rgba.size() != pixels_.size()) {
+    if (rgba.size() != ByteCount()) {
         Debug::LogError("Texture2D.LoadRawTextureData: " + std::to_string(rgba.size()) + " bytes for a " +
                         std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return;

@@ -42,7 +42,7 @@ public:
     template <class PixelFn>
     void PaintEach(const PixelFn& pixel)
     {
-        PaintPending();
+        Ready();
         std::size_t i = 0;
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x, i += 4) Store(i, pixel(x, y));
@@ -61,7 +61,7 @@ public:
     // RGBA bytes, width × height × 4, rows from the bottom (formats without alpha read 255).
     const std::vector<std::uint8_t>& pixelData() const
     {
-        PaintPending();
+        Ready();
         return pixels_;
     }
 
@@ -83,9 +83,13 @@ private:
         pixels_[i + 2] = ToByte(color.b);
         pixels_[i + 3] = format_ == TextureFormat::RGB24 ? 255 : ToByte(color.a);
     }
-    // Runs a painting left for first use, once.
-    void PaintPending() const
+    std::size_t ByteCount() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+    // Makes the pixels on first use (a texture nothing reads, as in a
+    // headless run, never takes their memory), then runs a painting left for
+    // first use, once.
+    void Ready() const
     {
+        if (pixels_.empty()) MakePixels();
         if (!pendingPaint_) return;
         auto paint = std::move(pendingPaint_);
         pendingPaint_ = nullptr;
@@ -98,9 +102,11 @@ private:
     TextureFormat format_;
     bool mipChain_;
     std::uint64_t version_ = 0;
-    std::vector<std::uint8_t> pixels_;
-    // Reads of a const texture paint it too; the painter writes through the
-    // texture it was given, which is never const itself.
+    void MakePixels() const;
+    // Made on first use; reads of a const texture make and paint them too,
+    // and the painter writes through the texture it was given, which is never
+    // const itself.
+    mutable std::vector<std::uint8_t> pixels_;
     mutable std::function<void()> pendingPaint_;
 };
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class UIHitTrail;
 
 struct UIGraphicEntry {
     Graphic* graphic = nullptr;
@@ -42,5 +43,10 @@ struct UIPointerHit {
     Canvas* canvas = nullptr;
 };
 UIPointerHit TopmostUnder(Vector2 screenPoint);
+
+// The canvases that start a drawing group, by ascending sorting order (ties: creation order).
+std::vector<Canvas*> UISortingRoots();
+// TopmostUnder over those roots, noting in `trail` (when given) what it walked.
+UIPointerHit TopmostUnder(Vector2 screenPoint, const std::vector<Canvas*>& roots, UIHitTrail* trail);
 
 }  // namespace engine

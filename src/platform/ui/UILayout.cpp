@@ -1,7 +1,6 @@
 #include "platform/ui/UILayout.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -54,8 +53,13 @@ Placement RootCanvasPlacement(Canvas* canvas)
 
 Placement PlaceChild(const Placement& parent, const Transform* child)
 {
+    return PlaceChild(parent, child, child->gameObject()->GetComponent<RectTransform>());
+}
+
+Placement PlaceChild(const Placement& parent, const Transform* child, const RectTransform* rt)
+{
     Vector2 amin{0, 0}, amax{1, 1}, pivot{0.5f, 0.5f}, anchored{}, sizeDelta{};
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
+    if (rt) {
         amin = rt->anchorMin();
         amax = rt->anchorMax();
         pivot = rt->pivot();
@@ -84,18 +88,18 @@ Rect ParentRect(const Transform* transform)
     return ScreenPlacement().local;
 }
 
-Placement Place(const Transform* transform)
+namespace {
+
+// Lays out from the root canvas (or the top of the tree) down to `t`.
+Placement PlaceBelow(const Transform* t, Canvas* root)
 {
-    // Walk up to the root canvas (or the top of the tree), then lay out downwards.
-    std::vector<const Transform*> chain;
-    Canvas* root = RootCanvasOf(transform);
-    for (const Transform* t = transform; t; t = t->parent()) {
-        if (root && t->gameObject() == root->gameObject()) break;
-        chain.push_back(t);
-    }
-    Placement p = root ? RootCanvasPlacement(root) : ScreenPlacement();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = PlaceChild(p, *it);
-    return p;
+    if (!t) return ScreenPlacement();
+    if (root && t->gameObject() == root->gameObject()) return RootCanvasPlacement(root);
+    return PlaceChild(PlaceBelow(t->parent(), root), t);
 }
+
+}  // namespace
+
+Placement Place(const Transform* transform) { return PlaceBelow(transform, RootCanvasOf(transform)); }
 
 }  // namespace engine::UILayout

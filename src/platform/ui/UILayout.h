@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 class Transform;
 
 namespace UILayout {
@@ -25,6 +26,8 @@ struct Placement {
 Placement Place(const Transform* transform);
 // The placement of a child, given its parent's.
 Placement PlaceChild(const Placement& parent, const Transform* child);
+// The same with the child's RectTransform already found (null: it has none).
+Placement PlaceChild(const Placement& parent, const Transform* child, const RectTransform* rect);
 // The rectangle `transform` lays out in: its parent's, or the screen for a root object.
 Rect ParentRect(const Transform* transform);
 // The topmost canvas at or above `transform` (the one that sets the scale).

@@ -145,6 +145,37 @@ TEST_F(AnimatorBehaviour, ACurveAddedToAPlayingClipPosesFromTheNextFrame)
     EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 4.0f);
 }
 
+TEST_F(AnimatorBehaviour, AClipHeldAtItsEndPosesACurveReplacedMeanwhile)
+{
+    auto c = RuntimeAnimatorController::Create("Held");
+    auto clip = AnimationClip::Create("Raise", 0.2f);
+    clip->SetCurve("", ClipProperty::LocalPositionY, AnimationCurve::Linear(0.0f, 0.0f, 0.2f, 1.0f));
+    c->AddState("Raise", clip);
+    Animator* a = MakeAnimator(c);
+    Frames(4);
+    ASSERT_FLOAT_EQ(a->transform()->localPosition().y, 1.0f);
+
+    clip->SetCurve("", ClipProperty::LocalPositionY, AnimationCurve::Linear(0.0f, 0.0f, 0.2f, 5.0f));
+    Frames(1);
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().y, 5.0f);
+}
+
+TEST_F(AnimatorBehaviour, AnimatorsSharingAClipEachPoseTheirOwnTime)
+{
+    auto c = RuntimeAnimatorController::Create("Shared");
+    auto clip = AnimationClip::Create("Slide", 1.0f);
+    clip->SetCurve("", ClipProperty::LocalPositionX, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 10.0f));
+    c->AddState("Slide", clip);
+    Animator* first = MakeAnimator(c);
+    Animator* second = MakeAnimator(c);
+    Animator* late = nullptr;
+    Frames(3);
+    late = MakeAnimator(c);
+    Frames(2);
+    EXPECT_FLOAT_EQ(first->transform()->localPosition().x, second->transform()->localPosition().x);
+    EXPECT_NEAR(first->transform()->localPosition().x - late->transform()->localPosition().x, 3.0f, 1e-4f);
+}
+
 TEST_F(AnimatorBehaviour, ANewControllerTakesTheRestPoseAgain)
 {
     GameObject* arm = nullptr;
@@ -265,6 +296,21 @@ std::shared_ptr<RuntimeAnimatorController> PopupController()
     c->AddState("BlinkA", shared);
     c->AddState("BlinkB", shared);
     return c;
+}
+
+TEST_F(AnimatorBehaviour, StatesAndTransitionsAddedToAPlayingControllerTakeEffect)
+{
+    auto c = BarrierController();
+    Animator* a = MakeAnimator(c);
+    Frames(2);
+    c->AddAnyStateTransition("Lifted", {{AnimatorConditionMode::IfNot, "Idle"}});
+    a->SetBool("Idle", false);
+    Frames(2);
+    ASSERT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Open")) << "a transition to a state not made yet waits";
+
+    c->AddState("Lifted", 1.0f, true);
+    Frames(1);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Lifted"));
 }
 
 TEST_F(AnimatorBehaviour, ControllerListsEachClipOnceWithItsLength)

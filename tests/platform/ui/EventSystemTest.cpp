@@ -426,8 +426,10 @@ TEST_F(EventSystemTest, RaycastListsEverythingUnderThePointTopmostFirst)
 
 // Every rule that decides what lies on top at once: sorting order, a nested
 // canvas sorting on its own, hierarchy order, a mask, a group letting the
-// pointer through with a child group ignoring it, an inactive canvas, a
-// disabled graphic and one that is no raycast target.
+// pointer through with a child group ignoring it, a later canvas of the same
+// order, an inactive canvas, a disabled graphic and one that is no raycast
+// target, and objects carrying two graphics or two groups, where the order on
+// the object decides.
 class TopmostUnderTest : public ui_test::UITest {
 protected:
     TopmostUnderTest()
@@ -450,6 +452,17 @@ protected:
         solid->gameObject()->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
         MakeImage("Off", base->transform(), {700, 0, 100, 100})->set_enabled(false);
         MakeImage("Glass", base->transform(), {0, 0, 100, 100})->set_raycastTarget(false);
+        MakeImage("Pair", base->transform(), {250, 150, 50, 50})
+            ->gameObject()
+            ->AddComponent<Image>()
+            ->set_raycastTarget(false);
+        GameObject* blocking = MakeImage("Regrouped", base->transform(), {300, 150, 50, 50})->gameObject();
+        blocking->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+        blocking->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
+        GameObject* passing = MakeImage("Ungrouped", base->transform(), {250, 200, 50, 50})->gameObject();
+        passing->AddComponent<CanvasGroup>()->set_ignoreParentGroups(true);
+        passing->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+        MakeImage("Tied", MakeCanvas("SameOrderLater", 0)->transform(), {350, 250, 40, 40});
         Canvas* hidden = MakeCanvas("Hidden", 3);
         MakeImage("HiddenPanel", hidden->transform(), {0, 0, 800, 600});
         hidden->gameObject()->SetActive(false);
@@ -465,7 +478,8 @@ TEST_F(TopmostUnderTest, IsTheFirstOfEverythingUnderThePoint)
     const Case cases[] = {
         {{10, 10}, "Left"},        {{60, 60}, "LeftChild"},  {{450, 50}, "Spill"},   {{650, 50}, "Floor"},
         {{750, 50}, "Floor"},      {{150, 450}, "Solid"},    {{500, 450}, "Floor"},  {{700, 500}, "PopupPanel"},
-        {{20, 500}, "Left"},       {{900, 700}, nullptr},
+        {{20, 500}, "Left"},       {{900, 700}, nullptr},    {{260, 160}, "Pair"},   {{310, 160}, "Regrouped"},
+        {{260, 210}, "Left"},      {{360, 260}, "Tied"},
     };
     for (const Case& c : cases) {
         GameObject* top = EventSystem::current().RaycastTop(c.point);
@@ -479,6 +493,96 @@ TEST_F(TopmostUnderTest, IsTheFirstOfEverythingUnderThePoint)
             EXPECT_EQ(all.empty() ? nullptr : all.front().canvas, hit.canvas) << x << "," << y;
         }
 }
+
+// The event system keeps its last hit while nothing it read changed: each
+// edit that moves what lies under a still pointer must show at once, as an
+// uncached search sees it.
+class HoverChangeTest : public ui_test::UITest {
+public:
+    HoverChangeTest()
+    {
+        canvas = MakeCanvas("Canvas", 0);
+        back = MakeImage("Back", canvas->transform(), {0, 0, 800, 600});
+        panel = MakeRect("Panel", canvas->transform(), {0, 0, 800, 600});
+        front = MakeImage("Front", panel->transform(), kSpot);
+        Frames(1);
+    }
+
+    static Image* AddImage(const std::string& name, Transform* parent, Rect r) { return MakeImage(name, parent, r); }
+    static RectTransform* AddRect(const std::string& name, Transform* parent, Rect r)
+    {
+        return MakeRect(name, parent, r);
+    }
+    // A new root canvas of its own order with one image over the spot.
+    static Canvas* AddCanvas(const std::string& name, int order, const std::string& image)
+    {
+        Canvas* c = AddRect(name, nullptr, {0, 0, 800, 600})->gameObject()->AddComponent<Canvas>();
+        c->set_sortingOrder(order);
+        AddImage(image, c->transform(), kSpot);
+        return c;
+    }
+
+    Canvas* canvas = nullptr;
+    Image* back = nullptr;
+    RectTransform* panel = nullptr;
+    Image* front = nullptr;
+};
+
+struct HoverChange {
+    const char* name;
+    void (*edit)(HoverChangeTest&);
+    bool framePasses;  // the edit takes effect when the frame ends (a destroy)
+    const char* top;
+};
+
+class HoverChanges : public HoverChangeTest, public ::testing::WithParamInterface<HoverChange> {};
+
+TEST_P(HoverChanges, ShowUnderAStillPointerAtOnce)
+{
+    ASSERT_EQ("Front", EventSystem::current().RaycastTop(kInside)->name);
+    GetParam().edit(*this);
+    if (GetParam().framePasses) Frames(1);
+    GameObject* top = EventSystem::current().RaycastTop(kInside);
+    const UIPointerHit fresh = TopmostUnder(kInside);
+    EXPECT_EQ(GetParam().top, top ? top->name : "(nothing)");
+    EXPECT_EQ(fresh.graphic ? fresh.graphic->gameObject() : nullptr, top);
+}
+
+using T = HoverChangeTest;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HoverChanges,
+    ::testing::Values(
+        HoverChange{"rect_moved", [](T& t) { t.front->rectTransform()->set_anchoredPosition({500, 500}); }, false,
+                    "Back"},
+        HoverChange{"position_moved", [](T& t) { t.front->transform()->set_localPosition({400, 0, 0}); }, false,
+                    "Back"},
+        HoverChange{"parent_moved", [](T& t) { t.panel->set_anchoredPosition({0, 300}); }, false, "Back"},
+        HoverChange{"scaled_away", [](T& t) { t.front->transform()->set_localScale({0, 0, 1}); }, false, "Back"},
+        HoverChange{"deactivated", [](T& t) { t.front->gameObject()->SetActive(false); }, false, "Back"},
+        HoverChange{"parent_deactivated", [](T& t) { t.panel->gameObject()->SetActive(false); }, false, "Back"},
+        HoverChange{"disabled", [](T& t) { t.front->set_enabled(false); }, false, "Back"},
+        HoverChange{"no_raycast_target", [](T& t) { t.front->set_raycastTarget(false); }, false, "Back"},
+        HoverChange{"group_lets_through",
+                    [](T& t) { t.panel->gameObject()->AddComponent<CanvasGroup>()->set_blocksRaycasts(false); }, false,
+                    "Back"},
+        HoverChange{"destroyed", [](T& t) { Object::Destroy(t.front->gameObject()); }, true, "Back"},
+        HoverChange{"covered_by_a_new_image", [](T& t) { T::AddImage("Cover", t.canvas->transform(), kSpot); }, false,
+                    "Cover"},
+        HoverChange{"behind_raised_to_the_top", [](T& t) { t.back->transform()->SetAsLastSibling(); }, false, "Back"},
+        HoverChange{"moved_under_a_hidden_parent",
+                    [](T& t) {
+                        RectTransform* hidden = T::AddRect("Hidden", t.canvas->transform(), {0, 0, 800, 600});
+                        hidden->gameObject()->SetActive(false);
+                        t.front->transform()->SetParent(hidden->transform(), false);
+                    },
+                    false, "Back"},
+        HoverChange{"behind_moved_in_front", [](T& t) { t.back->transform()->SetParent(t.panel->transform(), false); },
+                    false, "Back"},
+        HoverChange{"a_higher_canvas_appears", [](T&) { T::AddCanvas("Top", 4, "Overlay"); }, false, "Overlay"},
+        HoverChange{"a_lower_canvas_raised", [](T&) { T::AddCanvas("Low", -1, "Raised")->set_sortingOrder(1); },
+                    false, "Raised"}),
+    [](const ::testing::TestParamInfo<HoverChange>& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, ButtonDestroyedWhileHeldIsNotClicked)
 {
