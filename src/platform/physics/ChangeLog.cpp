@@ -39,15 +39,25 @@ std::uint64_t ChangeLog::Next()
     return ++last;
 }
 
-void ChangeLog::Changed(const Bounds& where)
+void ChangeLog::Changed(const WorldShape& where)
 {
-    version_ = Next();
-    if (entries_.size() == kCapacity) {
+    if (!keeping_) {
         ChangedEverywhere();
         return;
     }
-    const Vector3 slack = Vector3::one() * kSlack;
-    entries_.push_back({version_, where.min() - slack, where.max() + slack});
+    if (entries_.size() == kCapacity) {
+        if (!asked_) {
+            keeping_ = false;
+            ChangedEverywhere();
+            return;
+        }
+        asked_ = false;
+        const auto half = entries_.begin() + static_cast<std::ptrdiff_t>(kCapacity / 2);
+        everywhere_ = (half - 1)->version;
+        entries_.erase(entries_.begin(), half);
+    }
+    version_ = Next();
+    entries_.push_back({version_, where});
 }
 
 void ChangeLog::ChangedEverywhere()
@@ -58,13 +68,19 @@ void ChangeLog::ChangedEverywhere()
 }
 
 bool ChangeLog::ChangedAlong(std::uint64_t since, std::uint64_t until, Vector3 origin, Vector3 direction,
-                             float length) const
+                             float length)
 {
+    keeping_ = true;
+    asked_ = true;
     if (since >= until) return false;
     if (since < everywhere_) return true;
     const float reach = length + kSlack + length * kSlack;
-    for (auto it = entries_.rbegin(); it != entries_.rend() && it->version > since; ++it)
-        if (it->version <= until && SegmentMeetsBox(origin, direction, reach, it->min, it->max)) return true;
+    const Vector3 slack = Vector3::one() * kSlack;
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->version > since; ++it) {
+        if (it->version > until) continue;
+        const Bounds box = ShapeBounds(it->where);
+        if (SegmentMeetsBox(origin, direction, reach, box.min() - slack, box.max() + slack)) return true;
+    }
     return false;
 }
 

@@ -252,7 +252,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync();
-    void Changed(const WorldShape& where) { changes.Changed(ShapeBounds(where)); }
+    void Changed(const WorldShape& where) { changes.Changed(where); }
     void SyncBodies();
     BodyProxy* OwnerOf(const Component& component) const;
     void SyncColliders(std::uint64_t since);
@@ -789,7 +789,7 @@ std::uint64_t PhysicsWorld::version()
     return impl_->changes.version();
 }
 
-bool PhysicsWorld::ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance) const
+bool PhysicsWorld::ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance)
 {
     Vector3 dir = ray.direction.normalized();
     return impl_->changes.ChangedAlong(since, until, ray.origin, dir, std::min(maxDistance, kFarAway));

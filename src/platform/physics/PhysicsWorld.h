@@ -42,7 +42,7 @@ public:
     // Whether a query along `ray` within `maxDistance` may answer differently
     // at version `until` than at `since`: false only when every change
     // between the two lies off the ray.
-    bool ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance) const;
+    bool ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance);
     bool Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers);
 

@@ -29,6 +29,13 @@ protected:
     }
     static Ray Ahead() { return Ray({0, 0, 0}, {0, 0, 1}); }
     static constexpr float kToNear = 4.5f;
+    // The physics keeps track of where things change once someone asks.
+    static std::uint64_t Asked()
+    {
+        const std::uint64_t now = Physics::version();
+        Physics::ChangedAlong(now, now, Ahead(), kToNear);
+        return now;
+    }
 };
 
 struct ChangeCase {
@@ -45,7 +52,7 @@ class ChangeAlongTheRay : public QueryVersionScene, public testing::WithParamInt
 
 TEST_P(ChangeAlongTheRay, IsToldWhenItMayAlterTheAnswer)
 {
-    const std::uint64_t before = Physics::version();
+    const std::uint64_t before = Asked();
     ASSERT_EQ(Physics::version(), before) << "asking again changes nothing";
     GetParam().change();
     const std::uint64_t after = Physics::version();
@@ -76,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QueryVersionScene, AChangeOnTheRayCountsOnlyForTheVersionsItLiesBetween)
 {
-    const std::uint64_t first = Physics::version();
+    const std::uint64_t first = Asked();
     Named("Aside")->set_position({0, 0, 2});
     const std::uint64_t second = Physics::version();
     Named("Beyond")->set_position({0, 0, 30});
@@ -94,23 +101,46 @@ TEST_F(QueryVersionScene, AFallingBodyChangesTheRaysItFallsThrough)
     ball->AddComponent<SphereCollider>();
     ball->AddComponent<Rigidbody>();
     Step();
-    const std::uint64_t falling = Physics::version();
+    const std::uint64_t falling = Asked();
     Steps(5);
     const std::uint64_t later = Physics::version();
     EXPECT_TRUE(Physics::ChangedAlong(falling, later, Ray({-5, 9.5f, 2}, {1, 0, 0}), 10.0f));
     EXPECT_FALSE(Physics::ChangedAlong(falling, later, Ahead(), kToNear)) << "still far above the ray";
 }
 
-TEST_F(QueryVersionScene, ABusyWorldStillAnswersForOldVersions)
+// Aside moves back and forth off the ray, many times.
+void Bustle(int moves, int askEvery)
 {
-    const std::uint64_t start = Physics::version();
     Transform* aside = Named("Aside");
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 1; i <= moves; ++i) {
         aside->set_position({10, static_cast<float>(i % 7), 5});
-        Physics::version();
+        const std::uint64_t now = Physics::version();
+        if (i % askEvery == 0) Physics::ChangedAlong(now, now, Ray({0, 0, 0}, {0, 0, 1}), 1.0f);
     }
+}
+
+TEST_F(QueryVersionScene, WhileAskedTheLogKeepsTheLatestChanges)
+{
+    const std::uint64_t start = Asked();
+    Bustle(5000, 100);
+    const std::uint64_t recent = Physics::version();
+    Bustle(100, 100);
+    EXPECT_FALSE(Physics::ChangedAlong(recent, Physics::version(), Ahead(), kToNear));
     EXPECT_TRUE(Physics::ChangedAlong(start, Physics::version(), Ahead(), kToNear))
-        << "too many changes to tell where: they count as everywhere";
+        << "too many changes since to tell where: they count as everywhere";
+}
+
+TEST_F(QueryVersionScene, UnaskedTheLogLapsesAndTheNextQuestionStartsIt)
+{
+    const std::uint64_t start = Asked();
+    Bustle(5000, 100000);
+    const std::uint64_t lapsed = Physics::version();
+    Bustle(1, 1);
+    EXPECT_TRUE(Physics::ChangedAlong(lapsed, Physics::version(), Ahead(), kToNear)) << "the log was not kept";
+    const std::uint64_t resumed = Physics::version();
+    Bustle(10, 100);
+    EXPECT_FALSE(Physics::ChangedAlong(resumed, Physics::version(), Ahead(), kToNear)) << "kept again";
+    EXPECT_TRUE(Physics::ChangedAlong(start, Physics::version(), Ahead(), kToNear));
 }
 
 TEST_F(QueryVersionScene, TwoWorldsNeverShareAVersion)
