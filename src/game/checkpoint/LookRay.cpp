@@ -38,30 +38,34 @@ bool SameBits(const T& a, const T& b)
 
 }  // namespace
 
+void LookRay::Aim()
+{
+    const auto& turns = RayTurns();
+    rays_[0] = Ray(origin_, look_ * Vector3::forward());
+    for (int i = 1; i < kRays; ++i) rays_[i] = Ray(origin_, look_ * (turns[i] * Vector3::forward()));
+    met_ = {};
+}
+
 GameObject* LookRay::Cast(const Transform& eye, float maxDistance, const Usable& usable)
 {
     const Vector3 origin = eye.position();
     const Quaternion look = eye.rotation();
     const std::uint64_t physics = Physics::version();
-    const auto& turns = RayTurns();
-    auto ray = [&](int i) {
-        return Ray(origin, i == 0 ? look * Vector3::forward() : look * (turns[i] * Vector3::forward()));
-    };
     if (!SameBits(maxDistance, reach_) || !SameBits(origin, origin_) || !SameBits(look, look_)) {
         origin_ = origin;
         look_ = look;
         reach_ = maxDistance;
-        met_ = {};
+        Aim();
     } else if (physics != physics_) {
         for (int i = 0; i < kRays; ++i)
-            if (met_[i].known && Physics::ChangedAlong(physics_, physics, ray(i), met_[i].distance)) met_[i].known = false;
+            if (met_[i].known && Physics::ChangedAlong(physics_, physics, rays_[i], met_[i].distance)) met_[i].known = false;
     }
     physics_ = physics;
     for (int i = 0; i < kRays; ++i) {
         Met& m = met_[i];
         if (!m.known) {
             RaycastHit hit;
-            const bool found = Physics::Raycast(ray(i), hit, maxDistance, Physics::DefaultRaycastLayers);
+            const bool found = Physics::Raycast(rays_[i], hit, maxDistance, Physics::DefaultRaycastLayers);
             m = {true, found ? hit.gameObject() : nullptr, found ? hit.distance : maxDistance};
         }
         if (m.object && usable(*m.object)) return m.object;

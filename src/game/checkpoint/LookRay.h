@@ -10,6 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
 
@@ -39,9 +40,11 @@ private:
         engine::GameObject* object = nullptr;
         float distance = 0.0f;  // to the meeting, or the whole reach
     };
+    void Aim();
     engine::Vector3 origin_;
     engine::Quaternion look_;
     float reach_ = 0.0f;
     std::uint64_t physics_ = 0;  // the physics version the kept meetings stand for
+    std::array<engine::Ray, kRays> rays_{};  // the look's rays, made when it turns or moves
     std::array<Met, kRays> met_{};
 };

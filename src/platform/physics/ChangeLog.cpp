@@ -11,25 +11,43 @@ namespace {
 // than the rounding between a shape, its box and a ray's hit on it.
 constexpr float kSlack = 1.0e-3f;
 
-// Whether the segment from `origin` along the unit `direction` for `length` meets the box.
-bool SegmentMeetsBox(Vector3 origin, Vector3 direction, float length, Vector3 lo, Vector3 hi)
-{
-    float enter = 0.0f, leave = length;
-    const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z};
-    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0.0f) {
-            if (o[i] < l[i] || o[i] > h[i]) return false;
-            continue;
+// The part of a ray from `origin` along the unit `direction` up to
+// `length`, set up to be tested against many boxes.
+struct RaySpan {
+    RaySpan(Vector3 origin, Vector3 direction, float length_) : length(length_)
+    {
+        const float d[3] = {direction.x, direction.y, direction.z};
+        o[0] = origin.x;
+        o[1] = origin.y;
+        o[2] = origin.z;
+        for (int i = 0; i < 3; ++i) {
+            along[i] = d[i] != 0.0f;
+            inverse[i] = along[i] ? 1.0f / d[i] : 0.0f;
         }
-        float a = (l[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
-        if (a > b) std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
-        if (!(enter <= leave)) return false;
     }
-    return true;
-}
+    bool Meets(Vector3 lo, Vector3 hi) const
+    {
+        const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+        float enter = 0.0f, leave = length;
+        for (int i = 0; i < 3; ++i) {
+            if (!along[i]) {
+                if (o[i] < l[i] || o[i] > h[i]) return false;
+                continue;
+            }
+            float a = (l[i] - o[i]) * inverse[i], b = (h[i] - o[i]) * inverse[i];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+            if (!(enter <= leave)) return false;
+        }
+        return true;
+    }
+
+    float o[3];
+    float inverse[3];
+    bool along[3];
+    float length;
+};
 
 }  // namespace
 
@@ -57,7 +75,9 @@ void ChangeLog::Changed(const WorldShape& where)
         entries_.erase(entries_.begin(), half);
     }
     version_ = Next();
-    entries_.push_back({version_, where});
+    const Bounds box = ShapeBounds(where);
+    const Vector3 slack = Vector3::one() * kSlack;
+    entries_.push_back({version_, box.min() - slack, box.max() + slack});
 }
 
 void ChangeLog::ChangedEverywhere()
@@ -74,13 +94,9 @@ bool ChangeLog::ChangedAlong(std::uint64_t since, std::uint64_t until, Vector3 o
     asked_ = true;
     if (since >= until) return false;
     if (since < everywhere_) return true;
-    const float reach = length + kSlack + length * kSlack;
-    const Vector3 slack = Vector3::one() * kSlack;
-    for (auto it = entries_.rbegin(); it != entries_.rend() && it->version > since; ++it) {
-        if (it->version > until) continue;
-        const Bounds box = ShapeBounds(it->where);
-        if (SegmentMeetsBox(origin, direction, reach, box.min() - slack, box.max() + slack)) return true;
-    }
+    const RaySpan segment(origin, direction, length + kSlack + length * kSlack);
+    for (auto it = entries_.rbegin(); it != entries_.rend() && it->version > since; ++it)
+        if (it->version <= until && segment.Meets(it->min, it->max)) return true;
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the colliders changed, as ray queries see them: each change of the
-// world's version with the shape it happened in (a collider before or after a
-// move, where one came or went), or a change everywhere. A caller that keeps
+// world's version with the box it happened in (a collider's bounds before or
+// after a move, where one came or went), or a change everywhere. A caller that keeps
 // the answer to a ray asks whether anything changed along that ray since the
 // version it was answered under, instead of casting it again.
 //
@@ -32,10 +32,9 @@ public:
     bool ChangedAlong(std::uint64_t since, std::uint64_t until, Vector3 origin, Vector3 direction, float length);
 
 private:
-    // The shape as it was; its box is only worked out if a ray asks.
     struct Entry {
         std::uint64_t version;
-        WorldShape where;
+        Vector3 min, max;  // grown by a margin for rounding
     };
     std::uint64_t version_ = Next();
     std::uint64_t everywhere_ = version_;  // the log holds every change after this version
