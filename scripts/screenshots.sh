@@ -34,11 +34,11 @@ scene-5-ads-test-bench|2|--scene AdsTestBench
 scene-6-free-drive|4|--scene FreeDrive
 level-0-0-reporting-for-duty|28|--autoplay --mode 0 --level 0
 level-0-1-dog-care|2.3|--autoplay --mode 0 --level 1
-level-0-2-papers|19.15|--autoplay --mode 0 --level 2
+level-0-2-papers|19.3|--autoplay --mode 0 --level 2
 level-0-3-dogs-nose|22|--autoplay --mode 0 --level 3
-level-0-4-cargo|22.5|--autoplay --mode 0 --level 4
+level-0-4-cargo|21.9|--autoplay --mode 0 --level 4
 level-0-5-hand-scanner|21|--autoplay --mode 0 --level 5
-level-0-6-licence|18.05|--autoplay --mode 0 --level 6
+level-0-6-licence|17.85|--autoplay --mode 0 --level 6
 level-0-7-cargo-in-the-rain|22.4|--autoplay --mode 0 --level 7
 level-0-8-body-scanner|19|--autoplay --mode 0 --level 8
 level-0-9-night-news|5|--autoplay --mode 0 --level 9
@@ -53,7 +53,7 @@ level-1-7-night-patrol|6|--autoplay --mode 1 --level 7
 level-1-8-night-chase|15.5|--autoplay --mode 1 --level 8
 level-1-9-storm-chase|14.47|--autoplay --mode 1 --level 9
 result-complete|26.4|--autoplay --mode 0 --level 2
-result-failed|40.1|--autoplay --mode 0 --level 2 --verdict wrong
+result-failed|40.2|--autoplay --mode 0 --level 2 --verdict wrong
 EOF
 }
 

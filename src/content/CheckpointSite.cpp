@@ -7,6 +7,7 @@
 #include "content/ModelKit.h"
 #include "content/ShapeKit.h"
 #include "content/SiteScenery.h"
+#include "game/story/ActiveInActiveEvent.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -130,6 +131,14 @@ void Booth(CheckpointSite& site, Transform* parent)
     task->GetComponent<ShapeRenderer>()->sharedMaterial->emission = kArrow;
     task->SetActive(false);
     site.bookTask = task;
+    // With the task the computer calls up the driver's licence in place of the records page.
+    Ref<GameObject> records = ModelKit::Model("RecordsScreen", computer->transform(), "computer.glb", "RecordsScreen", {});
+    Ref<GameObject> licence = ModelKit::Model("LicenceScreen", computer->transform(), "computer.glb", "LicenceScreen", {});
+    licence->SetActive(false);
+    task->AddComponent<ActiveInActiveEvent>()->enable.AddListener([records, licence] {
+        if (records) records->SetActive(false);
+        if (licence) licence->SetActive(true);
+    });
     GameObject* hint = ShapeKit::Shape("LeverHint", parent, Shape::Sphere, {0.25f, 0.25f, 0.25f}, Color(0.2f, 0.9f, 0.3f, 1.0f),
                                        kLeverPos + Vector3{0, 0.6f, 0});
     hint->SetActive(false);

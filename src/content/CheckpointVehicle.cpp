@@ -28,7 +28,8 @@ constexpr int kIgnoreRaycastLayer = GameObject::IgnoreRaycastLayer;
 constexpr float kDriveSpeed = 6.0f;
 constexpr float kWheelRadius = 0.38f;
 constexpr float kDoorOpenDegrees = 70.0f;
-constexpr float kLoadDoorOpenDegrees = -85.0f;
+// The tailgate swings out and down past flat, to hang under the bed's back edge.
+constexpr float kLoadDoorOpenDegrees = -165.0f;
 // A load box's lid opens back, past upright, on a hinge this far behind the box's middle.
 constexpr float kLidOpenDegrees = 110.0f;
 constexpr float kLidHalfDepth = 0.37f;
@@ -120,7 +121,7 @@ GameObject* LoadBox(Transform* vehicle, const std::string& name, const std::stri
     return box;
 }
 
-// The truck's tailgate drops when its load shows.
+// The truck's tailgate drops and hangs open when its load shows.
 void LoadDoor(Transform* truck, const Body& body, GameObject* firstBox)
 {
     GameObject* gate = ShapeKit::Point("LoadDoor", truck, {0, 1.4f, -body.length / 2});

@@ -9,6 +9,7 @@ void EyeReturn::OnEnable()
     if (!eye) return;
     position_ = eye->transform()->localPosition();
     rotation_ = eye->transform()->localRotation();
+    fieldOfView_ = eye->fieldOfView();
     kept_ = true;
 }
 
@@ -17,6 +18,7 @@ void EyeReturn::OnDisable()
     if (!eye || !kept_) return;
     eye->transform()->set_localPosition(position_);
     eye->transform()->set_localRotation(rotation_);
+    eye->set_fieldOfView(fieldOfView_);
     kept_ = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sits on a conversation's virtual camera: while the camera is live the
-// brain moves the player's eye, so the eye's pose is kept when the camera
-// goes live and given back when it goes off, and the player looks where
-// they looked before.
+// brain moves the player's eye and sets its lens, so the eye's pose and
+// field of view are kept when the camera goes live and given back when it
+// goes off, and the player looks where, and as wide as, they looked before.
 #include "platform/camera/Camera.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Quaternion.h"
@@ -22,6 +22,7 @@ private:
     bool kept_ = false;
     engine::Vector3 position_;
     engine::Quaternion rotation_;
+    float fieldOfView_ = 0.0f;
 };
 
 }  // namespace content

@@ -38,6 +38,9 @@ constexpr int kStoryOrder = 20;
 constexpr int kOverlayOrder = 30;
 
 constexpr const char* kFieldNames[Hud::kRecordFields] = {"Company", "Model", "Owner", "Weight", "Model year", "Colour"};
+// The document check's frame: a title bar across the top, a card each side and the window between them.
+constexpr float kRecordsWidth = 1240, kRecordsHeight = 560, kRecordsTitleHeight = 60, kRecordsWindowWidth = 300;
+constexpr float kRecordCardWidth = (kRecordsWidth - kRecordsWindowWidth) / 2;
 constexpr const char* kToolNames[Hud::kGroomingTools] = {"BRUSH", "CONDITIONER", "CLOTH", "BUCKET"};
 
 Button* RoundButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size, Color color,
@@ -93,74 +96,79 @@ GameObject* PlayerControls(Transform* group)
 
 void RecordsPanel(Hud& hud, Transform* group)
 {
-    // Opaque, as the papers are what matters now: the width of the screen and down from under the
-    // instruction bar, so no panel of the HUD peeks out round it, and tall enough that Done sits clear of the last row.
-    Image* panel = UiKit::Box(Hud::kRecordsPanel, group,
-                              {.position = {0, -20}, .size = {1240, 560}, .color = Color(0.1f, 0.13f, 0.2f, 1.0f)});
+    // A frame round the middle of the view: the officer opens the check facing the driver (or the
+    // computer), so the papers' card on the left and the records' card on the right leave the face
+    // between them. Opaque, from under the instruction bar across the screen, so no panel of the HUD
+    // peeks out round it.
+    RectTransform* panel = UiKit::Node(Hud::kRecordsPanel, group, UiKit::kCenter, {0, -20}, {kRecordsWidth, kRecordsHeight});
     Transform* p = panel->transform();
+    const Color backing = Color(0.1f, 0.13f, 0.2f, 1.0f);
+    const Vector2 titleAt{0, -kRecordsTitleHeight / 2};
+    UiKit::Box("RecordsTitleBar", p,
+               {.anchor = UiKit::kTop, .position = titleAt, .size = {kRecordsWidth, kRecordsTitleHeight}, .color = backing});
     UiKit::Label("RecordsTitle", p,
                  {.anchor = UiKit::kTop,
-                  .position = {0, -40},
-                  .size = {900, 50},
+                  .position = titleAt,
+                  .size = {600, 50},
                   .text = "DOCUMENT CHECK",
-                  .fontSize = 34,
+                  .fontSize = 30,
                   .bold = true});
-    UiKit::Label("PapersHeader", p,
-                 {.anchor = UiKit::kTop,
-                  .position = {-150, -95},
-                  .size = {280, 40},
-                  .text = "PAPERS",
-                  .fontSize = 24,
-                  .bold = true});
-    UiKit::Label("RecordsHeader", p,
-                 {.anchor = UiKit::kTop,
-                  .position = {250, -95},
-                  .size = {280, 40},
-                  .text = "RECORDS",
-                  .fontSize = 24,
-                  .bold = true});
-    for (int field = 0; field < Hud::kRecordFields; ++field) {
-        const float y = 122.0f - 56.0f * field;
-        UiKit::Label(std::string("FieldName") + std::to_string(field), p,
-                     {.position = {-390, y}, .size = {180, 50}, .text = kFieldNames[field], .fontSize = 22});
-        for (int column = 0; column < 2; ++column) {
-            Image* face = UiKit::Box(Hud::FieldButton(column, field), p,
-                                     {.position = {column == 0 ? -150.0f : 250.0f, y},
-                                      .size = {340, 52},
-                                      .color = Color(0.9f, 0.9f, 0.92f, 1.0f)});
-            Button* button = face->gameObject()->AddComponent<Button>();
+    const float cardX = (kRecordsWindowWidth + kRecordCardWidth) / 2;
+    const Vector2 cardSize{kRecordCardWidth, kRecordsHeight - kRecordsTitleHeight};
+    for (int column = 0; column < 2; ++column) {
+        const bool papers = column == 0;
+        Transform* card = UiKit::Box(papers ? "PapersCard" : "RecordsCard", p,
+                                     {.position = {papers ? -cardX : cardX, -kRecordsTitleHeight / 2},
+                                      .size = cardSize,
+                                      .color = backing})
+                              ->transform();
+        UiKit::Label(papers ? "PapersHeader" : "RecordsHeader", card,
+                     {.anchor = UiKit::kTop,
+                      .position = {0, -30},
+                      .size = {280, 40},
+                      .text = papers ? "PAPERS" : "RECORDS",
+                      .fontSize = 24,
+                      .bold = true});
+        for (int field = 0; field < Hud::kRecordFields; ++field) {
+            const float y = 130.0f - 56.0f * field;
+            UiKit::Label("FieldName" + std::to_string(field), card,
+                         {.position = {-155, y}, .size = {140, 50}, .text = kFieldNames[field], .fontSize = 20});
+            Image* box = UiKit::Box(Hud::FieldButton(column, field), card,
+                                    {.position = {70, y}, .size = {300, 52}, .color = Color(0.9f, 0.9f, 0.92f, 1.0f)});
+            Button* button = box->gameObject()->AddComponent<Button>();
             // Child 0 the match mark, child 1 the mismatch mark, then the value.
             Image* match =
-                UiKit::Box("Match", face->transform(),
+                UiKit::Box("Match", box->transform(),
                            {.anchor = UiKit::kRight, .position = {-24, 0}, .size = {36, 36}, .color = UiKit::kGo});
             match->set_raycastTarget(false);
             match->gameObject()->SetActive(false);
             Image* mismatch =
-                UiKit::Box("Mismatch", face->transform(),
+                UiKit::Box("Mismatch", box->transform(),
                            {.anchor = UiKit::kRight, .position = {-24, 0}, .size = {36, 36}, .color = UiKit::kStop});
             mismatch->set_raycastTarget(false);
             mismatch->gameObject()->SetActive(false);
-            Text* value = UiKit::Label("Value", face->transform(),
-                                       {.position = {-20, 0}, .size = {280, 52}, .text = "", .fontSize = 22});
+            Text* value = UiKit::Label("Value", box->transform(),
+                                       {.position = {-22, 0}, .size = {240, 52}, .text = "", .fontSize = 21});
             value->set_color(Color(0.1f, 0.1f, 0.15f, 1.0f));
-            (column == 0 ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
+            (papers ? hud.paperFields : hud.recordFields)[static_cast<size_t>(field)] = button;
         }
     }
+    // Under the window, clear of the face.
     Button* done = UiKit::Button(Hud::kRecordsDone, p,
                                  {.anchor = UiKit::kBottom,
-                                  .position = {0, 50},
-                                  .size = {260, 70},
+                                  .position = {0, 45},
+                                  .size = {240, 70},
                                   .color = UiKit::kGo,
                                   .caption = "DONE",
                                   .fontSize = 30});
     done->gameObject()->SetActive(false);
     Button* close = UiKit::Button(Hud::kRecordsClose, p,
                                   {.anchor = UiKit::kTopRight,
-                                   .position = {-40, -40},
-                                   .size = {56, 56},
+                                   .position = {-36, -kRecordsTitleHeight / 2},
+                                   .size = {48, 48},
                                    .color = UiKit::kStop,
                                    .caption = "X",
-                                   .fontSize = 26});
+                                   .fontSize = 24});
     hud.recordsPanel = panel->gameObject();
     hud.recordsDone = done;
     hud.recordsClose = close;

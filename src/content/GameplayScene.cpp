@@ -83,7 +83,7 @@ void Player(GameplayContext& c)
     eye->AddComponent<CameraBrain>()->defaultBlend = 0.5f;
     auto* listener = eye->AddComponent<AudioListener>();
     body->cameraPivot = eye->transform();
-    GameObject* bookTarget = ShapeKit::Point("BookTarget", eye->transform(), {0.25f, -0.3f, 0.6f});
+    GameObject* bookTarget = ShapeKit::Point("BookTarget", eye->transform(), {-0.16f, -0.22f, 0.6f});
     GameObject* hold = ShapeKit::Point("HoldPoint", eye->transform(), {0, -0.35f, 1.2f});
 
     auto* inspector = player->AddComponent<FPS>();

@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::TweenAnimation> swing;
 
     void Update() override;
+    // Whether the lid has swung open (or is swinging).
+    bool opened() const { return open_; }
 
 private:
     bool open_ = false;

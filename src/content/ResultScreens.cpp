@@ -26,6 +26,9 @@ constexpr Color kUnlitStar{0.3f, 0.32f, 0.38f, 1.0f};
 // main row of buttons, the second row.
 constexpr float kTitleY = 255, kNameY = 200, kRuleY = 166, kStarsY = 117, kEarningsY = -60, kMainRowY = -150,
                 kSecondRowY = -255;
+// Along the earnings row: the cash, then the experience badge the reward icons fly into, then the experience.
+constexpr float kCashX = -180, kBadgeX = 50, kExperienceX = 200;
+constexpr float kBadgeSize = 48;
 
 // A five-pointed star, white so the image's colour tints it.
 SpriteRef StarPicture()
@@ -78,20 +81,23 @@ ResultScreens::Screen Common(Transform* overlay, const std::string& name, const 
     view->levelName = UiKit::Label("LevelName", p, {.position = {0, kNameY}, .size = {900, 50}, .fontSize = 32});
     UiKit::Box("ResultRule", p, {.position = {0, kRuleY}, .size = {560, 4}, .color = titleColor})->set_raycastTarget(false);
     view->cashText = UiKit::Label("CashEarned", p,
-                                  {.position = {-180, kEarningsY}, .size = {320, 56}, .text = "+$0", .fontSize = 40, .bold = true});
+                                  {.position = {kCashX, kEarningsY}, .size = {260, 56}, .text = "+$0", .fontSize = 40, .bold = true});
     view->cashText->set_color(UiKit::kAccent);
+    Image* badge = UiKit::Box("ExperienceBadge", p, {.position = {kBadgeX, kEarningsY}, .size = {kBadgeSize, kBadgeSize}});
+    badge->set_sprite(UiKit::Badge(UiKit::kAccent, Color(1.0f, 0.95f, 0.6f), "ExperienceBadge"));
+    badge->set_raycastTarget(false);
     view->experienceText = UiKit::Label(
-        "ExperienceEarned", p, {.position = {180, kEarningsY}, .size = {320, 56}, .text = "+0 XP", .fontSize = 34, .bold = true});
+        "ExperienceEarned", p, {.position = {kExperienceX, kEarningsY}, .size = {220, 56}, .text = "+0 XP", .fontSize = 34, .bold = true});
     s.home = UiKit::Button(Hud::HomeButton(name), p,
                            {.position = {260, kSecondRowY}, .color = UiKit::kPanel, .caption = "HOME"});
 
-    // The burst flies from under the title to the experience total; both
-    // points sit at the panel's centre and are placed by their transforms,
-    // the space the icons move in.
+    // The burst flies from under the title into the experience badge, beside
+    // the figures rather than over them; both points sit at the panel's
+    // centre and are placed by their transforms, the space the icons move in.
     RectTransform* spawn = UiKit::Node("RewardSpawn", p, UiKit::kCenter, {0, 0}, {10, 10});
     spawn->transform()->set_localPosition({0.0f, 160.0f, 0.0f});
     RectTransform* target = UiKit::Node("RewardTarget", p, UiKit::kCenter, {0, 0}, {10, 10});
-    target->transform()->set_localPosition({180.0f, kEarningsY, 0.0f});
+    target->transform()->set_localPosition({kBadgeX, kEarningsY, 0.0f});
     panel->gameObject()->SetActive(false);
     s.panel = panel->gameObject();
     s.view = view;

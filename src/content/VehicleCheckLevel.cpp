@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "content/CharacterAnimations.h"
+#include "content/EyeReturn.h"
+#include "content/FaceTheOfficer.h"
 #include "content/GameAssets.h"
 #include "content/GameplayContext.h"
+#include "content/HeldFind.h"
 #include "content/LevelStart.h"
+#include "content/LoadView.h"
 #include "content/ModelKit.h"
 #include "content/Portraits.h"
 #include "content/ShapeKit.h"
@@ -17,6 +21,7 @@
 #include "game/checkpoint/TaskManager.h"
 #include "game/story/DialogAction.h"
 #include "game/story/HumanBehaviour.h"
+#include "platform/camera/VirtualCamera.h"
 
 namespace content {
 
@@ -44,6 +49,24 @@ std::vector<Dialoague> Exchange(int level)
         for (const JsonValue& line : entry.Get("lines").AsArray()) lines.push_back(Dialoague{line.AsString(), {}, {}});
     }
     return lines;
+}
+
+// The view of the opened box and the truck's load, live for a moment once a box is opened.
+void AddLoadView(const CheckpointVehicle& truck, Camera* eye)
+{
+    Transform* t = truck.root->transform();
+    GameObject* view = ShapeKit::Point("LoadView", t);
+    GameObject* aim = ShapeKit::Point("LoadViewAim", t);
+    auto* camera = view->AddComponent<VirtualCamera>();
+    camera->set_Priority(20);
+    camera->set_LookAt(aim->transform());
+    view->AddComponent<EyeReturn>()->eye = eye;
+    view->SetActive(false);
+    auto* watch = truck.root->AddComponent<LoadView>();
+    for (const auto& box : truck.boxes) watch->lids.push_back(box->GetComponent<OpenLid>());
+    watch->loadDoor = t->Find("LoadDoor");
+    watch->view = view;
+    watch->aim = aim->transform();
 }
 
 }  // namespace
@@ -75,6 +98,14 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     for (const auto& box : parts.vehicle.boxes)
         if (Transform* highlight = box->transform()->Find("Highlight")) c.site.boxTool->boxhighlighter.push_back(highlight->gameObject());
 
+    if (setup.truck) AddLoadView(parts.vehicle, c.playerCamera.get());
+    if (setup.truck && setup.weaponInLoad) {
+        std::vector<GameObject*> finds;
+        for (const auto& box : parts.vehicle.boxes)
+            if (auto* lid = box->GetComponent<OpenLid>(); lid && lid->inside) finds.push_back(lid->inside->gameObject());
+        HeldFind::Add(parts.vehicle.root.get(), finds, c.playerCamera.get());
+    }
+
     // The outcome at the end of the vehicle's road is the level's.
     auto* objective = level->AddComponent<Objective>();
     Ref<Objective> goal = objective;
@@ -92,6 +123,11 @@ VehicleCheckParts VehicleCheckLevel::Build(GameplayContext& c, GameObject* level
     // The driver speaks a few lines as the vehicle pulls up at the station.
     GameObject* driver = parts.vehicle.driverObject.get();
     SpeakerGestures::Animate(driver, CharacterAnimations::Seated());
+    if (Transform* head = ModelKit::Joint(driver, "Head")) {
+        auto* face = driver->AddComponent<FaceTheOfficer>();
+        face->head = head;
+        face->officer = c.playerCamera->transform();
+    }
     auto* speaker = driver->AddComponent<HumanBehaviour>();
     speaker->playerName = driverName;
     speaker->playerImage = Portraits::Face(Portraits::Civilian(Portraits::Seed(driverName), setup.paint),

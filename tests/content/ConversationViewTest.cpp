@@ -42,6 +42,7 @@ TEST_P(ConversationView, TheCameraFramesTheFaceAboveThePanelAndGivesTheEyeBack)
     ASSERT_TRUE(eye);
     const Vector3 eyeAt = eye->transform()->localPosition();
     const Quaternion eyeTurn = eye->transform()->localRotation();
+    const float eyeView = eye->fieldOfView();
 
     talk->RunDialog();
     Seconds(1.0);  // past the brain's blend
@@ -69,6 +70,7 @@ TEST_P(ConversationView, TheCameraFramesTheFaceAboveThePanelAndGivesTheEyeBack)
     EXPECT_LT((eye->transform()->localPosition() - eyeAt).magnitude(), 1e-4f);
     EXPECT_GT(std::abs(Quaternion::Dot(eye->transform()->localRotation(), eyeTurn)), 0.9999f)
         << "the player looks where they looked before";
+    EXPECT_FLOAT_EQ(eye->fieldOfView(), eyeView) << "through their own lens, not the conversation's close one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Speakers, ConversationView,

@@ -54,7 +54,7 @@ const std::map<std::string, Expected>& Table()
         t["booth.glb"] = {{"Booth"}, {}};
         t["barrier.glb"] = {{"Post", "Arm"}, {}};
         t["terminal.glb"] = {{"Terminal"}, {}};
-        t["computer.glb"] = {{"Computer"}, {}};
+        t["computer.glb"] = {{"Computer", "RecordsScreen", "LicenceScreen"}, {}};
         t["lever.glb"] = {{"LeverPost", "Lever"}, {}};
         t["book.glb"] = {{"Book"}, {}};
         t["hand_scanner.glb"] = {{"HandScanner"}, {}};

@@ -104,16 +104,36 @@ def terminal():
 
 
 def computer():
+    """The records computer; its screen shows the records page, or the driver's licence over it when called up."""
     m = Mesh()
     m.box((0, 0, 0), (0.12, 0.45, 0.7), (0.12, 0.12, 0.14))
+    m.box((0, -0.27, 0), (0.1, 0.1, 0.1), DARK)
+    m.box((0.25, -0.36, 0), (0.25, 0.03, 0.55), (0.2, 0.2, 0.22))  # keyboard
+    m.box((0.0, -0.34, 0), (0.3, 0.04, 0.3), DARK)
+    return single("Computer", m, RecordsScreen=records_screen(), LicenceScreen=licence_screen())
+
+
+def records_screen():
+    m = Mesh()
     m.box((0.065, 0, 0), (0.01, 0.37, 0.62), (0.35, 0.55, 0.95), material="Glow")
     sign_text(m, "RECORDS", (0.072, 0.12, 0), "+x", 0.05, WHITE)
     for i in range(4):
         m.box((0.072, 0.02 - 0.06 * i, 0.0), (0.005, 0.025, 0.45 - 0.08 * i), (0.75, 0.85, 1.0))
-    m.box((0, -0.27, 0), (0.1, 0.1, 0.1), DARK)
-    m.box((0.25, -0.36, 0), (0.25, 0.03, 0.55), (0.2, 0.2, 0.22))  # keyboard
-    m.box((0.0, -0.34, 0), (0.3, 0.04, 0.3), DARK)
-    return single("Computer", m)
+    return m
+
+
+def licence_screen():
+    """The driver's licence called up on the screen in place of the records page: a card with a photo, name and number lines."""
+    m = Mesh()
+    m.box((0.065, 0, 0), (0.01, 0.37, 0.62), (0.9, 0.93, 0.97), material="Glow")
+    m.box((0.077, 0.145, 0), (0.004, 0.07, 0.62), (0.2, 0.45, 0.8), material="Glow")
+    sign_text(m, "LICENCE", (0.08, 0.145, 0), "+x", 0.04, WHITE)
+    m.box((0.077, -0.04, 0.19), (0.004, 0.2, 0.15), (0.55, 0.62, 0.7), material="Glow")  # photo
+    m.box((0.08, -0.01, 0.19), (0.004, 0.07, 0.06), (0.87, 0.66, 0.5), material="Glow")
+    m.box((0.08, -0.11, 0.19), (0.004, 0.06, 0.11), (0.25, 0.3, 0.45), material="Glow")
+    for i, length in enumerate((0.3, 0.26, 0.3, 0.18)):
+        m.box((0.077, 0.04 - 0.055 * i, -0.08 - (0.3 - length) / 2), (0.004, 0.025, length), (0.3, 0.33, 0.4), material="Glow")
+    return m
 
 
 def lever():
@@ -128,10 +148,17 @@ def lever():
 
 
 def book():
+    """The document book: blue boards and spine round a block of pages that shows at the edges, a gold crest on the cover."""
     m = Mesh()
-    m.box((0, 0, 0), (0.25, 0.06, 0.35), (0.1, 0.25, 0.6))
-    m.box((0.005, 0, 0), (0.24, 0.045, 0.34), (0.95, 0.93, 0.85))
-    m.box((0, 0.031, 0.0), (0.1, 0.005, 0.1), (0.9, 0.75, 0.2))
+    cover = (0.1, 0.25, 0.6)
+    for y in (-0.026, 0.026):
+        m.box((0, y, 0), (0.25, 0.008, 0.35), cover)
+    m.box((-0.12, 0, 0), (0.01, 0.06, 0.35), shade(cover, 0.8))
+    m.box((0.004, 0, 0), (0.236, 0.044, 0.336), (0.95, 0.93, 0.85))
+    for i in range(3):
+        m.box((0.123, -0.012 + 0.012 * i, 0), (0.001, 0.003, 0.33), (0.75, 0.72, 0.65))
+    m.box((0.01, 0.031, 0.03), (0.09, 0.003, 0.09), (0.9, 0.75, 0.2))
+    m.box((0.01, 0.031, -0.09), (0.14, 0.003, 0.025), (0.9, 0.75, 0.2))
     return single("Book", m)
 
 

@@ -2,6 +2,7 @@
 
 #include "content/CharacterAnimations.h"
 #include "content/DogWatch.h"
+#include "content/HeldFind.h"
 #include "content/EyeReturn.h"
 #include "content/GameplayContext.h"
 #include "content/ModelKit.h"
@@ -35,6 +36,7 @@ void DogNoseLevel::Build(GameplayContext& context, GameObject* level)
     weapon->tag = "Box";
     ShapeKit::TriggerBox(weapon, {0.7f, 0.4f, 0.5f});
     weapon->SetActive(false);
+    HeldFind::Add(parts.vehicle.root.get(), {weapon}, context.playerCamera.get());
 
     GameObject* dog = ShapeKit::Point("SnifferDog", l, {-6.0f, 0.0f, 19.0f});
     ModelKit::Body(dog, ModelKit::kDog);
