@@ -1,7 +1,7 @@
 #include "platform/physics/ChangeLog.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 //
 // Only a log someone reads is kept: while nobody asks, every change counts
 // as one everywhere, and the first question starts the log afresh.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
