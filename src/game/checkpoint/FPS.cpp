@@ -151,7 +151,7 @@ void FPS::Update()
 {
     Camera* eye = Camera::main();
     GameObject* seen =
-        eye ? LookRay::Cast(*eye->transform(), maxDistance, [](const GameObject& go) { return Usable(go.tag); }) : nullptr;
+        eye ? look_.Cast(*eye->transform(), maxDistance, [](const GameObject& go) { return Usable(go.tag); }) : nullptr;
     if (seen)
         LookAt(seen);
     else

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SingletonStorage.h"
+#include "game/checkpoint/LookRay.h"
 #include "game/progression/OfficerGuidance.h"
 #include "platform/anim/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -156,4 +157,5 @@ private:
     engine::Vector3 startPosition_;
     engine::Quaternion startRotation_;
     engine::DelegateToken handListener_;
+    LookRay look_;
 };

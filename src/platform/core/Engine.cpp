@@ -68,6 +68,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent)
 
 void Engine::Adopt(std::unique_ptr<GameObject> go)
 {
+    ++objectsVersion_;
     go->index_ = objects_.size();
     objects_.push_back(std::move(go));
 }
@@ -134,6 +135,7 @@ void Engine::Deactivate(GameObject* go)
 
 void Engine::OnActiveChanged(GameObject* go, bool wasActive)
 {
+    ++objectsVersion_;
     if (go->pending_ || go->destroying_) return;
     bool now = go->activeInHierarchy();
     if (now == wasActive) return;
@@ -154,6 +156,7 @@ void Engine::NoteEnabled(Component* c)
 
 void Engine::OnEnabledChanged(Behaviour* b)
 {
+    ++objectsVersion_;
     if (!b->awoken_ || b->destroying_) return;
     if (b->enabled_ && !b->enabledNotified_ && b->gameObject()->activeInHierarchy()) {
         NoteEnabled(b);
@@ -216,6 +219,7 @@ void Engine::DestroyNow(Object* obj)
 void Engine::DestroyObjectTree(GameObject* root)
 {
     if (root->destroying_) return;
+    ++objectsVersion_;
     std::vector<GameObject*> nodes;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -259,6 +263,7 @@ void Engine::DestroyObjectTree(GameObject* root)
 void Engine::DestroyComponent(Component* c)
 {
     if (c->destroying_) return;
+    ++objectsVersion_;
     GameObject* go = c->gameObject();
     if (ComponentAs<Transform>(c)) {
         DestroyObjectTree(go);

@@ -4,6 +4,7 @@
 // resources, settings, systems). The only global is the current engine.
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,6 +115,12 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
+    // Changes whenever what the searches below find may change: an object or
+    // component came or went, an object was activated, deactivated or moved
+    // under another parent, a behaviour switched on or off. A caller that
+    // keeps what a search found may keep it while this stays the same.
+    std::uint64_t objectsVersion() const { return objectsVersion_; }
+
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const
     {
@@ -137,7 +144,11 @@ public:
 
     // Hooks the object model calls.
     void OnComponentAdded(GameObject* go, Component* c);
-    void OnComponentAttached(GameObject* go, const Component* c) { typeIndex_.Added(go, c); }
+    void OnComponentAttached(GameObject* go, const Component* c)
+    {
+        ++objectsVersion_;
+        typeIndex_.Added(go, c);
+    }
     void OnActiveChanged(GameObject* go, bool wasActiveInHierarchy);
     void OnReparented(GameObject* go, bool wasActiveInHierarchy);
     void OnEnabledChanged(Behaviour* b);
@@ -198,6 +209,7 @@ private:
     std::array<std::vector<Behaviour*>, 4> phases_;  // one per Behaviour::Moment bit
     void ForgetBehaviour(Behaviour* b);
     void NoteEnabled(Component* c);
+    std::uint64_t objectsVersion_ = 0;
     bool startsDue_ = false;  // a behaviour not started yet got enabled since the last start pass
     struct PendingStart {
         Behaviour* behaviour;

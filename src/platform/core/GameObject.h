@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer;
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }

@@ -16,13 +16,6 @@ Vector3 Transform::position() const
     return p;
 }
 
-void Transform::StampTree()
-{
-    moved_ = lastMoved_ = epoch_;
-    for (Transform* child : children_)
-        if (child->moved_ != epoch_) child->StampTree();
-}
-
 void Transform::set_position(Vector3 world) { set_localPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quaternion Transform::rotation() const

@@ -78,7 +78,12 @@ public:
     // time it brings its copy up to date it starts a look, and next time it
     // asks which transforms moved (they or an ancestor) since that look began.
     static std::uint64_t BeginLook() { return ++epoch_; }
-    bool MovedSince(std::uint64_t look) const { return moved_ >= look; }
+    bool MovedSince(std::uint64_t look) const
+    {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->moved_ >= look) return true;
+        return false;
+    }
     // Whether any transform at all moved (or was made) since that look began.
     static bool AnyMovedSince(std::uint64_t look) { return lastMoved_ >= look; }
 
@@ -89,14 +94,11 @@ private:
     void Unlink();
     // Unlink, as a move of this subtree to the top.
     void Detach();
-    // Stamps this transform and all below it with the current epoch. A stamp
-    // of the current epoch implies the same stamp below, so a transform moved
-    // again before the next look costs one comparison.
-    void Moved()
-    {
-        if (moved_ != epoch_) StampTree();
-    }
-    void StampTree();
+    // Stamps this transform with the current epoch; what lies below finds
+    // the stamp when asked, so a move costs the same however deep the tree
+    // under it (a vehicle's model moves every frame, the physics asks only
+    // about its colliders).
+    void Moved() { moved_ = lastMoved_ = epoch_; }
     void SetLocalRotation(Quaternion unit)
     {
         if (SameBits(unit, localRotation_)) return;

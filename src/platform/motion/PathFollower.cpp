@@ -1,6 +1,7 @@
 #include "platform/motion/PathFollower.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -184,7 +185,12 @@ void PathFollower::Face(Vector3 direction)
 {
     if (keepUpright_) direction.y = 0.0f;
     if (direction.sqrMagnitude() < 1e-10f) return;
-    transform()->set_rotation(Quaternion::LookRotation(direction.normalized()));
+    // Along a straight leg the direction stays the very same frame after frame.
+    if (std::memcmp(&direction, &facing_, sizeof direction) != 0) {
+        facing_ = direction;
+        facingRotation_ = Quaternion::LookRotation(direction.normalized());
+    }
+    transform()->set_rotation(facingRotation_);
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
 #include "platform/motion/PathShape.h"
 #include "platform/motion/WaypointPath.h"
 
@@ -110,6 +112,8 @@ private:
     int currentWaypoint_ = -1;
     std::uint64_t generation_ = 0;
     std::map<int, SceneEvent<>> waypointEvents_;
+    Vector3 facing_;  // the last direction faced (never zero once set), and the rotation it gave
+    Quaternion facingRotation_;
 };
 
 }  // namespace engine

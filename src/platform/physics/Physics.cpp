@@ -33,4 +33,11 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask 
     return World().RaycastAll(ray, maxDistance, layerMask, queryTriggers);
 }
 
+std::uint64_t version() { return World().version(); }
+
+bool ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance)
+{
+    return World().ChangedAlong(since, until, ray, maxDistance);
+}
+
 }  // namespace engine::Physics

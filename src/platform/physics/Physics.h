@@ -1,5 +1,6 @@
 #pragma once
 // Scene-wide physics of the running engine: gravity and ray queries.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -30,5 +31,13 @@ bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
 // Every such collider, nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                    LayerMask layerMask = DefaultRaycastLayers, bool queryTriggers = true);
+
+// Stays the same while every query would answer as it did: a caller that
+// asks the same questions again may keep its answers until this changes.
+std::uint64_t version();
+// Whether a ray query along `ray` within `maxDistance` may answer differently
+// at version `until` than at `since`: false only when every change between
+// the two lies off the ray.
+bool ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance);
 
 }  // namespace engine::Physics

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/ChangeLog.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
@@ -23,6 +25,10 @@ namespace {
 
 // How far a ray without a length limit reaches.
 constexpr float kFarAway = 1.0e5f;
+// How much farther than the best hit so far a box may begin and still be
+// looked into (in metres, and per metre of the hit's distance): far more than
+// the rounding between a shape and its box.
+constexpr float kQueryMargin = 1.0e-3f;
 // Friction of every contact; the game's surfaces all behave alike.
 constexpr btScalar kFriction = 0.6;
 
@@ -42,6 +48,12 @@ btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(Bt(
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 bool IsZero(Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool Same(const WorldShape& a, const WorldShape& b)
+{
+    return a.kind == b.kind && Same(a.position, b.position) && Same(a.rotation, b.rotation) &&
+           Same(a.halfExtents, b.halfExtents) && a.radius == b.radius && a.halfSegment == b.halfSegment &&
+           a.axis == b.axis;
+}
 
 // The pose of `t` in the frame of its ancestor `root` (position in root's
 // scaled units, rotation relative to root's), composed from local values only.
@@ -207,14 +219,16 @@ struct PhysicsWorld::Impl {
     bool collidersDue = true;    // a collider came, went or switched, or a body's object did
     std::uint64_t seenEdits = 0;  // Collider::edits() at the last sync
     std::uint64_t lastLook = 0;  // when the last sync began, in Transform's looks
+    ChangeLog changes;  // where queries could answer differently than before
+    std::uint64_t seenLayers = ObjectLayer::changes();
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<Ref<WheelCollider>> wheels;
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // may sit in a compound until it is rebuilt
     ContactTracker contacts;
     bool unloading = false;  // the loaded scenes are being replaced
-    // Reused by every query, which runs many times a frame: what the
-    // broadphase found along the ray, and the hits.
-    std::vector<const btCollisionObject*> candidates;
+    // Reused by every query, which runs many times a frame: the broadphase
+    // nodes still to visit, and the hits.
+    std::vector<const btDbvtNode*> nodes;
     std::vector<RaycastHit> hits;
 
     Impl()
@@ -238,6 +252,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync();
+    void Changed(const WorldShape& where) { changes.Changed(where); }
     void SyncBodies();
     BodyProxy* OwnerOf(const Component& component) const;
     void SyncColliders(std::uint64_t since);
@@ -268,6 +283,10 @@ void PhysicsWorld::Impl::Sync()
     RebuildBodies();
     PosesIn(since);
     retired.clear();
+    if (ObjectLayer::changes() != seenLayers) {
+        seenLayers = ObjectLayer::changes();
+        changes.ChangedEverywhere();
+    }
 }
 
 void PhysicsWorld::Impl::SyncBodies()
@@ -287,6 +306,7 @@ void PhysicsWorld::Impl::SyncBodies()
             }
             bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
             bodiesChanged = true;
+            changes.ChangedEverywhere();
             continue;
         }
         const Rigidbody& r = *b.body;
@@ -345,7 +365,12 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
             c.geometry == geometry)
             continue;
         Vector3 scale = t->lossyScale();
-        c.placed = PlaceShape(geometry, t->position(), t->rotation(), scale);
+        const WorldShape placed = PlaceShape(geometry, t->position(), t->rotation(), scale);
+        if (!Same(placed, c.placed)) {
+            if (c.inWorld) Changed(c.placed);
+            Changed(placed);
+            c.placed = placed;
+        }
         bool unchanged = c.inWorld == c.active && !c.stale && c.owner == owner && c.trigger == trigger &&
                          c.geometry == geometry && Same(c.scale, scale);
         if (!unchanged) {
@@ -369,6 +394,7 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
         c.relPosition = p;
         c.relRotation = q;
         if (c.child >= 0 && !owner->rebuild) {
+            Changed(c.placed);
             owner->compound->updateChildTransform(c.child, ChildTransform(c), true);
             if (owner->added) world.updateSingleAabb(owner->rb.get());
         }
@@ -384,6 +410,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* owner, const Collid
     c.owner = owner;
     c.stale = false;
     c.inWorld = true;
+    Changed(c.placed);
     c.shape = MakeShape(c.placed);
     c.tag = ObjectTag{&c, owner};
     if (trigger || !owner) {
@@ -408,6 +435,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* owner, const Collid
 
 void PhysicsWorld::Impl::Detach(ColliderProxy& c)
 {
+    if (c.inWorld) Changed(c.placed);
     if (c.object) {
         world.removeCollisionObject(c.object.get());
         c.object.reset();
@@ -434,6 +462,7 @@ void PhysicsWorld::Impl::RebuildBodies()
         BodyProxy& b = *bp;
         if (!b.rebuild) continue;
         b.rebuild = false;
+        changes.ChangedEverywhere();
         Rigidbody& r = *b.body;
         if (b.added) {
             world.removeRigidBody(b.rb.get());
@@ -502,6 +531,8 @@ void PhysicsWorld::Impl::PosesIn(std::uint64_t since)
         b.poseP = p;
         b.poseQ = q;
         world.updateSingleAabb(b.rb.get());
+        // Its box decides which rays find its colliders where they stand.
+        for (const ColliderProxy* c : b.solids) Changed(c->placed);
     }
 }
 
@@ -658,22 +689,14 @@ void PhysicsWorld::Impl::Query(const Ray& ray, float maxDistance, LayerMask mask
     if (dir.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f)) return;
     float reach = std::min(maxDistance, kFarAway);
 
-    struct Candidates final : btBroadphaseRayCallback {
-        explicit Candidates(std::vector<const btCollisionObject*>& into) : found(into) { found.clear(); }
-        std::vector<const btCollisionObject*>& found;
-        bool process(const btBroadphaseProxy* proxy) override
-        {
-            found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return true;
-        }
-    } along(candidates);
     btVector3 from = Bt(ray.origin), to = Bt(ray.origin + dir * reach), d = Bt(dir);
+    btVector3 inverse;
+    unsigned int signs[3];
     for (int i = 0; i < 3; ++i) {
-        along.m_rayDirectionInverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
-        along.m_signs[i] = along.m_rayDirectionInverse[i] < 0;
+        inverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
+        signs[i] = inverse[i] < 0;
     }
-    along.m_lambda_max = d.dot(to - from);
-    broadphase.rayTest(from, to, along);
+    const btScalar length = d.dot(to - from);
 
     Ray unit(ray.origin, dir);
     auto consider = [&](const ColliderProxy& c) {
@@ -689,12 +712,38 @@ void PhysicsWorld::Impl::Query(const Ray& ray, float maxDistance, LayerMask mask
         else if (h.distance < out.front().distance)
             out.front() = h;
     };
-    for (const btCollisionObject* object : along.found) {
-        const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
-        if (tag->collider) {
-            consider(*tag->collider);
-        } else {
-            for (const ColliderProxy* c : tag->body->solids) consider(*c);
+    // The broadphase's trees, walked in the order Bullet's own ray test walks
+    // them (so of two hits at the same distance the same one is kept). Looking
+    // for the closest hit, a box that the ray enters only beyond the best hit
+    // so far holds nothing closer and is skipped; the shapes sit inside their
+    // boxes, and the margin covers rounding.
+    btScalar limit = length;
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (!tree.m_root) continue;
+        nodes.clear();
+        nodes.push_back(tree.m_root);
+        while (!nodes.empty()) {
+            const btDbvtNode* node = nodes.back();
+            nodes.pop_back();
+            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar entry = 1;
+            if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, limit)) continue;
+            if (node->isinternal()) {
+                nodes.push_back(node->childs[0]);
+                nodes.push_back(node->childs[1]);
+                continue;
+            }
+            const auto* object = static_cast<const btCollisionObject*>(static_cast<btBroadphaseProxy*>(node->data)->m_clientObject);
+            const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+            if (tag->collider) {
+                consider(*tag->collider);
+            } else {
+                for (const ColliderProxy* c : tag->body->solids) consider(*c);
+            }
+            if (closestOnly && !out.empty()) {
+                const float best = out.front().distance;
+                limit = std::min<btScalar>(length, best + kQueryMargin + best * kQueryMargin);
+            }
         }
     }
     if (!closestOnly)
@@ -732,6 +781,18 @@ void PhysicsWorld::FixedStep(float dt)
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
     w.ReportContacts();
+}
+
+std::uint64_t PhysicsWorld::version()
+{
+    impl_->Sync();
+    return impl_->changes.version();
+}
+
+bool PhysicsWorld::ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance)
+{
+    Vector3 dir = ray.direction.normalized();
+    return impl_->changes.ChangedAlong(since, until, ray.origin, dir, std::min(maxDistance, kFarAway));
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers, RaycastHit* hit)

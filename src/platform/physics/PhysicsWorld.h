@@ -5,6 +5,7 @@
 // then it applies the gathered forces and the wheels, advances exactly one
 // step of dt, writes dynamic bodies back to their transforms and reports the
 // contacts that began, lasted or ended to the behaviours involved.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,13 @@ public:
     void SceneUnloading() override;
 
     // Queries see the scene as its transforms stand at the call.
+    // A number that stays the same while every query would answer as before:
+    // it changes whenever a collider or body came, went, moved or changed, or a layer did.
+    std::uint64_t version();
+    // Whether a query along `ray` within `maxDistance` may answer differently
+    // at version `until` than at `since`: false only when every change
+    // between the two lies off the ray.
+    bool ChangedAlong(std::uint64_t since, std::uint64_t until, const Ray& ray, float maxDistance);
     bool Raycast(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask, bool queryTriggers);
 

@@ -323,6 +323,64 @@ TEST_F(LookRayTest, WhatTheHandWouldActOnIsForgottenWhenTheLookLeavesIt)
     EXPECT_EQ(site.fps->lookTarget.get(), nullptr);
 }
 
+// --- A still look ---------------------------------------------------------
+// The look holds still on the terminal, seen at first by the inner ring
+// (kFar, 0.8 m aside), while the scene changes round it: the next frame sees
+// the scene as it now stands.
+
+struct StillLookCase {
+    const char* name;
+    void (*change)(GameObject& terminal, GameObject& wall);
+    bool seen;  // whether the terminal is still what the look acts on
+};
+
+void PrintTo(const StillLookCase& c, std::ostream* os) { *os << c.name; }
+
+class StillLookTest : public LookRayTest, public ::testing::WithParamInterface<StillLookCase> {};
+
+TEST_P(StillLookTest, TheNextFrameSeesTheChange)
+{
+    Ref<GameObject> wall;
+    Start(5, [&] {
+        target = Solid("Terminal", "Attandance", kFar);
+        wall = Solid("Wall", "Untagged", {30.0f, 1.6f, 20.0f}, {8.0f, 8.0f, 0.2f});
+    });
+    Look(kFar + Vector3{0.8f, 0.0f, 0.0f});
+    ASSERT_EQ(site.fps->lookTarget.get(), target.get());
+    GetParam().change(*target, *wall);
+    Frames(1);
+    EXPECT_EQ(site.fps->lookTarget.get(), GetParam().seen ? target.get() : nullptr);
+    EXPECT_EQ(Shown(site.hand), GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillLookTest,
+    ::testing::Values(
+        StillLookCase{"Nothing", [](GameObject&, GameObject&) {}, true},
+        StillLookCase{"AWallMovesInBetween",
+                      [](GameObject&, GameObject& wall) { wall.transform()->set_position({0.0f, 1.6f, 20.0f}); }, false},
+        StillLookCase{"TheWallMovesElsewhere",
+                      [](GameObject&, GameObject& wall) { wall.transform()->set_position({-30.0f, 1.6f, 20.0f}); }, true},
+        StillLookCase{"TheTerminalMovesAway",
+                      [](GameObject& terminal, GameObject&) { terminal.transform()->Translate({6.0f, 0.0f, 0.0f}); },
+                      false},
+        StillLookCase{"TheTerminalLosesItsTag", [](GameObject& terminal, GameObject&) { terminal.tag = "Untagged"; },
+                      false},
+        StillLookCase{"TheTerminalIsHidden", [](GameObject& terminal, GameObject&) { terminal.SetActive(false); }, false},
+        StillLookCase{"TheTerminalLeavesTheRaysLayers",
+                      [](GameObject& terminal, GameObject&) { terminal.layer = GameObject::IgnoreRaycastLayer; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LookRayTest, AStillLookFindsAThingThatComesIntoView)
+{
+    Start(5, [this] { target = Solid("Terminal", "Attandance", kFar + Vector3{0.0f, 20.0f, 0.0f}); });
+    Look(kFar);
+    ASSERT_EQ(site.fps->lookTarget.get(), nullptr);
+    target->transform()->set_position(kFar + Vector3{1.2f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(site.fps->lookTarget.get(), target.get()) << "met by the outer ring";
+}
+
 // --- Rain -----------------------------------------------------------------
 
 class RainTest : public LookRayTest, public ::testing::WithParamInterface<int> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -119,5 +121,49 @@ TEST_F(ObjectLookupTest, AnEmptyPrefabBuildsNothing)
     EXPECT_EQ(Instantiate(Prefab{}, Vector3{1, 2, 3}, Quaternion::identity()), nullptr);
     EXPECT_EQ(Instantiate(Prefab{}), nullptr);
 }
+
+// What the searches find changes only with a change of the objects'
+// version: each change that can alter a search moves it on.
+struct VersionCase {
+    const char* name;
+    void (*change)(core_test::Probe& live, GameObject& other);
+    bool moves;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
+class ObjectsVersion : public ObjectLookupTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(ObjectsVersion, MovesOnWithEveryChangeASearchCouldSee)
+{
+    GameObject* other = GameObject::Create("Other");
+    Frames(1);
+    const std::uint64_t before = engine().objectsVersion();
+    Frames(2);
+    ASSERT_EQ(engine().objectsVersion(), before) << "frames alone change nothing";
+    GetParam().change(*live, *other);
+    EXPECT_EQ(engine().objectsVersion() != before, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ObjectsVersion,
+    ::testing::Values(
+        VersionCase{"nothing", [](core_test::Probe&, GameObject&) {}, false},
+        VersionCase{"moving", [](core_test::Probe& p, GameObject&) { p.transform()->set_position({1, 2, 3}); }, false},
+        VersionCase{"renaming", [](core_test::Probe& p, GameObject&) { p.gameObject()->name = "Renamed"; }, false},
+        VersionCase{"objectMade", [](core_test::Probe&, GameObject&) { GameObject::Create("New"); }, true},
+        VersionCase{"componentAdded", [](core_test::Probe&, GameObject& o) { o.AddComponent<core_test::Probe>(); }, true},
+        VersionCase{"behaviourSwitchedOff", [](core_test::Probe& p, GameObject&) { p.set_enabled(false); }, true},
+        VersionCase{"objectDeactivated", [](core_test::Probe& p, GameObject&) { p.gameObject()->SetActive(false); }, true},
+        VersionCase{"deactivatedAgain", [](core_test::Probe&, GameObject& o) {
+                        o.SetActive(false);
+                        o.SetActive(true);
+                    },
+                    true},
+        VersionCase{"movedUnderAnotherParent",
+                    [](core_test::Probe& p, GameObject& o) { p.transform()->SetParent(o.transform()); }, true},
+        VersionCase{"componentDestroyed", [](core_test::Probe& p, GameObject&) { Object::DestroyImmediate(&p); }, true},
+        VersionCase{"objectDestroyed", [](core_test::Probe&, GameObject& o) { Object::DestroyImmediate(&o); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
