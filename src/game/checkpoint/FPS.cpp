@@ -1,6 +1,7 @@
 #include "game/checkpoint/FPS.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "game/checkpoint/CarDetector.h"
@@ -38,9 +39,10 @@ bool Contains(const std::vector<int>& levels, int level)
     return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-bool OneOf(const std::string& tag, std::initializer_list<const char*> tags)
+// Views, not C strings: a tag of another length is told apart without a scan.
+bool OneOf(std::string_view tag, std::initializer_list<std::string_view> tags)
 {
-    for (const char* t : tags)
+    for (std::string_view t : tags)
         if (tag == t) return true;
     return false;
 }

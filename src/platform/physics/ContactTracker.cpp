@@ -138,6 +138,9 @@ void ContactTracker::Deliver(Moment moment, Pair& pair, const Touch* touch, bool
         if (!self || !other) return;
         Audience& audience = pair.hear[side];
         Refresh(audience, *self, side == 0 ? pair.bodyA.get() : pair.bodyB.get(), fresh);
+        // Solid bodies hear only when a touch begins or ends: a lasting one
+        // (reported every step) needs no collision made for nobody.
+        if (!pair.trigger && moment == Moment::Stay) continue;
         Collision collision;
         if (!pair.trigger) {
             collision.collider = other;
