@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
@@ -28,6 +29,23 @@ struct Contact {
     float brakeImpulse = 0.0f;    // accumulated, within ±brakeLimit
     float forwardImpulse = 0.0f;  // applied, within ±forwardGrip
     float sideImpulse = 0.0f;     // applied, within ±sideGrip
+};
+
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// What a friction pass changes on the body, compared to the bit.
+struct Passed {
+    Vector3 velocity, angularVelocity, linearImpulse, angularImpulse;
+
+    static Passed Of(const WheelSolver::Body& body)
+    {
+        return {body.velocity, body.angularVelocity, body.linearImpulse, body.angularImpulse};
+    }
+    bool operator==(const Passed& other) const { return SameBits(*this, other); }
 };
 
 }  // namespace
@@ -116,7 +134,10 @@ void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, fl
 
     if (body.dynamic) {
         for (int pass = 0; pass < kFrictionPasses; ++pass) {
+            const Passed before = Passed::Of(body);
+            bool impulsesKept = true;
             for (Contact& c : contacts) {
+                const float brakeWas = c.brakeImpulse, forwardWas = c.forwardImpulse, sideWas = c.sideImpulse;
                 Vector3 v = body.VelocityAt(c.point);
                 // Rolling direction: the brake holds the contact still as far as its
                 // torque allows, the motor pushes; the tyre passes on what it grips.
@@ -130,7 +151,12 @@ void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, fl
                 float side = std::clamp(c.sideImpulse - Vector3::Dot(v, c.side) * c.sideMass, -c.sideGrip, c.sideGrip);
                 body.ApplyImpulse(c.side * (side - c.sideImpulse), c.point);
                 c.sideImpulse = side;
+                impulsesKept = impulsesKept && SameBits(brakeWas, c.brakeImpulse) && SameBits(forwardWas, c.forwardImpulse) &&
+                               SameBits(sideWas, c.sideImpulse);
             }
+            // A pass that left every bit as it found it would do so again:
+            // the rest of the passes can change nothing.
+            if (impulsesKept && before == Passed::Of(body)) break;
         }
     }
 
