@@ -52,7 +52,8 @@ void ContactTracker::Update(std::vector<Touch>& touching)
     std::stable_sort(touching.begin(), touching.end(),
                      [](const Touch& x, const Touch& y) { return KeyOf(x.a, x.b) < KeyOf(y.a, y.b); });
     // Repeats of a pair (several contact manifolds) merge into one touch.
-    std::vector<Touch*> touches;
+    std::vector<Touch*>& touches = merged_;
+    touches.clear();
     for (Touch& t : touching) {
         if (!touches.empty() && KeyOf(touches.back()->a, touches.back()->b) == KeyOf(t.a, t.b)) {
             Touch& first = *touches.back();
@@ -66,7 +67,8 @@ void ContactTracker::Update(std::vector<Touch>& touching)
     using Event = std::pair<std::shared_ptr<Pair>, const Touch*>;
     std::vector<std::shared_ptr<Pair>> ended;
     std::vector<Event> began, lasted;
-    std::vector<std::shared_ptr<Pair>> next;
+    std::vector<std::shared_ptr<Pair>> next = std::move(spare_);
+    next.clear();
     next.reserve(touches.size());
     size_t i = 0;
     for (const Touch* t : touches) {
@@ -93,6 +95,8 @@ void ContactTracker::Update(std::vector<Touch>& touching)
         began.emplace_back(p, t);
     }
     while (i < pairs_.size()) ended.push_back(pairs_[i++]);
+    spare_ = std::move(pairs_);
+    spare_.clear();
     pairs_ = std::move(next);
 
     // A pair that a callback already ended (its collider destroyed) is skipped.

@@ -63,6 +63,10 @@ private:
     void Deliver(Moment moment, Pair& pair, const Touch* touch, bool fresh = false);
 
     std::vector<std::shared_ptr<Pair>> pairs_;  // sorted by key
+    // Room kept from step to step: the touches merged per pair, and the
+    // list that becomes the next step's pairs.
+    std::vector<Touch*> merged_;
+    std::vector<std::shared_ptr<Pair>> spare_;
 };
 
 }  // namespace engine

@@ -230,6 +230,7 @@ struct PhysicsWorld::Impl {
     // nodes still to visit, and the hits.
     std::vector<const btDbvtNode*> nodes;
     std::vector<RaycastHit> hits;
+    std::vector<ContactTracker::Touch> touching;  // this step's, reused by every step
 
     Impl()
     {
@@ -659,7 +660,7 @@ void PhysicsWorld::Impl::ReportContacts()
     };
     auto velocityOf = [](const ColliderProxy& c) { return c.owner && c.owner->added ? c.owner->approach : Vector3::zero(); };
     auto bodyObjectOf = [](const ColliderProxy& c) { return c.owner ? c.owner->body->gameObject() : nullptr; };
-    std::vector<ContactTracker::Touch> touching;
+    touching.clear();
     for (auto [a, b] : dispatcher.overlaps)
         touching.push_back({a->collider, b->collider, bodyObjectOf(*a), bodyObjectOf(*b), true, Vector3::zero(), {}});
     int manifolds = dispatcher.getNumManifolds();

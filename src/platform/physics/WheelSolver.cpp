@@ -95,8 +95,9 @@ void WheelSolver::Idle(WheelCollider& w, float dt)
 
 void WheelSolver::Step(const std::vector<WheelCollider*>& wheels, Body& body, float dt, const GroundQuery& ground)
 {
-    std::vector<Contact> contacts;
-    contacts.reserve(wheels.size());
+    // Every car runs this every step: the list keeps its room from step to step.
+    static thread_local std::vector<Contact> contacts;
+    contacts.clear();
     for (WheelCollider* w : wheels) {
         const Transform* t = w->transform();
         // One walk up the wheel's parents for its rotation, read twice below.
