@@ -346,8 +346,13 @@ void PhysicsWorld::Impl::SyncColliders(std::uint64_t since)
     nearestStale = false;
     collidersDue = false;
     seenEdits = Collider::edits();
-    for (auto& cp : colliders) {
-        ColliderProxy& c = *cp;
+    // Most colliders stand still and cost only the reads of their proxy and
+    // transform, which lie apart in memory: ask for those a few ahead.
+    constexpr size_t kProxyAhead = 8, kTransformAhead = 4;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (i + kProxyAhead < colliders.size()) __builtin_prefetch(colliders[i + kProxyAhead].get());
+        if (i + kTransformAhead < colliders.size()) __builtin_prefetch(colliders[i + kTransformAhead]->transform);
+        ColliderProxy& c = *colliders[i];
         Collider& col = *c.collider;
         const Transform* t = c.transform;
         const bool moved = t->MovedSince(since);
