@@ -16,32 +16,46 @@ void main() {
 }
 )";
 
-// The corners' brightness says whether a pixel lies on an edge and which
-// way the edge runs; an edge pixel takes the average of two reads along it.
-// Two, not the four of a wider blend: a software renderer makes every read
-// for every pixel, edge or not, and each filtered read costs as much as
-// three of the whole-texel ones.
-const char* const kTargetFragment = R"(
+// The pixel's and its corners' brightness say whether it lies on an edge;
+// an edge pixel takes the average of two reads along the edge. Two reads,
+// not the four of a wider blend, and only where an edge is: a software
+// renderer runs every branch for every pixel, so the test and the blend are
+// two passes, and the depth the first leaves lets the second shade only the
+// blocks that hold an edge. Each filtered read costs as much as three of the
+// whole-texel ones.
+const char* const kCornersFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 outColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The corners read whole (no filtering), the cheap way: north-west, north-east, south-west, south-east.
+vec4 Corners(ivec2 at) {
+    return vec4(Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, -1)).rgb),
+                Luma(texelFetchOffset(uScene, at, 0, ivec2(1, -1)).rgb),
+                Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, 1)).rgb),
+                Luma(texelFetchOffset(uScene, at, 0, ivec2(1, 1)).rgb));
+}
+)";
+
+const char* const kFindFragment = R"(
 void main() {
-    // The pixel and its corners are read whole (no filtering), the cheap way.
     ivec2 at = ivec2(gl_FragCoord.xy);
     vec3 m = texelFetch(uScene, at, 0).rgb;
     float lm = Luma(m);
-    float nw = Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, -1)).rgb);
-    float ne = Luma(texelFetchOffset(uScene, at, 0, ivec2(1, -1)).rgb);
-    float sw = Luma(texelFetchOffset(uScene, at, 0, ivec2(-1, 1)).rgb);
-    float se = Luma(texelFetchOffset(uScene, at, 0, ivec2(1, 1)).rgb);
-    float lo = min(lm, min(min(nw, ne), min(sw, se)));
-    float hi = max(lm, max(max(nw, ne), max(sw, se)));
-    if (hi - lo < max(0.05, hi * 0.125)) {
-        outColor = vec4(m, 1.0);
-        return;
-    }
+    vec4 c = Corners(at);
+    float lo = min(lm, min(min(c.x, c.y), min(c.z, c.w)));
+    float hi = max(lm, max(max(c.x, c.y), max(c.z, c.w)));
+    outColor = vec4(m, 1.0);
+    // An edge pixel is left nearer than the blend's triangle, everything else behind it.
+    gl_FragDepth = hi - lo < max(0.05, hi * 0.125) ? 1.0 : 0.0;
+}
+)";
+
+const char* const kBlendFragment = R"(
+void main() {
+    vec4 c = Corners(ivec2(gl_FragCoord.xy));
+    float nw = c.x, ne = c.y, sw = c.z, se = c.w;
     vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
@@ -53,12 +67,19 @@ void main() {
 
 std::unique_ptr<SceneTarget> SceneTarget::Create(std::string* error)
 {
-    auto shader = Shader::Build("edge smoothing", kTargetVertex, kTargetFragment, error);
-    if (!shader) return nullptr;
-    return std::unique_ptr<SceneTarget>(new SceneTarget(std::move(shader)));
+    const std::string corners = kCornersFragment;
+    auto find = Shader::Build("edge search", kTargetVertex, (corners + kFindFragment).c_str(), error);
+    if (!find) return nullptr;
+    auto blend = Shader::Build("edge blend", kTargetVertex, (corners + kBlendFragment).c_str(), error);
+    if (!blend) return nullptr;
+    return std::unique_ptr<SceneTarget>(new SceneTarget(std::move(find), std::move(blend)));
 }
 
-SceneTarget::SceneTarget(std::unique_ptr<Shader> shader) : shader_(std::move(shader)) { glGenVertexArrays(1, &vao_); }
+SceneTarget::SceneTarget(std::unique_ptr<Shader> find, std::unique_ptr<Shader> blend)
+    : find_(std::move(find)), blend_(std::move(blend))
+{
+    glGenVertexArrays(1, &vao_);
+}
 
 SceneTarget::~SceneTarget()
 {
@@ -112,20 +133,34 @@ void SceneTarget::Resolve()
     if (!framebuffer_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    shader_->Use();
-    shader_->Set("uScene", 0);
-    shader_->Set("uTexel", 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    const float texel[2] = {1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_)};
+    // Every pixel takes its own colour and a depth that says whether it is on an edge.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    Draw(*find_, texel);
+    // The blend's triangle lies between the two depths: only the edge pixels pass.
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    Draw(*blend_, texel);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void SceneTarget::Draw(Shader& shader, const float texel[2])
+{
+    shader.Use();
+    shader.Set("uScene", 0);
+    shader.Set("uTexel", texel[0], texel[1]);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace engine

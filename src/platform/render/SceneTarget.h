@@ -15,7 +15,7 @@ namespace engine {
 
 class SceneTarget {
 public:
-    // Null with the reason when the filter's shader does not build.
+    // Null with the reason when the filter's shaders do not build.
     static std::unique_ptr<SceneTarget> Create(std::string* error);
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
@@ -31,9 +31,12 @@ public:
     bool smoothed() const { return framebuffer_ != 0; }
 
 private:
-    explicit SceneTarget(std::unique_ptr<Shader> shader);
+    SceneTarget(std::unique_ptr<Shader> find, std::unique_ptr<Shader> blend);
     void Release();
-    std::unique_ptr<Shader> shader_;
+    // One pass of the filter: a triangle over the window.
+    void Draw(Shader& shader, const float texel[2]);
+    std::unique_ptr<Shader> find_;
+    std::unique_ptr<Shader> blend_;
     int width_ = 0;
     int height_ = 0;
     bool failed_ = false;
