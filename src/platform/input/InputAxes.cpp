@@ -25,8 +25,7 @@ void InputAxes::Step(KeyAxis& axis, float target, float dt)
 
 void InputAxes::Feed(const std::string& name, float value)
 {
-    fed_[name] = value;
-    everFed_.insert(name);
+    fed_[name] = {value, feedRound_};
 }
 
 std::optional<float> InputAxes::PointerValue(const std::string& name) const
@@ -42,11 +41,12 @@ std::optional<float> InputAxes::Get(const std::string& name, bool raw) const
     for (const KeyAxis& a : keyAxes_)
         if (a.name == name) keys = raw ? a.rawValue : a.value;
     std::optional<float> other;
-    if (auto it = fed_.find(name); it != fed_.end())
-        other = it->second;
+    const auto fed = fed_.find(name);
+    if (fed != fed_.end() && fed->second.round == feedRound_)
+        other = fed->second.value;
     else if (auto p = PointerValue(name))
         other = p;
-    else if (everFed_.count(name))
+    else if (fed != fed_.end())
         other = 0.0f;
     if (!keys && !other) return std::nullopt;
     float k = keys.value_or(0.0f), o = other.value_or(0.0f);

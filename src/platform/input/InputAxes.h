@@ -8,8 +8,8 @@
 //  - feeds: values other code sets for the current frame (on-screen controls).
 // A fed value stands in for the pointer's motion; keys still count, and the
 // source of larger magnitude wins.
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,7 +49,7 @@ public:
 
     // Feeds last for one frame: cleared before the next frame's are made.
     void Feed(const std::string& name, float value);
-    void ClearFeeds() { fed_.clear(); }
+    void ClearFeeds() { ++feedRound_; }
     // Nullopt for a name no source knows.
     std::optional<float> Get(const std::string& name, bool raw) const;
 
@@ -66,8 +66,15 @@ private:
     std::vector<KeyAxis> keyAxes_;
     Vector2 pointerDelta_;
     float pointerScale_ = 0.1f;
-    std::unordered_map<std::string, float> fed_;
-    std::set<std::string> everFed_;
+    // Every axis ever fed, with its last value and the round that fed it: a
+    // feed counts only in its own round, and the entries outlive their rounds
+    // so a frame's feeds make no allocation.
+    struct Fed {
+        float value = 0.0f;
+        std::uint64_t round = 0;
+    };
+    std::unordered_map<std::string, Fed> fed_;
+    std::uint64_t feedRound_ = 1;
 };
 
 }  // namespace engine

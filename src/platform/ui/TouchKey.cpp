@@ -24,12 +24,19 @@ void TouchKey::OnDisable()
 
 void TouchKey::Sample(InputSystem& input)
 {
+    const std::vector<ScreenContact> contacts = CurrentContacts(input);
+    // Nothing presses the screen and no press is held: the key is up, and its
+    // place and lock need not be worked out (most frames of play).
+    if (contacts.empty() && !capture_.holding()) {
+        pressed_ = false;
+        return;
+    }
     auto* rect = GetComponent<RectTransform>();
     const bool live = rect && CanvasGroup::Effective(gameObject()).interactable;
     // A locked control takes no new press; one it holds lifts.
     if (!live) capture_.Release();
     const std::optional<ScreenContact> contact =
-        live ? capture_.Update(CurrentContacts(input), rect->screenRect()) : std::nullopt;
+        live ? capture_.Update(contacts, rect->screenRect()) : std::nullopt;
     pressed_ = contact && !contact->ended;
     if (pressed_) input.FeedKey(key);
 }
