@@ -74,7 +74,7 @@ private:
     double start_ = 0.0;
 };
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSplashFrame = 1.0 / 60.0;
 
 class SplashTimeline : public SplashFlow, public ::testing::WithParamInterface<bool> {};
 
@@ -90,7 +90,7 @@ TEST_P(SplashTimeline, CheckAtZeroSplashAtSixSwapAndFirstStartAttemptAtTwelveMai
     Until(5.9);
     EXPECT_EQ(SceneTime("Splash"), -1.0);
     Until(6.2);
-    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kFrame);
+    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kSplashFrame);
     EXPECT_EQ(AdController::instance.get(), controller);  // the controller came along
     // The splash scene's own request, on top of the one at the end of initialisation.
     EXPECT_EQ(LogCount("---------- REQUESTING OPEN ADS ----------"), 2);
@@ -116,7 +116,7 @@ TEST_P(SplashTimeline, CheckAtZeroSplashAtSixSwapAndFirstStartAttemptAtTwelveMai
     Until(15.9);
     EXPECT_EQ(SceneTime("MainMenu"), -1.0);
     Until(16.2);
-    EXPECT_NEAR(SceneTime("MainMenu"), 16.0, 2 * kFrame);
+    EXPECT_NEAR(SceneTime("MainMenu"), 16.0, 2 * kSplashFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstTimeAppOpenAd, SplashTimeline, ::testing::Bool(),
@@ -139,8 +139,8 @@ TEST_F(SplashFlow, WithoutAControllerTheScenesStillAdvanceOnTheirTimers)
     Build(false);
     FirstFrame();
     Until(16.2);
-    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kFrame);
-    EXPECT_NEAR(SceneTime("MainMenu"), 16.0, 2 * kFrame);
+    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kSplashFrame);
+    EXPECT_NEAR(SceneTime("MainMenu"), 16.0, 2 * kSplashFrame);
     EXPECT_TRUE(Ads("app_open", "load").empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(SplashFlow, AtTimeScaleZeroTheScenesWait)
     EXPECT_EQ(SceneTime("Splash"), -1.0);
     Time::set_timeScale(1.0f);
     Until(6.2);
-    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kFrame);
+    EXPECT_NEAR(SceneTime("Splash"), 6.0, 2 * kSplashFrame);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using ads_test::EventCount;
 
 namespace {
 
-constexpr const char* kCompleted = "------ ADS INITIALIZING COMPLETED SUCCESSFULLY -------";
+constexpr const char* kStartUpCompleted = "------ ADS INITIALIZING COMPLETED SUCCESSFULLY -------";
 constexpr const char* kFailed = "------ ADS INITIALIZING FAILED -------";
 
 // ---- the start-up sequence with a real internet check ----------------------
@@ -39,9 +39,9 @@ TEST_P(StartUpSchedule, InternetAnswerThenInitialisationThenTheStaggeredLoadsAnd
     Time::set_timeScale(GetParam());
 
     AdController* controller = CreateController();
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 5.0));
     const double answered = LogTime("------Internet Available------");
-    const double completed = LogTime(kCompleted);
+    const double completed = LogTime(kStartUpCompleted);
     // The probes settle for 2 s before the check answers; the SDK takes its 0.5 s.
     EXPECT_GT(answered, 1.9);
     EXPECT_NEAR(completed - answered, 0.5, 0.05);
@@ -81,7 +81,7 @@ TEST_P(StartUpSchedule, InternetAnswerThenInitialisationThenTheStaggeredLoadsAnd
     controller->InitializeAdNetwork();
     Frames(60);
     EXPECT_EQ(loadNextScene.count, 1);
-    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(LogCount(kStartUpCompleted), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, StartUpSchedule, ::testing::Values(1.0f, 0.0f),
@@ -106,7 +106,7 @@ TEST_F(StartUp, WithoutInternetInitialisationFailsAndAdsAreShowableAtOnce)
     ASSERT_EQ(analytics->Count("DeviceSettings(NONE)"), 1);
     EXPECT_NEAR(analytics->times.back() - failed, 10.0, 0.05);
     EXPECT_TRUE(Ads("interstitial", "load").empty());
-    EXPECT_FALSE(Logged(kCompleted));
+    EXPECT_FALSE(Logged(kStartUpCompleted));
 }
 
 TEST_F(StartUp, AnInitialisationAskedForDuringTheInternetCheckWaitsForItsAnswer)
@@ -119,11 +119,11 @@ TEST_F(StartUp, AnInitialisationAskedForDuringTheInternetCheckWaitsForItsAnswer)
     controller->InitializeAdNetwork();
     controller->InitializeAdNetwork();
     EXPECT_FALSE(AdController::isInitialized);
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 5.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 5.0));
     Frames(30);
     EXPECT_FALSE(Logged(kFailed));
     EXPECT_TRUE(network().initialized());
-    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(LogCount(kStartUpCompleted), 1);
     EXPECT_EQ(loadNextScene.count, 1);
 }
 
@@ -151,17 +151,17 @@ TEST_F(StartUp, ConsentRequiredHoldsInitialisationUntilACallAfterTheUserAnswered
     consent.AnswerForm(ConsentChoice::Consent);
     controller->InitializeAdNetwork();
     controller->InitializeAdNetwork();
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 2.0));
     Frames(30);
     EXPECT_EQ(loadNextScene.count, 1);
-    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(LogCount(kStartUpCompleted), 1);
 }
 
 TEST_F(StartUp, WithoutRemoteConfigNothingIsFetchedAndTheBuiltInDocumentIsUsed)
 {
     InternetKnownWorking();
     AdController* controller = CreateController();
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 2.0));
     for (const auto& call : analytics->calls) EXPECT_EQ(call.find("sendRemoteConfigAnalytics"), std::string::npos) << call;
     EXPECT_EQ(analytics->Count("sendRemoteConfigDeviceAnalytics(ONLINE_JSON)"), 0);
     EXPECT_EQ(analytics->Count("sendRemoteConfigDeviceAnalytics(LOCAL_JSON)"), 0);
@@ -176,8 +176,8 @@ TEST_F(StartUp, AnInternetCheckAlreadyRunningIsWaitedForInsteadOfTakenAsNoIntern
     TrelixInternetAvailability::Network::IsAvailable({});
     ASSERT_TRUE(AdConstants::isInternetBeingChecked);
     CreateController();
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted) || Logged(kFailed); }, 5.0));
-    EXPECT_TRUE(Logged(kCompleted));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted) || Logged(kFailed); }, 5.0));
+    EXPECT_TRUE(Logged(kStartUpCompleted));
     EXPECT_TRUE(Logged("------Internet Available------"));
     EXPECT_FALSE(Logged("------No Internet Available------"));
 }
@@ -196,7 +196,7 @@ TEST_F(StartUp, ASecondControllerRemovesItselfAndTheFirstStays)
     EXPECT_EQ(AdController::instance.get(), first);
     EXPECT_FALSE(second);
     Seconds(2.0);
-    EXPECT_EQ(LogCount(kCompleted), 1);
+    EXPECT_EQ(LogCount(kStartUpCompleted), 1);
 }
 
 // ---- remote configuration --------------------------------------------------
@@ -252,7 +252,7 @@ TEST_P(KeyScan, TheFirstEnumeratedKeyThatOccursInTheVariableNameCarriesTheDocume
     });
     AdController* controller = StartFetching(WriteValues(c.values), [&](AdController& ac) { ac.remoteConfigJsonVariablsName = c.variable; });
     const std::string builtIn = controller->getJsonRemoteConfigValue();
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 3.0));
     AdController::onRemoteConfigSuccess.Remove(token);
 
     EXPECT_EQ(controller->getJsonRemoteConfigValue(), c.expected ? std::string(c.expected) : builtIn);
@@ -290,7 +290,7 @@ TEST_F(RemoteFetch, TheRemoteDocumentIsAppliedAndALimitedDevicePreloadsNothing)
         R"(\"threshold_BatteryLevel\":0},\"threshold_BatteryLevel\":-200}],)"
         R"(\"limitadsettings\":{\"banner\":true,\"interstitialAd\":false,\"staticAd\":true,\"RewardedAd\":true}})";
     AdController* controller = StartFetching(WriteValues(R"({"DeviceSettingsJson": ")" + document + R"("})"));
-    ASSERT_TRUE(RunUntil([&] { return Logged(kCompleted); }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return Logged(kStartUpCompleted); }, 3.0));
     EXPECT_TRUE(AdConstants::limitAds);
     EXPECT_FALSE(AdConstants::showInterstitialAd);
     EXPECT_TRUE(AdConstants::showStaticAd);
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FetchOutcome& f) { return f.StartFetching("file:///nonexistent/remote.json"); },
                   {"sendRemoteConfigAnalytics(FETCH_ERROR)", "sendRemoteConfigDeviceAnalytics(LOCAL_JSON)",
                    "sendRemoteConfigAnalytics(FETCH_COMPLETED_UNZIPPING_ERROR)"},
-                  {"Fetch encountered an error.", kLocalJson, "Fetch failed for unknown reason", kCompleted},
+                  {"Fetch encountered an error.", kLocalJson, "Fetch failed for unknown reason", kStartUpCompleted},
                   true},
         FetchCase{"Throttled",
                   [](FetchOutcome& f) {
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return f.StartFetching(f.WriteValues("not json"));
                   },
                   {"sendRemoteConfigAnalytics(FETCH_ERROR)", "sendRemoteConfigDeviceAnalytics(LOCAL_JSON)"},
-                  {"Fetch encountered an error.", kLocalJson, kCompleted},
+                  {"Fetch encountered an error.", kLocalJson, kStartUpCompleted},
                   true},
         FetchCase{"StillPending",
                   [](FetchOutcome& f) {
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"sendRemoteConfigAnalytics(FETCH_COMPLETED)", "sendRemoteConfigAnalytics(FETCH_COMPLETED_UNZIPPED_PENDING)",
                    "sendRemoteConfigAnalytics(FETCH_COMPLETED)", "sendRemoteConfigDeviceAnalytics(ONLINE_JSON)"},
                   {"Fetch completed successfully!", "Latest Fetch call still pending.", "Fetch completed successfully!",
-                   kCompleted},
+                   kStartUpCompleted},
                   true},
         FetchCase{"Canceled",
                   [](FetchOutcome& f) {
@@ -457,7 +457,7 @@ TEST_P(Logging, TheLinesMarkedForLoggingFollowShowLogsAndTheOthersAlwaysCome)
                              "------ SHOWING OPEN AD -------"})
         EXPECT_EQ(Logged(line), showLogs) << line;
     for (const char* line : {"(------ INTERSTITIAL AD LOADED ------", "------ STATIC AD LOADED -------",
-                             "------ PAID EVENT BannerAd -------", "------ PAID EVENT OPEN AD -------", kCompleted})
+                             "------ PAID EVENT BannerAd -------", "------ PAID EVENT OPEN AD -------", kStartUpCompleted})
         EXPECT_TRUE(Logged(line)) << line;
 }
 

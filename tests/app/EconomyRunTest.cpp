@@ -23,7 +23,7 @@ using app_test::ChildProcess;
 using app_test::ProcessResult;
 using engine::JsonValue;
 
-constexpr std::chrono::seconds kRunLimit{600};
+constexpr std::chrono::seconds kEconomyRunLimit{600};
 
 struct EconomyCase {
     const char* name;
@@ -48,7 +48,7 @@ protected:
         std::vector<std::string> args = {"--headless", "--autoplay", "--verdict", c.verdict, "--trace",
                                          (dir / "trace.jsonl").string(), "--data-dir", (dir / "run").string()};
         if (*c.config) args.insert(args.end(), {"--config", dir.Write("config.json", c.config).string()});
-        const ProcessResult r = ChildProcess::Run(args, {}, kRunLimit);
+        const ProcessResult r = ChildProcess::Run(args, {}, kEconomyRunLimit);
         ASSERT_FALSE(r.timedOut);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         records = app_test::ReadTrace(dir / "trace.jsonl");

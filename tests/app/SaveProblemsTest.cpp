@@ -32,7 +32,7 @@ std::string ReadBytes(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> Names(const fs::path& dir)
+std::vector<std::string> FileNames(const fs::path& dir)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -100,7 +100,7 @@ TEST_F(SaveProblems, ADirectoryWhereTheSavesLogGoesIsAClearErrorThatKeepsTheSave
     MakeSave();
     const std::string before = ReadBytes(save());
     fs::create_directories(dir() / "prefs.sqlite3-wal");
-    const std::vector<std::string> files = Names(dir());
+    const std::vector<std::string> files = FileNames(dir());
 
     ProcessResult r = Checkpoint({"--headless", "--autoplay", "--mode", "0", "--level", "2"});
     EXPECT_EQ(r.exitCode, 2) << r.err;
@@ -108,7 +108,7 @@ TEST_F(SaveProblems, ADirectoryWhereTheSavesLogGoesIsAClearErrorThatKeepsTheSave
     EXPECT_EQ(r.errLines()[0].rfind("checkpoint: cannot open the saved preferences '" + save().string() + "'", 0), 0u)
         << r.err;
     EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
-    EXPECT_EQ(Names(dir()), files) << "nothing was moved aside";
+    EXPECT_EQ(FileNames(dir()), files) << "nothing was moved aside";
     EXPECT_TRUE(ReadBytes(save()) == before);
 
     fs::remove(dir() / "prefs.sqlite3-wal");
@@ -143,7 +143,7 @@ TEST_F(SaveProblems, PrefsPrintsTheSaveOfAReadOnlyDataDirectory)
     MakeSave();
     ProcessResult writable = Checkpoint({"prefs"});
     ASSERT_EQ(writable.exitCode, 0) << writable.err;
-    const std::vector<std::string> files = Names(dir());
+    const std::vector<std::string> files = FileNames(dir());
     fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
     WithPermissions([&] {
         ProcessResult r = Checkpoint({"prefs"});
@@ -152,7 +152,7 @@ TEST_F(SaveProblems, PrefsPrintsTheSaveOfAReadOnlyDataDirectory)
         EXPECT_EQ(r.out, writable.out);
     });
     fs::permissions(dir(), fs::perms::owner_all);
-    EXPECT_EQ(Names(dir()), files) << "reading left nothing behind";
+    EXPECT_EQ(FileNames(dir()), files) << "reading left nothing behind";
 }
 
 }  // namespace

@@ -34,16 +34,16 @@ protected:
     std::vector<std::string> warnings;
 };
 
-struct SpeedCase {
+struct PlaybackSpeedCase {
     float speed;
     double endsAfter;  // seconds of game time for a 2 s clip
 };
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "speed " << c.speed; }
+void PrintTo(const PlaybackSpeedCase& c, std::ostream* os) { *os << "speed " << c.speed; }
 
 using Video = VideoFixture;
 
-class VideoSpeed : public VideoFixture, public ::testing::WithParamInterface<SpeedCase> {};
+class VideoSpeed : public VideoFixture, public ::testing::WithParamInterface<PlaybackSpeedCase> {};
 
 TEST_P(VideoSpeed, EndReachedFiresOnceWhenTheClipEndsAtThatSpeed)
 {
@@ -62,8 +62,8 @@ TEST_P(VideoSpeed, EndReachedFiresOnceWhenTheClipEndsAtThatSpeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, VideoSpeed,
-                         ::testing::Values(SpeedCase{0.5f, 4.0}, SpeedCase{1.0f, 2.0}, SpeedCase{2.0f, 1.0},
-                                           SpeedCase{4.0f, 0.5}, SpeedCase{10.0f, 0.2}),
+                         ::testing::Values(PlaybackSpeedCase{0.5f, 4.0}, PlaybackSpeedCase{1.0f, 2.0}, PlaybackSpeedCase{2.0f, 1.0},
+                                           PlaybackSpeedCase{4.0f, 0.5}, PlaybackSpeedCase{10.0f, 0.2}),
                          [](const auto& info) { return "x" + std::to_string(static_cast<int>(info.param.speed * 10)); });
 
 TEST_F(Video, SpeedIsKeptWithinItsRangeAndZeroHoldsTheFrame)

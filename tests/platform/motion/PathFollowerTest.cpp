@@ -59,17 +59,17 @@ TEST_F(PathFollowerTest, StartMovePlacesAtTheStartAndFollowsTheLegs)
     EXPECT_EQ(f->currentWaypoint(), 1);
 }
 
-struct SpeedCase {
+struct FollowSpeedCase {
     float speed;
     float timeScale;
     double seconds;
 };
 
-class PathFollowerSpeed : public PathFollowerTest, public ::testing::WithParamInterface<SpeedCase> {};
+class PathFollowerSpeed : public PathFollowerTest, public ::testing::WithParamInterface<FollowSpeedCase> {};
 
 TEST_P(PathFollowerSpeed, TravelsSpeedTimesScaledSeconds)
 {
-    const SpeedCase c = GetParam();
+    const FollowSpeedCase c = GetParam();
     auto* f = MakeFollower(MakePath({{0, 0, 0}, {100, 0, 0}}), c.speed);
     f->StartMove();
     Time::set_timeScale(c.timeScale);
@@ -80,9 +80,9 @@ TEST_P(PathFollowerSpeed, TravelsSpeedTimesScaledSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PathFollowerSpeed,
-                         ::testing::Values(SpeedCase{1.0f, 1.0f, 3.0}, SpeedCase{7.5f, 1.0f, 2.0},
-                                           SpeedCase{4.0f, 0.5f, 4.0}, SpeedCase{4.0f, 0.0f, 2.0},
-                                           SpeedCase{0.0f, 1.0f, 1.0}));
+                         ::testing::Values(FollowSpeedCase{1.0f, 1.0f, 3.0}, FollowSpeedCase{7.5f, 1.0f, 2.0},
+                                           FollowSpeedCase{4.0f, 0.5f, 4.0}, FollowSpeedCase{4.0f, 0.0f, 2.0},
+                                           FollowSpeedCase{0.0f, 1.0f, 1.0}));
 
 TEST_F(PathFollowerTest, SmoothedPathSpeedIsMeasuredAlongTheCurve)
 {
@@ -296,17 +296,17 @@ TEST_F(PathFollowerTest, ReverseWithMoveToPathApproachesTheLastWaypoint)
     EXPECT_EQ(reached, (std::vector<int>{2}));
 }
 
-struct LoopCase {
+struct FollowLoopCase {
     PathLoopType loop;
     std::vector<int> order;
     int ends;
 };
 
-class PathFollowerLoop : public PathFollowerTest, public ::testing::WithParamInterface<LoopCase> {};
+class PathFollowerLoop : public PathFollowerTest, public ::testing::WithParamInterface<FollowLoopCase> {};
 
 TEST_P(PathFollowerLoop, WaypointOrderOverSeveralPasses)
 {
-    const LoopCase c = GetParam();
+    const FollowLoopCase c = GetParam();
     auto* f = MakeFollower(MakePath(kCorner), 10.0f);
     f->set_loopType(c.loop);
     f->StartMove();
@@ -317,9 +317,9 @@ TEST_P(PathFollowerLoop, WaypointOrderOverSeveralPasses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PathFollowerLoop,
-                         ::testing::Values(LoopCase{PathLoopType::None, {0, 1, 2}, 1},
-                                           LoopCase{PathLoopType::Loop, {0, 1, 2, 0, 1, 2, 0}, 2},
-                                           LoopCase{PathLoopType::PingPong, {0, 1, 2, 1, 0}, 2}));
+                         ::testing::Values(FollowLoopCase{PathLoopType::None, {0, 1, 2}, 1},
+                                           FollowLoopCase{PathLoopType::Loop, {0, 1, 2, 0, 1, 2, 0}, 2},
+                                           FollowLoopCase{PathLoopType::PingPong, {0, 1, 2, 1, 0}, 2}));
 
 TEST_F(PathFollowerTest, SetPathSwitchesAndStartsTheNewPath)
 {

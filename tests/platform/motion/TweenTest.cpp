@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 using core_test::Near;
-constexpr float kTolerance = 1e-3f;
+constexpr float kTweenTolerance = 1e-3f;
 
 // Degrees between two orientations.
 float Apart(Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); }
@@ -140,9 +140,9 @@ TEST_P(TweenVector, StartsFromTheCurrentValueAndEndsOnTheTarget)
     auto tween = c.make(t, c.end, 2.0f);
     tween->SetEase(Ease::Linear);
     Seconds(1.0);
-    EXPECT_TRUE(Near((t->*c.read)(), c.halfway, kTolerance));
+    EXPECT_TRUE(Near((t->*c.read)(), c.halfway, kTweenTolerance));
     Seconds(1.1);
-    EXPECT_TRUE(Near((t->*c.read)(), c.end, kTolerance));
+    EXPECT_TRUE(Near((t->*c.read)(), c.end, kTweenTolerance));
     EXPECT_TRUE(tween->isComplete());
     EXPECT_FALSE(tween->isActive()) << "code tweens kill themselves when done";
 }
@@ -161,7 +161,7 @@ TEST_F(TweenTest, RelativeMoveAddsToTheStart)
     t->set_position({1, 1, 1});
     Tweens::Move(t, {0, 5, 0}, 0.5f)->SetRelative();
     Seconds(0.6);
-    EXPECT_TRUE(Near(t->position(), {1, 6, 1}, kTolerance));
+    EXPECT_TRUE(Near(t->position(), {1, 6, 1}, kTweenTolerance));
 }
 
 TEST_F(TweenTest, StartValueIsTakenWhenTheDelayEnds)
@@ -170,12 +170,12 @@ TEST_F(TweenTest, StartValueIsTakenWhenTheDelayEnds)
     auto tween = Tweens::Move(t, {10, 0, 0}, 1.0f);
     tween->SetDelay(0.5f).SetEase(Ease::Linear);
     Seconds(0.25);
-    EXPECT_TRUE(Near(t->position(), {0, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(t->position(), {0, 0, 0}, kTweenTolerance));
     t->set_position({0, 4, 0});  // moved by someone else during the delay
     Seconds(0.75);
-    EXPECT_TRUE(Near(t->position(), {5, 2, 0}, kTolerance));
+    EXPECT_TRUE(Near(t->position(), {5, 2, 0}, kTweenTolerance));
     Seconds(0.55);
-    EXPECT_TRUE(Near(t->position(), {10, 0, 0}, kTolerance));
+    EXPECT_TRUE(Near(t->position(), {10, 0, 0}, kTweenTolerance));
 }
 
 TEST_F(TweenTest, EaseShapesTheProgress)
@@ -335,7 +335,7 @@ TEST_F(TweenTest, KillByTargetTakesOnlyThatTargetsTweens)
     EXPECT_EQ(tweens().TweensOf(a).size(), 2u);
     EXPECT_EQ(Tweens::Kill(a, true), 2);
     EXPECT_EQ(completed, 2);
-    EXPECT_TRUE(Near(a->localScale(), {2, 2, 2}, kTolerance));
+    EXPECT_TRUE(Near(a->localScale(), {2, 2, 2}, kTweenTolerance));
     EXPECT_TRUE(other->isActive());
     EXPECT_EQ(Tweens::Kill(a), 0);
     // A game object stands for the tweens of its components.
@@ -415,7 +415,7 @@ TEST_F(TweenTest, CallbackMayStartAnotherTween)
     auto* t = MakeObject();
     Tweens::LocalMove(t, {1, 0, 0}, 0.5f)->OnComplete([t] { Tweens::LocalMove(t, {1, 1, 0}, 0.5f); });
     Seconds(1.2);
-    EXPECT_TRUE(Near(t->localPosition(), {1, 1, 0}, kTolerance));
+    EXPECT_TRUE(Near(t->localPosition(), {1, 1, 0}, kTweenTolerance));
 }
 
 TEST_F(TweenTest, KillAllFromACallbackIsSafe)

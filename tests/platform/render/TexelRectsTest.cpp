@@ -7,14 +7,14 @@
 namespace {
 
 using engine::TexelRects;
-using Rect = TexelRects::Rect;
+using TexelRect = TexelRects::Rect;
 
-bool Inside(const Rect& a, const Rect& b) { return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1; }
+bool Inside(const TexelRect& a, const TexelRect& b) { return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1; }
 
 struct Case {
     const char* what;
-    std::vector<Rect> added;
-    std::vector<Rect> expected;
+    std::vector<TexelRect> added;
+    std::vector<TexelRect> expected;
 };
 
 const Case kCases[] = {
@@ -37,13 +37,13 @@ TEST(TexelRects, AFewRectanglesCoverEverythingAddedWithLittleToSpare)
 {
     for (const Case& c : kCases) {
         TexelRects rects;
-        for (const Rect& r : c.added) rects.Add(r);
-        const std::vector<Rect>& kept = rects.rects();
+        for (const TexelRect& r : c.added) rects.Add(r);
+        const std::vector<TexelRect>& kept = rects.rects();
         EXPECT_LE(kept.size(), static_cast<std::size_t>(TexelRects::kMost)) << c.what;
-        for (const Rect& r : c.added) {
+        for (const TexelRect& r : c.added) {
             if (r.empty()) continue;
             bool covered = false;
-            for (const Rect& k : kept) covered = covered || Inside(r, k);
+            for (const TexelRect& k : kept) covered = covered || Inside(r, k);
             EXPECT_TRUE(covered) << c.what << ": " << r.x0 << "," << r.y0;
         }
         ASSERT_EQ(kept.size(), c.expected.size()) << c.what;

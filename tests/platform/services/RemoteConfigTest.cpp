@@ -163,17 +163,17 @@ TEST_F(RemoteConfigTest, AnHttpSourceFetches)
     EXPECT_EQ(server.hits(), 1);
 }
 
-struct FailureCase {
+struct FetchFailureCase {
     const char* name;
     const char* source;  // "@file:" prefix: a file with this text; "@url:" a server path
     FetchFailureReason reason;
 };
 
-class RemoteConfigFailureTest : public RemoteConfigTest, public ::testing::WithParamInterface<FailureCase> {};
+class RemoteConfigFailureTest : public RemoteConfigTest, public ::testing::WithParamInterface<FetchFailureCase> {};
 
 TEST_P(RemoteConfigFailureTest, AFailedFetchFaultsWithItsReasonAndKeepsTheValues)
 {
-    const FailureCase& c = GetParam();
+    const FetchFailureCase& c = GetParam();
     std::string source = c.source;
     if (source.rfind("@file:", 0) == 0) source = "file://" + WriteFile("bad.json", source.substr(6));
     if (source.rfind("@url:", 0) == 0) source = server.Url(source.substr(5));
@@ -191,13 +191,13 @@ TEST_P(RemoteConfigFailureTest, AFailedFetchFaultsWithItsReasonAndKeepsTheValues
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, RemoteConfigFailureTest,
-    ::testing::Values(FailureCase{"MalformedFile", "@file:{\"a\": [1,", FetchFailureReason::Other},
-                      FailureCase{"NotAnObject", "@file:[1, 2]", FetchFailureReason::Other},
-                      FailureCase{"MalformedAnswer", "@url:/garbage", FetchFailureReason::Other},
-                      FailureCase{"MissingFile", "file:///nonexistent/rc.json", FetchFailureReason::Error},
-                      FailureCase{"ServerError", "@url:/broken", FetchFailureReason::Error},
-                      FailureCase{"NoSource", "", FetchFailureReason::Error},
-                      FailureCase{"OtherScheme", "ftp://127.0.0.1/rc.json", FetchFailureReason::Error}),
+    ::testing::Values(FetchFailureCase{"MalformedFile", "@file:{\"a\": [1,", FetchFailureReason::Other},
+                      FetchFailureCase{"NotAnObject", "@file:[1, 2]", FetchFailureReason::Other},
+                      FetchFailureCase{"MalformedAnswer", "@url:/garbage", FetchFailureReason::Other},
+                      FetchFailureCase{"MissingFile", "file:///nonexistent/rc.json", FetchFailureReason::Error},
+                      FetchFailureCase{"ServerError", "@url:/broken", FetchFailureReason::Error},
+                      FetchFailureCase{"NoSource", "", FetchFailureReason::Error},
+                      FetchFailureCase{"OtherScheme", "ftp://127.0.0.1/rc.json", FetchFailureReason::Error}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, AFileSourceThatIsNoRegularFileOrTooLargeIsRefusedAtOnce)
