@@ -70,13 +70,12 @@ function(checkpoint_tests name dir)
     checkpoint_precompile(${name} <gmock/gmock.h> <gtest/gtest.h>)
     checkpoint_batch(${name})
     target_compile_definitions(${name} PRIVATE CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    # A test file is mostly the test framework's macros, and optimising them and
-    # describing their every variable to a debugger was most of its build time:
-    # a test file is built at -O1 with line tables for its debug information
-    # (enough for a failure's backtrace), while the libraries it tests keep the
-    # build type's level. Test files batch like the libraries' sources, so
-    # their file-local names must differ within a test folder too.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+    # A test file is mostly the test framework's macros, and optimising their
+    # expansion was most of its build time: a test file is built at -O1, while
+    # the libraries it tests keep the build type's level. Test files batch like
+    # the libraries' sources, so their file-local names must differ within a
+    # test folder too.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
     # The system's GL driver and its message bus keep allocations until exit,
     # in libraries unloaded before the leak check: not this program's leaks.
     if(ARG_OPENS_WINDOWS AND "address" IN_LIST CHECKPOINT_SANITIZE)
